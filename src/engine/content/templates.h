@@ -1,0 +1,57 @@
+#pragma once
+/// Templates: object trees written in YAML, parsed once into hidden template objects and cloned from then on.
+///
+///     name: Pin                       # an object; every key is optional
+///     tag: Pin
+///     layer: Stone                    # a layer name or number
+///     position: [0, 2, 0]             # local; rotation is Euler degrees, scale one number or three
+///     components:
+///       - type: PullPin2D
+///         TimeMove: 1.2
+///         BoxPhysic2D: "@Body"        # a reference inside this file, by path from its root
+///     children:
+///       - template: prefabs/pin_skin.yaml   # another template, with overrides:
+///         name: Skin
+///         SpriteRenderer: {color: "#ffc53d"}   # edits the first component of that type ("Type#1" the second)
+///         patch:
+///           "Handle/Glow": {active: false}     # edits a descendant of the nested template
+///
+/// An interface object has `rect:` with the fields of its rectangle. Any unknown key, type, field, reference or
+/// file is a ContentError naming the file and line; nothing is skipped.
+#include "engine/scene/object.h"
+
+#include <string_view>
+
+namespace engine {
+
+class Templates {
+public:
+    /// The template of a content file, built on first use.
+    static Object& Load(std::string_view path);
+    /// Builds a template from YAML text (tests and tools); `name` stands for the file in messages.
+    static Object& FromText(std::string_view yaml, std::string_view name);
+    static void Clear();
+};
+
+/// Copies a template or a live subtree under parent (keeping local placement). References inside the subtree
+/// (handles, bindings, joints) point into the copy. An active copy wakes and enables inside this call.
+Object& Instantiate(const Object& original, Transform* parent = nullptr);
+Object& Instantiate(std::string_view templatePath, Transform* parent = nullptr);
+/// The copy's counterpart of a component of the original.
+template <class T> T& Instantiate(const T& component, Transform* parent = nullptr) {
+    const Object& original = component.object();
+    Object& copy = Instantiate(original, parent);
+    const auto& from = original.Components();
+    const auto& to = copy.Components();
+    for (std::size_t i = 0, j = 0; i < from.size() && j < to.size(); ++i) {
+        if (!from[i]->IsAlive()) continue;
+        if (from[i].get() == &component) return dynamic_cast<T&>(*to[j]);
+        ++j;
+    }
+    throw std::logic_error("component missing from its copy");
+}
+
+/// Replaces every non-persistent object by the objects of a scene file (`objects: [...]`).
+void LoadScene(std::string_view path);
+
+} // namespace engine

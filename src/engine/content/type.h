@@ -1,0 +1,220 @@
+#pragma once
+/// The one registry of types, fields, methods and enum names. It serves the content loader, cloning, save
+/// keys and type inspection. A component describes itself in a line a field:
+///
+///     class PullPin2D final : public Pin2D {
+///     public:
+///         float TimeMove = 1.0f;
+///         static void Describe(engine::Type<PullPin2D>& type) { type.Field("TimeMove", &PullPin2D::TimeMove); }
+///     };
+///     ENGINE_TYPE(PullPin2D, Pin2D)        // in the .cpp; the base is optional
+///     ENGINE_ENUM(PinType, Pull, Repeat, Rotate)
+///
+/// Field types: bool, integers, float, double, std::string, registered enums, vec2/3/4, quat (as Euler
+/// degrees), Color, Rect, registered structs, std::vector of any of these, Handle<T> (a reference inside the
+/// file, "@Path/To/Object", or to a template, "prefabs/x.yaml" or "prefabs/x.yaml@Child"), std::shared_ptr<T> of
+/// a loadable asset ("pictures/x.png"), and Callback (bound methods).
+#include "engine/content/codec.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+namespace engine {
+
+class Component;
+
+enum class TypeKind { Component, Struct };
+class TypeInfo;
+namespace detail {
+void FinishRegistration(TypeInfo& info, std::string_view name, const TypeInfo* base, TypeKind kind);
+}
+
+/// A field of a registered type. `address` takes the object as Component* for components and as the
+/// struct's own pointer for structs.
+template <class T, class Base = void> const TypeInfo& RegisterType(std::string_view name);
+
+struct FieldInfo {
+    std::string name;
+    ValueKind kind = ValueKind::Other;
+    const TypeInfo* valueType = nullptr; // struct, referenced component or asset type
+    const EnumInfo* enumInfo = nullptr;
+    std::function<void*(void*)> address;
+    void (*decode)(const Node&, void*, DecodeContext&) = nullptr;
+    void (*copy)(void*, const void*, const RemapContext&) = nullptr;
+    std::string (*toText)(const void*) = nullptr;
+};
+
+struct MethodInfo {
+    std::string name;
+    /// Calls the method on a component of the type; `argument` is the bound text argument ("" for none).
+    std::function<void(Component*, const std::string& argument)> invoke;
+    bool takesArgument = false;
+};
+
+class TypeInfo {
+public:
+    [[nodiscard]] const std::string& Name() const { return name_; }
+    [[nodiscard]] const TypeInfo* Base() const { return base_; }
+    [[nodiscard]] TypeKind Kind() const { return kind_; }
+    [[nodiscard]] bool Registered() const { return registered_; }
+    [[nodiscard]] bool IsA(const TypeInfo& other) const;
+    /// Own fields only; ForEachField walks the bases first.
+    [[nodiscard]] const std::vector<FieldInfo>& OwnFields() const { return fields_; }
+    [[nodiscard]] const FieldInfo* FindField(std::string_view name) const;
+    [[nodiscard]] const MethodInfo* FindMethod(std::string_view name) const;
+    template <class F> void ForEachField(F&& f) const {
+        if (base_) base_->ForEachField(f);
+        for (const FieldInfo& field : fields_)
+            f(field);
+    }
+    /// A new default component; nullptr for structs and abstract classes.
+    [[nodiscard]] std::unique_ptr<Component> MakeComponent() const {
+        return makeComponent_ ? makeComponent_() : nullptr;
+    }
+    [[nodiscard]] bool CanMake() const { return static_cast<bool>(makeComponent_); }
+    /// Casts a pointer to this type's C++ class down from Component.
+    [[nodiscard]] void* FromComponent(Component* c) const { return fromComponent_ ? fromComponent_(c) : nullptr; }
+    [[nodiscard]] bool Matches(Component* c) const { return FromComponent(c) != nullptr; }
+
+private:
+    template <class T> friend class Type;
+    friend class Registry;
+    template <class T, class B> friend const TypeInfo& RegisterType(std::string_view name);
+    friend void detail::FinishRegistration(TypeInfo&, std::string_view, const TypeInfo*, TypeKind);
+    std::string name_;
+    const TypeInfo* base_ = nullptr;
+    TypeKind kind_ = TypeKind::Struct;
+    bool registered_ = false;
+    std::vector<FieldInfo> fields_;
+    std::vector<MethodInfo> methods_;
+    std::function<std::unique_ptr<Component>()> makeComponent_;
+    std::function<void*(Component*)> fromComponent_;
+};
+
+class Registry {
+public:
+    /// The registered type of that name, or nullptr.
+    static const TypeInfo* Find(std::string_view name);
+    static const EnumInfo* FindEnum(std::string_view name);
+    template <class T> static TypeInfo& Of() {
+        static TypeInfo info;
+        return info;
+    }
+    static const std::vector<const TypeInfo*>& All();
+    /// The registered type of exactly this C++ class, or nullptr.
+    static const TypeInfo* ForClass(std::type_index cls);
+    static void AddClass(std::type_index cls, const TypeInfo& info);
+    static void Add(TypeInfo& info);
+    static void AddEnum(EnumInfo& info);
+};
+
+/// The builder handed to T::Describe.
+template <class T> class Type {
+public:
+    explicit Type(TypeInfo& info) : info_(info) {}
+
+    template <class M> Type& Field(std::string_view name, M T::*member) {
+        FieldInfo f;
+        f.name = std::string(name);
+        f.kind = Codec<M>::kKind;
+        f.valueType = Codec<M>::ValueType();
+        f.enumInfo = Codec<M>::Enum();
+        // A component's fields are reached through its Component base, so multiple bases stay correct.
+        if constexpr (std::is_base_of_v<Component, T>)
+            f.address = [member](void* c) -> void* { return &(static_cast<T*>(static_cast<Component*>(c))->*member); };
+        else
+            f.address = [member](void* object) -> void* { return &(static_cast<T*>(object)->*member); };
+        f.decode = [](const Node& n, void* field, DecodeContext& ctx) {
+            Codec<M>::Decode(n, *static_cast<M*>(field), ctx);
+        };
+        f.copy = [](void* dst, const void* src, const RemapContext& remap) {
+            Codec<M>::Copy(*static_cast<M*>(dst), *static_cast<const M*>(src), remap);
+        };
+        f.toText = [](const void* field) { return Codec<M>::ToText(*static_cast<const M*>(field)); };
+        info_.fields_.push_back(std::move(f));
+        return *this;
+    }
+
+    /// A method that content may bind (buttons, clip events): no argument, or one of a plain type.
+    template <class R> Type& Method(std::string_view name, R (T::*method)()) {
+        MethodInfo m{std::string(name),
+                     [method](Component* c, const std::string&) {
+                         if (T* o = dynamic_cast<T*>(c)) (o->*method)();
+                     },
+                     false};
+        info_.methods_.push_back(std::move(m));
+        return *this;
+    }
+    template <class R, class A> Type& Method(std::string_view name, R (T::*method)(A)) {
+        using Arg = std::remove_cvref_t<A>;
+        MethodInfo m{std::string(name),
+                     [method](Component* c, const std::string& text) {
+                         if (T* o = dynamic_cast<T*>(c)) (o->*method)(ArgumentFromText<Arg>(text));
+                     },
+                     true};
+        info_.methods_.push_back(std::move(m));
+        return *this;
+    }
+
+private:
+    TypeInfo& info_;
+};
+
+template <class T> const TypeInfo* DescribedTypeInfo() { return &Registry::Of<T>(); }
+
+namespace detail {
+/// Reads a YAML file into a registered struct (a tuning or catalog asset).
+void DecodeAssetFile(const TypeInfo& type, const std::string& path, void* object);
+} // namespace detail
+
+template <class T, class Base> const TypeInfo& RegisterType(std::string_view name) {
+    TypeInfo& info = Registry::Of<T>();
+    const TypeInfo* base = nullptr;
+    if constexpr (!std::is_void_v<Base>) {
+        static_assert(std::is_base_of_v<Base, T>, "the named base is not a base of the type");
+        base = &Registry::Of<Base>();
+    }
+    constexpr bool isComponent = std::is_base_of_v<Component, T>;
+    if constexpr (isComponent) {
+        info.fromComponent_ = [](Component* c) -> void* { return dynamic_cast<T*>(c); };
+        if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
+            info.makeComponent_ = [] { return std::unique_ptr<Component>(new T()); };
+    }
+    if constexpr (requires(Type<T> & t) { T::Describe(t); }) {
+        Type<T> builder(info);
+        T::Describe(builder);
+    }
+    detail::FinishRegistration(info, name, base, isComponent ? TypeKind::Component : TypeKind::Struct);
+    Registry::AddClass(std::type_index(typeid(T)), info);
+    return info;
+}
+
+template <class T> std::shared_ptr<void> Assets::DefaultLoader(const std::string& path) {
+    if constexpr (Described<T> && std::is_default_constructible_v<T> && !std::is_base_of_v<Component, T>) {
+        auto p = std::make_shared<T>();
+        detail::DecodeAssetFile(Registry::Of<T>(), path, p.get());
+        return p;
+    } else {
+        throw ContentError(path + ":0: no loader for this kind of asset");
+    }
+}
+
+} // namespace engine
+
+#define ENGINE_TYPE_CAT2(a, b) a##b
+#define ENGINE_TYPE_CAT(a, b) ENGINE_TYPE_CAT2(a, b)
+/// Registers a class (component or struct) under its own name, optionally with its registered base.
+#define ENGINE_TYPE(T, ...)                                                                                            \
+    [[maybe_unused]] static const ::engine::TypeInfo& ENGINE_TYPE_CAT(engine_type_, __LINE__) =                        \
+        ::engine::RegisterType<T __VA_OPT__(, ) __VA_ARGS__>(#T);
+/// Registers an enum's member names, in declaration order.
+#define ENGINE_ENUM(E, ...)                                                                                            \
+    [[maybe_unused]] static const ::engine::EnumInfo& ENGINE_TYPE_CAT(engine_enum_, __LINE__) =                        \
+        ::engine::RegisterEnum<E>(#E, #__VA_ARGS__, [] {                                                               \
+            using enum E;                                                                                              \
+            return std::vector<E>{__VA_ARGS__};                                                                        \
+        }());

@@ -1,0 +1,60 @@
+#include "engine/content/templates.h"
+#include "engine/content/type.h"
+#include "engine/core/log.h"
+#include "engine/scene/world.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+class Recorder : public engine::Component {
+public:
+    std::string label = "r";
+    static void Describe(engine::Type<Recorder>& type) { type.Field("label", &Recorder::label); }
+    void Awake() override { g_calls.push_back(label + ".Awake"); }
+    void OnEnable() override { g_calls.push_back(label + ".OnEnable"); }
+    void Start() override { g_calls.push_back(label + ".Start"); }
+    void Update() override { g_calls.push_back(label + ".Update"); }
+    void OnDisable() override { g_calls.push_back(label + ".OnDisable"); }
+    void OnDestroy() override { g_calls.push_back(label + ".OnDestroy"); }
+};
+ENGINE_TYPE(Recorder)
+
+class Lifecycle : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_calls.clear();
+        engine::Log::ResetCounts();
+    }
+    void TearDown() override {
+        engine::World::Main().Clear();
+        engine::Templates::Clear();
+    }
+};
+
+TEST_F(Lifecycle, AddingToAnActiveObjectWakesAndEnablesInsideTheCallAndStartsLater) {
+    auto& o = engine::World::Main().Create("a");
+    o.AddComponent<Recorder>();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+    engine::World::Main().Frame(1 / 60.f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update"}));
+}
+
+TEST_F(Lifecycle, TemplateCopiesAreWokenThenSwitchedOff) {
+    auto& t = engine::Templates::FromText("name: P\ncomponents:\n  - type: Recorder\n    label: p\n", "test.yaml");
+    EXPECT_TRUE(g_calls.empty());
+    auto& copy = engine::Instantiate(t);
+    copy.SetActive(false);
+    engine::World::Main().Frame(1 / 60.f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.OnDisable"}));
+    copy.SetActive(true);
+    engine::World::Main().Frame(1 / 60.f);
+    EXPECT_EQ(g_calls.back(), "p.Update");
+    EXPECT_EQ(g_calls[4], "p.Start");
+}
+
+} // namespace

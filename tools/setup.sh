@@ -1,0 +1,29 @@
+# Sourced by ./play, ./check and art/bake: installs the missing Debian packages of the given groups.
+pp_install_packages() {
+    local root groups missing=() name group
+    root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+    groups=" $* "
+    while read -r group name; do
+        [[ -z "$group" || "$group" == \#* ]] && continue
+        [[ "$groups" == *" $group "* ]] || continue
+        dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q "install ok installed" || missing+=("$name")
+    done < "$root/packages.txt"
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing missing packages: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Configures and builds a preset, showing progress.
+pp_build() {
+    local preset=$1
+    local root
+    root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+    cmake --preset "$preset" -S "$root" >/dev/null
+    local jobs
+    jobs=$(nproc)
+    [ "$jobs" -gt 8 ] && jobs=8
+    cmake --build --preset "$preset" -j "$jobs"
+}
