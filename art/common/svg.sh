@@ -22,16 +22,27 @@ put_if_changed() {
     fi
 }
 
+# render_one SVG PNG [ZOOM] [WIDTH]: one picture, at a zoom or at a width in pixels
+render_one() {
+    local svg=$1 png=$2 zoom=${3:-1} width=${4:-}
+    local tmp; tmp=$(mktemp -d)
+    if [ -n "$width" ]; then
+        rsvg-convert -w "$width" -h "$width" -o "$tmp/r.png" "$svg"
+    else
+        rsvg-convert --zoom "$zoom" -o "$tmp/r.png" "$svg"
+    fi
+    # strip the time stamps so identical pictures give identical files
+    convert "$tmp/r.png" -define png:exclude-chunks=date,time -strip "PNG32:$tmp/s.png"
+    put_if_changed "$tmp/s.png" "$png"
+    rm -rf "$tmp"
+}
+
 render_svgs() {
     local src=$1 out=$2 scale=${3:-1} count=0
     mkdir -p "$out"
-    local tmp; tmp=$(mktemp -d)
     for svg in "$src"/*.svg; do
         local name; name=$(basename "$svg" .svg)
-        rsvg-convert --zoom "$scale" -o "$tmp/$name.png" "$svg"
-        # strip the time stamps so identical pictures give identical files
-        convert "$tmp/$name.png" -define png:exclude-chunks=date,time -strip "PNG32:$tmp/$name.s.png"
-        put_if_changed "$tmp/$name.s.png" "$out/$name.png"
+        render_one "$svg" "$out/$name.png" "$scale"
         local head border pivot
         head=$(head -c 600 "$svg")
         border=$(sed -n 's/.*data-border="\([^"]*\)".*/\1/p' <<<"$head")
@@ -50,6 +61,5 @@ render_svgs() {
         fi
         count=$((count + 1))
     done
-    rm -rf "$tmp"
     echo "  rendered $count pictures from ${src#"$PWD"/} into ${out#"$PWD"/}"
 }
