@@ -342,6 +342,34 @@ def string_lights(rng, y0, sag, colours):
     return "".join(out)
 
 
+def shopfronts(rng, y, lit):
+    """A row of little shops along the pavement, each with an awning and a glowing window."""
+    out = []
+    for x in range(170, 910, 250):
+        c = rng.choice(("#FF8FB8", "#5CC2FF", "#4CD6A8", "#B79CFF", "#FFC53D"))
+        out.append(rect(x, y - 230, 220, 230, "#FFF6EC", rx=12))
+        out.append(rect(x + 24, y - 150, 110, 110, "#FFE49A" if lit else "#DDF3FF", rx=10))
+        out.append(rect(x + 150, y - 150, 50, 150, c, rx=8))
+        stripes = "".join(f'<path d="M{x + k*44} {y-230}h44v40q-22 22 -44 0Z" fill="{c if k % 2 == 0 else "#fff"}"/>' for k in range(5))
+        out.append(stripes + rect(x - 6, y - 240, 232, 16, c, rx=8))
+    return "".join(out)
+
+
+def snowman(x, y):
+    return (shadow(x, y + 8, 90) + f'<circle cx="{x}" cy="{y-60}" r="70" fill="#fff" stroke="#DCE2FA" stroke-width="6"/>'
+            f'<circle cx="{x}" cy="{y-170}" r="50" fill="#fff" stroke="#DCE2FA" stroke-width="6"/>'
+            f'<path d="M{x} {y-170}L{x+40} {y-160}L{x} {y-158}Z" fill="#FF6A2B"/>'
+            f'<circle cx="{x-16}" cy="{y-186}" r="6" fill="{PLUM}"/><circle cx="{x+16}" cy="{y-186}" r="6" fill="{PLUM}"/>'
+            + rect(x - 52, y - 130, 104, 22, "#F5325F", rx=11) + rect(x + 10, y - 130, 22, 70, "#F5325F", rx=10)
+            + rect(x - 40, y - 236, 80, 18, PLUM, rx=6, extra='opacity="0.8"') + rect(x - 26, y - 280, 52, 50, PLUM, rx=8, extra='opacity="0.8"'))
+
+
+def bench(x, y):
+    return (shadow(x, y + 6, 120) + rect(x - 110, y - 110, 220, 22, "#D99A6C", rx=10) + rect(x - 110, y - 74, 220, 22, "#D99A6C", rx=10)
+            + rect(x - 120, y - 44, 240, 24, "#C98A6C", rx=10) + rect(x - 100, y - 24, 16, 30, PLUM, rx=6, extra='opacity="0.7"')
+            + rect(x + 84, y - 24, 16, 30, PLUM, rx=6, extra='opacity="0.7"'))
+
+
 def city(palette, seed, snow=False, festive=False):
     sky, far, near, street, leaf = palette
     rng = random.Random(seed)
@@ -352,8 +380,8 @@ def city(palette, seed, snow=False, festive=False):
         body.append("".join(f'<circle cx="{rng.uniform(0,W):.0f}" cy="{rng.uniform(0,800):.0f}" r="{rng.uniform(2,4):.1f}" fill="#FFF8DC"/>' for _ in range(40)))
     elif not snow:
         body.append(f'<circle cx="{rng.randint(150, 930)}" cy="300" r="150" fill="url(#glow)"/><circle cx="{rng.randint(150, 930)}" cy="300" r="0"/>')
-    for i in range(5):
-        body.append(use("cloud", rng.uniform(0, W), rng.uniform(150, 700), rng.uniform(1.0, 1.8)))
+    clouds = "".join(use("cloud", rng.uniform(0, W), rng.uniform(150, 700), rng.uniform(1.0, 1.8)) for _ in range(5))
+    body.append(f'<g opacity="{0.3 if festive else 1}">{clouds}</g>')
     body.append(f'<g opacity="0.55" filter="url(#haze)">{skyline(rng, 1380, far, 8, 500, 800, "#fff", snow, festive)}</g>')
     body.append(f'<g>{skyline(rng, 1560, near, 6, 250, 520, "#DDF3FF" if not festive else "#6B4C8F", snow, festive)}</g>')
     # pavement and street
@@ -364,6 +392,15 @@ def city(palette, seed, snow=False, festive=False):
     body.append("".join(rect(x, 1820, 80, 14, "#fff", rx=7, extra='opacity="0.7"') for x in range(40, W, 170)))
     if snow:
         body.append("".join(f'<ellipse cx="{x}" cy="1566" rx="{rng.randint(70, 140)}" ry="26" fill="#fff"/>' for x in range(0, W + 100, 160)))
+    # the street's foreground changes with the seed: shop fronts, a little park, or just trees
+    kind = seed % 3
+    if kind == 0:
+        body.append(shopfronts(rng, 1560, festive))
+    elif kind == 1 and snow:
+        body.append(snowman(760, 1700) + bench(330, 1700))
+    elif kind == 1:
+        body.append(bench(330, 1700) + bench(750, 1700) + "".join(
+            f'<circle cx="{x}" cy="{1700 + (x % 3) * 6}" r="9" fill="{c}"/>' for x, c in ((520, "#FF6F9C"), (560, "#FFC53D"), (600, "#fff"))))
     # trees and lamps on the sides
     for x in (90, 990):
         if snow or festive:
@@ -487,10 +524,15 @@ def noel_house(palette, seed):
     else:
         body += [fir(180, 1740, 1.35, leaf="#3FA882", lights=True, rng=rng), fireplace(780, 1560),
                  stocking(680, 1170, "#F5325F"), stocking(840, 1170, "#B79CFF")]
-    for i in range(4):  # gifts under the tree
-        gx = (900 if seed % 2 == 0 else 180) + (i - 1.5) * 90
-        c = ("#FF6F9C", "#5CC2FF", "#FFC53D", "#B79CFF")[i]
-        body.append(rect(gx - 36, 1760, 72, 72, c, rx=10) + rect(gx - 6, 1760, 12, 72, "#fff") + rect(gx - 36, 1786, 72, 12, "#fff"))
+    for i in range(3):  # gifts under the tree
+        gx = (900 if seed % 2 == 0 else 180) + (i - 1) * 120
+        c, ribbon = (("#FF6F9C", "#FFC53D"), ("#5CC2FF", "#fff"), ("#B79CFF", "#FF6F9C"))[i]
+        size = (96, 80, 88)[i]
+        top = 1800 - size
+        body.append(shadow(gx, 1802, size * 0.7) + rect(gx - size / 2, top, size, size, c, rx=12)
+                    + rect(gx - size / 2 - 6, top - 4, size + 12, 26, c, rx=8, extra='stroke="#fff" stroke-opacity="0.5" stroke-width="3"')
+                    + rect(gx - 8, top - 4, 16, size + 4, ribbon)
+                    + f'<path d="M{gx} {top-4}C{gx-40} {top-40} {gx-40} {top+6} {gx} {top-4}C{gx+40} {top-40} {gx+40} {top+6} {gx} {top-4}Z" fill="{ribbon}"/>')
     return d1 + d2 + d3, body
 
 
