@@ -246,6 +246,12 @@ def pills():
                 f'<rect x="{x0+16}" y="{y0+6}" width="{w-32}" height="{h*0.3:.0f}" rx="{h*0.15:.0f}" fill="#fff" opacity="{gl}"/>')
         s = h / 2 + x0
         document(name, w + 2 * x0, h + 2 * x0 + 6, body, defs, (s, s + 6, s, s))
+    # the field a player types a name into: an inset cream well
+    w, h = 300, 110
+    x0 = y0 = PAD + OUTLINE
+    body = (f'<rect x="{x0}" y="{y0}" width="{w}" height="{h}" rx="28" fill="#FFF6EC" stroke="#B79CFF" stroke-width="{OUTLINE}"/>'
+            f'<rect x="{x0+6}" y="{y0+6}" width="{w-12}" height="18" rx="9" fill="#5B2A57" opacity="0.08"/>')
+    document("field_text", w + 2 * x0, h + 2 * x0, body, "", (x0 + 34,) * 4, note="text field")
     # the red notification badge, round and stretched for counts
     for name, w in (("badge", 54), ("badge_wide", 96)):
         h = 54
@@ -424,6 +430,37 @@ def icons():
          f'<path d="M-52 -8Q-30 -30 0 -12Q30 -30 52 -8Q50 22 24 22Q8 22 0 8Q-8 22 -24 22Q-50 22 -52 -8Z" fill="url(#lilac)" stroke="{PLUM}" stroke-width="5"/>'
          f'<ellipse cx="-22" cy="0" rx="11" ry="8" fill="#FFF6EC" stroke="{PLUM}" stroke-width="4"/>'
          f'<ellipse cx="22" cy="0" rx="11" ry="8" fill="#FFF6EC" stroke="{PLUM}" stroke-width="4"/>', lilac)
+    icon("icon_outfits",  # a hanger with a little dress on it
+         f'<path d="M0 -34V-42A10 10 0 1 1 10 -52" fill="none" stroke="{PLUM}" stroke-width="10"/>'
+         f'<path d="M0 -34V-42A10 10 0 1 1 10 -52" fill="none" stroke="url(#gold)" stroke-width="4"/>'
+         f'<path d="M-50 -8L0 -36L50 -8Z" fill="none" stroke="{PLUM}" stroke-width="12"/>'
+         f'<path d="M-50 -8L0 -36L50 -8Z" fill="none" stroke="url(#gold)" stroke-width="5"/>'
+         f'<path d="M-16 -14H16L20 2L40 48H-40L-20 2Z" fill="url(#rose)" stroke="{PLUM}" stroke-width="5"/>'
+         f'<path d="M-20 2H20" stroke="#FFC53D" stroke-width="6"/>'
+         f'<path d="M-28 40L-12 8" stroke="#fff" stroke-width="5" opacity="0.7"/>', gold + rose)
+    icon("icon_language",  # a globe
+         f'<circle r="44" fill="url(#sky)" stroke="{PLUM}" stroke-width="5"/>'
+         f'<path d="M-24 -30Q-4 -24 -10 -8Q-30 0 -20 18Q-10 30 -14 40M18 -38Q30 -20 16 -6Q6 6 24 18Q34 24 30 34" fill="none" stroke="#4CD6A8" stroke-width="12" clip-path="url(#globe)"/>'
+         f'<ellipse rx="18" ry="44" fill="none" stroke="#fff" stroke-width="3" opacity="0.6"/><path d="M-44 0H44" stroke="#fff" stroke-width="3" opacity="0.6"/>'
+         f'<path d="M-30 -24A38 38 0 0 1 -8 -38" fill="none" stroke="#fff" stroke-width="6"/>',
+         sky + '<clipPath id="globe"><circle r="41"/></clipPath>')
+    cloud = "M-38 30A22 22 0 0 1 -36 -12A28 28 0 0 1 16 -26A26 26 0 0 1 40 30Z"
+    icon("icon_cloud",  # cloud backup
+         f'<path d="{cloud}" fill="url(#cloudf)" stroke="{PLUM}" stroke-width="5"/>'
+         f'<path d="M0 20V-6M-12 6L0 -8L12 6" fill="none" stroke="#2474C8" stroke-width="9"/>',
+         gradient("cloudf", COLOURS["cream"]))
+    icon("icon_no_internet",
+         f'<g fill="none" stroke="{PLUM}" stroke-width="14"><path d="M-44 -10A64 64 0 0 1 44 -10M-28 8A40 40 0 0 1 28 8M-12 26A16 16 0 0 1 12 26"/></g>'
+         f'<g fill="none" stroke="#fff" stroke-width="6"><path d="M-44 -10A64 64 0 0 1 44 -10M-28 8A40 40 0 0 1 28 8M-12 26A16 16 0 0 1 12 26"/></g>'
+         f'<path d="M-40 -40L40 40" stroke="{PLUM}" stroke-width="16"/><path d="M-40 -40L40 40" stroke="#F5325F" stroke-width="8"/>')
+    for place, colour, ink in ((1, "gold", "#7F3F12"), (2, "grey", "#5E4D6B"), (3, "bronze", "#6E3A1E")):
+        paint = gradient("medal", COLOURS[colour] if colour != "bronze" else dict(light="#F7C9A0", face="#E0945C", deep="#C27440"))
+        icon(f"medal_{place}",
+             f'<path d="M-30 -56L-8 -8H8L30 -56H12L0 -30L-12 -56Z" fill="url(#rose)" stroke="{PLUM}" stroke-width="5"/>'
+             f'<circle cy="18" r="38" fill="{ink}" opacity="0.5" transform="translate(0 4)"/>'
+             f'<circle cy="18" r="38" fill="url(#medal)" stroke="{ink}" stroke-width="5"/>'
+             f'<circle cy="18" r="27" fill="none" stroke="#fff" stroke-width="4" opacity="0.6"/>'
+             f'<path d="M-24 2A30 30 0 0 1 -6 -14" fill="none" stroke="#fff" stroke-width="6"/>', paint + rose)
     icon("icon_level",  # a flag on a pole
          f'<path d="M-30 48V-46" stroke="{PLUM}" stroke-width="12"/><path d="M-30 48V-46" stroke="#fff" stroke-width="4"/>'
          f'<path d="M-26 -42Q0 -54 20 -40Q34 -30 48 -38V8Q34 16 20 6Q0 -8 -26 4Z" fill="url(#mint)" stroke="{PLUM}" stroke-width="5"/>', mint)
