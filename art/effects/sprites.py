@@ -72,7 +72,7 @@ def main():
     sprite("sparkle_white", 128,
            '<circle r="40" fill="url(#g)"/><path d="M0 -60Q7 -7 60 0Q7 7 0 60Q-7 7 -60 0Q-7 -7 0 -60Z" fill="#fff"/>',
            radial("g", (0, "#fff", 0.8), (1, "#fff", 0)))
-    sprite("ray_white", 256, '<path d="M-120 0Q0 -10 120 0Q0 10 -120 0Z" fill="url(#g)"/>',
+    sprite("ray_white", 256, '<path d="M-120 0Q0 -14 120 0Q0 14 -120 0Z" fill="url(#g)"/><path d="M-80 0Q0 -4 80 0Q0 4 -80 0Z" fill="#fff"/>',
            '<linearGradient id="g"><stop offset="0" stop-color="#fff" stop-opacity="0"/><stop offset="0.5" stop-color="#fff"/>'
            '<stop offset="1" stop-color="#fff" stop-opacity="0"/></linearGradient>')
     sprite("ring_white", 256, '<circle r="110" fill="none" stroke="url(#g)" stroke-width="16"/>',
