@@ -182,7 +182,7 @@ def frame(x, y, w, h, colour, inner):
 
 
 def shelf(x, y, w, colour="#fff"):
-    return rect(x, y, w, 16, colour, rx=8) + rect(x + 10, y + 16, w - 20, 8, "#000", extra='opacity="0.08"')
+    return rect(x, y, w, 16, colour, rx=8) + rect(x + 10, y + 16, w - 20, 8, PLUM, extra='opacity="0.12"')
 
 
 def sofa(x, y, w, face, deep, cushions=("#FFC53D", "#FF6F9C")):
