@@ -229,6 +229,19 @@ def bathtub(cx, y, colour, deep):
             f'<path d="M{cx} {y+96}C{cx-30} {y+76} {cx-20} {y+54} {cx} {y+68}C{cx+20} {y+54} {cx+30} {y+76} {cx} {y+96}Z" fill="{deep}" opacity="0.5"/>')
 
 
+def vanity(x, y, w, face, deep):
+    """A wash stand: cabinet, basin and tap, with folded towels beside it."""
+    return (shadow(x + w / 2, y + 200, w * 0.6) + rect(x, y, w, 190, face, rx=20)
+            + rect(x + 16, y + 30, w / 2 - 24, 140, "#fff", rx=12, extra='opacity="0.35"')
+            + rect(x + w / 2 + 8, y + 30, w / 2 - 24, 140, "#fff", rx=12, extra='opacity="0.35"')
+            + f'<circle cx="{x + w/2 - 24}" cy="{y+100}" r="8" fill="#FFC53D"/><circle cx="{x + w/2 + 24}" cy="{y+100}" r="8" fill="#FFC53D"/>'
+            + rect(x - 14, y - 22, w + 28, 30, "#fff", rx=12)
+            + f'<path d="M{x+w/2-90} {y-22}Q{x+w/2} {y-70} {x+w/2+90} {y-22}Z" fill="#fff"/>'
+            + f'<path d="M{x+w/2-70} {y-26}Q{x+w/2} {y-56} {x+w/2+70} {y-26}" fill="none" stroke="{deep}" stroke-width="4" opacity="0.4"/>'
+            + f'<path d="M{x+w/2-70} {y-40}V{y-96}H{x+w/2-10}V{y-76}" fill="none" stroke="#FFC53D" stroke-width="12"/>'
+            + rect(x + w - 70, y - 70, 70, 44, "#9BF5CF", rx=10) + rect(x + w - 66, y - 100, 62, 34, "#FF8FB8", rx=10))
+
+
 def towel_rack(x, y, colour):
     return (rect(x, y, 160, 12, "url(#goldf)", rx=6) + rect(x + 20, y + 6, 120, 150, colour, rx=16)
             + rect(x + 20, y + 110, 120, 16, "#fff", extra='opacity="0.5"'))
@@ -248,8 +261,8 @@ def salon_bathroom(palette, seed):
             round_mirror(150, 700, 110), round_mirror(930, 700, 110),
             use("wall_lamp", 150, 380, 0.8), use("wall_lamp", 930, 380, 0.8),
             shelf(20, 1000, 200), use("bottles", 110, 1000, 0.8), shelf(870, 1000, 200), use("bottles", 970, 1000, 0.7),
-            towel_rack(880, 1110, towel), bathtub(540, 1640, "#FF8FB8", "#C22F6B"), plant(80, 1700, 1.0),
-            use("salon_chair", 1000, 1810, 0.9, flip=True)]
+            towel_rack(880, 1110, towel), vanity(40, 1560, 300, "#FF8FB8", "#C22F6B"),
+            use("salon_chair", 980, 1820, 0.9, flip=True), plant(540, 1900, 0.8) if seed % 2 else rug(540, 1800, 260, 60, "#FFF6EC", towel)]
     return d1 + d2, body
 
 
