@@ -368,6 +368,50 @@ def bonus_meter():
     document("bonus_arrow", 80, 260, body, gradient("face", g), pivot=(0.5, 28 / 260), note="swings about the pivot")
 
 
+def curtains():
+    """The two halves of the curtain that closes over the screen between home and a level."""
+    w, h = 600, 1920
+    folds = 6
+    for side in ("left", "right"):
+        fw = w / folds
+        body = [f'<rect x="0" y="0" width="{w}" height="{h}" fill="url(#velvet)"/>']
+        for k in range(folds):
+            x = k * fw
+            body.append(f'<rect x="{x:.0f}" y="0" width="{fw:.0f}" height="{h}" fill="url(#fold)"/>')
+        body.append(f'<rect x="0" y="0" width="{w}" height="90" fill="url(#valance)"/>')
+        body.append("".join(f'<path d="M{x} 90Q{x+50} 150 {x+100} 90Z" fill="url(#valance)"/>' for x in range(0, w, 100)))
+        body.append(f'<rect x="0" y="84" width="{w}" height="14" fill="#FFC53D"/>')
+        edge = w - 14 if side == "left" else 0
+        body.append(f'<rect x="{edge}" y="0" width="14" height="{h}" fill="#FFC53D"/><rect x="{edge+4}" y="0" width="4" height="{h}" fill="#FFEE9E"/>')
+        g = "".join(body)
+        if side == "right":
+            g = f'<g transform="translate({w} 0) scale(-1 1)">{g}</g>'
+        defs = ('<linearGradient id="velvet" x2="0" y2="1"><stop offset="0" stop-color="#E0407A"/><stop offset="1" stop-color="#B02A62"/></linearGradient>'
+                '<linearGradient id="fold" x2="1" y2="0"><stop offset="0" stop-color="#7E1F4F" stop-opacity="0.55"/>'
+                '<stop offset="0.35" stop-color="#FF8FB8" stop-opacity="0.5"/><stop offset="0.6" stop-color="#FF6F9C" stop-opacity="0.1"/>'
+                '<stop offset="1" stop-color="#7E1F4F" stop-opacity="0.5"/></linearGradient>'
+                '<linearGradient id="valance" x2="0" y2="1"><stop offset="0" stop-color="#FF6F9C"/><stop offset="1" stop-color="#C22F6B"/></linearGradient>')
+        document(f"curtain_{side}", w, h, g, defs, note="covers its half of the screen and 60 px more")
+
+
+def compliments():
+    """The six compliments after a dating level, one per score 0..5, in display lettering."""
+    words = ["Oh no", "Not bad", "Nice", "Great", "Amazing", "Perfect!"]
+    colours = ["grey", "sky", "mint", "lilac", "rose", "gold"]
+    for score, (word, colour) in enumerate(zip(words, colours)):
+        c = COLOURS[colour]
+        size = 120
+        w = int(len(word) * size * 0.62 + 120)
+        h = 200
+        text = (f'<text x="{w/2}" y="{h/2 + size*0.36:.0f}" text-anchor="middle" font-family="Quicksand" font-weight="bold" '
+                f'font-size="{size}" letter-spacing="{size*0.036:.1f}">{word}</text>')
+        body = (f'<g fill="{c["ink"]}" stroke="{c["ink"]}" stroke-width="{size*0.2:.0f}" transform="translate(0 {size*0.07:.0f})">{text}</g>'
+                f'<g fill="{c["ink"]}" stroke="{c["ink"]}" stroke-width="{size*0.2:.0f}">{text}</g>'
+                f'<g fill="url(#face)" stroke="url(#face)" stroke-width="{size*0.045:.1f}">{text}</g>')
+        document(f"compliment_{score}", w, h, body, gradient("face", dict(c, light="#FFFFFF")),
+                 note=f"compliment for a score of {score}")
+
+
 def icons():
     """Small pictures not in the mock-ups, drawn in the same hand."""
     def icon(name, body, defs=""):
@@ -377,6 +421,13 @@ def icons():
     icon("heart", f'<path d="{heart}" fill="#C22F6B" transform="translate(0 6)"/>'
                   f'<path d="{heart}" fill="url(#rose)" stroke="#7E1F4F" stroke-width="5"/>'
                   '<path d="M-34 -16A18 18 0 0 1 -14 -32" fill="none" stroke="#fff" stroke-width="7"/>', rose)
+    icon("heart_empty", f'<path d="{heart}" fill="#5B2A57" opacity="0.35" stroke="#5B2A57" stroke-width="5"/>'
+                        '<path d="M-34 -16A18 18 0 0 1 -14 -32" fill="none" stroke="#fff" stroke-width="7" opacity="0.3"/>')
+    icon("heart_glow", f'<circle r="62" fill="url(#hglow)"/><path d="{heart}" fill="#C22F6B" transform="translate(0 6)"/>'
+                       f'<path d="{heart}" fill="url(#rose)" stroke="#fff" stroke-width="6"/>'
+                       '<path d="M-34 -16A18 18 0 0 1 -14 -32" fill="none" stroke="#fff" stroke-width="7"/>',
+         rose + '<radialGradient id="hglow"><stop offset="0.4" stop-color="#FFF8DC" stop-opacity="0.9"/>'
+                '<stop offset="1" stop-color="#FFE9B0" stop-opacity="0"/></radialGradient>')
     arrow = "M-44 0L0 -40V-16H44V16H0V40Z"
     icon("arrow", f'<path d="{arrow}" fill="{PLUM}" stroke="{PLUM}" stroke-width="12" transform="translate(0 5)"/>'
                   f'<path d="{arrow}" fill="#fff" stroke="{PLUM}" stroke-width="10" paint-order="stroke"/>')
@@ -471,6 +522,6 @@ if __name__ == "__main__":
     for old in os.listdir(OUT):
         if old.endswith(".svg"):
             os.remove(os.path.join(OUT, old))
-    for family in (buttons, panels, bars, toggles, tabs, pills, ribbons, wheel, bonus_meter, icons):
+    for family in (buttons, panels, bars, toggles, tabs, pills, ribbons, wheel, bonus_meter, curtains, compliments, icons):
         family()
     print("kit.py: wrote %d widget sources into art/ui/widgets" % len(os.listdir(OUT)))
