@@ -226,8 +226,10 @@ def tabs():
         grad = (f'<linearGradient id="face" x2="0" y2="1"><stop offset="0" stop-color="{top}"/>'
                 f'<stop offset="1" stop-color="{bottom}"/></linearGradient>')
         x0, y0 = PAD + OUTLINE, PAD + OUTLINE
-        body = (f'<path d="M{x0} {y0+h}v-{h-r}q0 -{r} {r} -{r}h{w-2*r}q{r} 0 {r} {r}v{h-r}Z" fill="url(#face)" '
-                f'stroke="{edge}" stroke-width="{OUTLINE}"/>'
+        top = f"M{x0} {y0+h}v-{h-r}q0 -{r} {r} -{r}h{w-2*r}q{r} 0 {r} {r}v{h-r}"
+        # open at the bottom, where the tab runs into its panel
+        body = (f'<path d="{top}Z" fill="url(#face)"/>'
+                f'<path d="{top}" fill="none" stroke="{edge}" stroke-width="{OUTLINE}"/>'
                 f'<rect x="{x0+14}" y="{y0+8}" width="{w-28}" height="{h*0.32:.0f}" rx="{h*0.16:.0f}" fill="#fff" opacity="0.35"/>')
         document(f"tab_{state}", w + 2 * x0, h + x0 + PAD, body, grad, (x0 + r + 4, PAD + 4, x0 + r + 4, x0 + r + 4),
                  pivot=(0.5, 0.0), note="sits on the panel's top edge")
