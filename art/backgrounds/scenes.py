@@ -5,8 +5,8 @@ A backdrop sits behind the puzzle, so every setting keeps its middle calm: the d
 lives on the sides and along the floor, everything is softly out of focus and a plum
 vignette closes the edges. A handful of settings (salon bathroom, salon, city by day, by
 snow and at the festive season, living room, outdoors, rooms, old rooms, festive house,
-gym, eating place) are drawn once and varied by palette and seed. Furniture pieces shared
-with the mock-ups live in parts/ and are drawn around their own pivot.
+gym, eating place) are drawn once and varied by palette and seed. Furniture pieces used by
+several settings live in parts/ and are drawn around their own pivot.
 """
 import math
 import os

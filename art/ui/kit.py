@@ -415,7 +415,7 @@ def compliments():
 
 
 def icons():
-    """Small pictures not in the mock-ups, drawn in the same hand."""
+    """Small pictures drawn here rather than in icons/, in the same hand."""
     def icon(name, body, defs=""):
         document(name, 128, 128, f'<g transform="translate(64 64)">{body}</g>', defs)
     rose, gold, sky, lilac, mint = (gradient(n, COLOURS[n]) for n in ("rose", "gold", "sky", "lilac", "mint"))

@@ -16,7 +16,7 @@ BODY_W, BODY_H = 300, 56     # picture size of a body; the rod itself is 30 thic
 ROD = 15                     # half thickness of the rod
 COLLAR_END = 64              # the left border covers the collar
 TIP = 46                     # the right border covers the tip
-RING_R, RING_W = 43, 24      # handle ring radius and band width, as on the level mock-up
+RING_R, RING_W = 43, 24      # handle ring radius and band width
 
 
 def lin(gid, stops, x2=0, y2=1):
