@@ -19,7 +19,7 @@ COLOURS = {
     "rose":  dict(face="#FF6F9C", lip="#C22F6B", ink="#7E1F4F", light="#FFA6C4", deep="#F2508A"),
     "sky":   dict(face="#5CC2FF", lip="#2474C8", ink="#1B4586", light="#A8E3FF", deep="#35A2F5"),
     "lilac": dict(face="#B79CFF", lip="#7352C8", ink="#46298A", light="#DACBFF", deep="#9B7BF2"),
-    "grey":  dict(face="#C9BDD0", lip="#8B7A98", ink="#5E4D6B", light="#E8E1EC", deep="#B3A5BD"),
+    "grey":  dict(face="#C9BDD0", lip="#8B7A98", ink="#5E4D6B", light="#E6DEE9", deep="#B3A4BD"),
     "cream": dict(face="#FFF6EC", lip="#E3B0A6", ink="#5B2A57", light="#FFFFFF", deep="#FFE4D4"),
 }
 PLUM = "#5B2A57"
