@@ -168,6 +168,18 @@ def window(x, y, w, h, sky, outside="day", curtain=None, arch=True):
     return defs, "".join(out)
 
 
+def tint(colour, amount):
+    """colour mixed with white; amount 0 keeps it, 1 is white"""
+    r, g, b = (int(colour[i:i + 2], 16) for i in (1, 3, 5))
+    return "#%02X%02X%02X" % tuple(round(c + (255 - c) * amount) for c in (r, g, b))
+
+
+def folds(colour):
+    """the stops of a draped cloth: deep and light in turn"""
+    deep, light = colour, tint(colour, 0.45)
+    return (deep, light, deep, light, deep)
+
+
 def lamp_pendant(x, y, colour):
     return (f'<path d="M{x} 0V{y-50}" stroke="{PLUM}" stroke-width="4" opacity="0.5"/>'
             f'<circle cx="{x}" cy="{y+30}" r="90" fill="url(#glow)" opacity="0.8"/>'
@@ -474,7 +486,7 @@ def room(palette, seed, old=False):
     d1, w = wall(top, mid, bottom, pattern=pattern)
     outside = ("day", "dusk")[seed % 2] if not old else "dusk"
     d2, win = window(380 if seed % 2 else 120, 360, 320, 520, None, outside,
-                     curtain=None if old else (accent, "#fff", accent), arch=seed % 3 != 0)
+                     curtain=None if old else folds(accent), arch=seed % 3 != 0)
     d3, f = wood_floor(1470, "#EEC2A4" if not old else "#C8A58E", "#C98F76" if not old else "#9C7A6C")
     body = [w, wainscot(1250, 220, "#FFF0EA" if not old else "#E9D9D3", "#FBDDE0" if not old else "#D9C3BF"), win, f]
     kind = seed % 4
