@@ -1,5 +1,8 @@
 #include "engine/core/handle.h"
 
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
 #include <vector>
 
 namespace engine::detail {
