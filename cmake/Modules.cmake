@@ -13,3 +13,10 @@ function(pp_link_whole target)
         target_link_libraries(${target} PRIVATE $<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>)
     endforeach()
 endfunction()
+
+# A layer that stands on others links them whole too, so that every program sees one kind of link item.
+function(pp_layer_uses name)
+    foreach(lib ${ARGN})
+        target_link_libraries(${name} PUBLIC $<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>)
+    endforeach()
+endfunction()
