@@ -1,0 +1,111 @@
+"""Loudness, limiting, encoding and the measurements of what was encoded."""
+import os
+import subprocess
+import tempfile
+import zlib
+
+import numpy as np
+from scipy import signal
+from scipy.io import wavfile
+from scipy.ndimage import minimum_filter1d, uniform_filter1d
+
+RATE = 44100
+CEILING_DB = -1.0
+
+
+def _biquad_shelf(rate):
+    # High shelf of the loudness weighting: +4 dB above about 1.5 kHz.
+    f0, gain_db, q = 1681.97, 3.9998, 0.7072
+    k = np.tan(np.pi * f0 / rate)
+    vh, vb = 10 ** (gain_db / 20), 10 ** (gain_db / 20) ** 0.4996
+    a0 = 1 + k / q + k * k
+    b = [(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0]
+    a = [1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0]
+    return b, a
+
+
+def _biquad_highpass(rate):
+    f0, q = 38.135, 0.5003
+    k = np.tan(np.pi * f0 / rate)
+    a0 = 1 + k / q + k * k
+    return [1, -2, 1], [1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0]
+
+
+def loudness(x):
+    """Gated loudness in LUFS (400 ms blocks, absolute gate -70, relative gate -10).
+
+    Clips shorter than a block are measured as one block of their own length.
+    """
+    x = x if x.ndim == 2 else x[:, None]
+    b1, a1 = _biquad_shelf(RATE)
+    b2, a2 = _biquad_highpass(RATE)
+    w = signal.lfilter(b2, a2, signal.lfilter(b1, a1, x, axis=0), axis=0)
+    block = min(int(0.4 * RATE), len(w))
+    hop = max(1, block // 4)
+    starts = range(0, len(w) - block + 1, hop)
+    power = np.array([np.sum(np.mean(w[s:s + block] ** 2, axis=0)) for s in starts])
+    lk = -0.691 + 10 * np.log10(power + 1e-20)
+    keep = power[lk > -70]
+    if len(keep) == 0:
+        return -70.0
+    rel = -0.691 + 10 * np.log10(np.mean(keep)) - 10
+    keep = power[(lk > -70) & (lk > rel)]
+    return float(-0.691 + 10 * np.log10(np.mean(keep)))
+
+
+def peak_db(x):
+    return float(20 * np.log10(np.max(np.abs(x)) + 1e-12))
+
+
+def rms_db(x):
+    return float(10 * np.log10(np.mean(np.asarray(x, dtype=np.float64) ** 2) + 1e-20))
+
+
+def limit(x, ceiling_db=CEILING_DB, loop=False):
+    """Smooth gain riding that keeps peaks under the ceiling.
+
+    The gain dips 30 ms either side of a peak and is smoothed over 20 ms; for a
+    loop the gain is computed around the wrap, so the seam stays clean.
+    """
+    ceiling = 10 ** (ceiling_db / 20)
+    level = np.max(np.abs(x), axis=1) if x.ndim == 2 else np.abs(x)
+    if level.max() <= ceiling:
+        return x
+    mode = "wrap" if loop else "nearest"
+    need = np.minimum(1.0, ceiling / np.maximum(level, 1e-9))
+    gain = minimum_filter1d(need, int(0.06 * RATE), mode=mode)
+    gain = uniform_filter1d(gain, int(0.02 * RATE), mode=mode)
+    gain = np.minimum(gain, need)
+    return x * (gain[:, None] if x.ndim == 2 else gain)
+
+
+def normalise(x, target_lufs, loop=False):
+    gain = 10 ** ((target_lufs - loudness(x)) / 20)
+    return limit(x * gain, loop=loop)
+
+
+def encode(x, path, quality):
+    """Writes Ogg Vorbis. The stream serial comes from the file name, so a bake is byte-repeatable."""
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    pcm = np.clip(np.round(x * 32767), -32768, 32767).astype(np.int16)
+    serial = zlib.crc32(os.path.basename(path).encode()) & 0x7FFFFFFF
+    with tempfile.TemporaryDirectory() as tmp:
+        wav = os.path.join(tmp, "in.wav")
+        wavfile.write(wav, RATE, pcm)
+        subprocess.run(["oggenc", "--quiet", "-q", str(quality), "-s", str(serial), "-o", path, wav], check=True)
+
+
+def decode(path):
+    with tempfile.TemporaryDirectory() as tmp:
+        wav = os.path.join(tmp, "out.wav")
+        subprocess.run(["oggdec", "--quiet", "-o", wav, path], check=True)
+        _, pcm = wavfile.read(wav)
+    return pcm.astype(np.float64) / 32768.0
+
+
+def seam_jump(x):
+    """Size of the step from the last sample to the first, against the clip's typical sample step."""
+    x = x if x.ndim == 2 else x[:, None]
+    step = np.abs(np.diff(x, axis=0))
+    typical = np.percentile(step, 99) + 1e-12
+    return float(np.max(np.abs(x[0] - x[-1])) / typical)
