@@ -8,48 +8,48 @@ from .score import Part, Piece, Theme
 # Cosy, sing-song: the home screen before the rooms open.
 HOME = Theme(4, {
     "A": ("5e 6e 5e 3e 1q 3q | 2q. 3e 4q 5q | 6e 5e 4e 3e 2q 5,q | 1h. rq |"
-          "5e 6e 5e 3e 1'q 7q | 6q. 5e 4q 6q | 5e 4e 3e 2e 3q 2q | 1h rh",
-          "I | ii7 V | IV V | I | I iii | IV | ii7 V7 | I"),
+          "5e 6e 5e 3e 1'q 7q | 6q. 5e 4q 6q | 5e 4e 3e 2e 2q 7,q | 1h rh",
+          "I | ii7 V7 | IV V | I | I IM7 | IV | I V7 | I"),
     "B": ("3'q 2'e 1'e 6h | 1'e 7e 6e 5e 4h | 2'q 1'e 7e 5h | 1'h 3'h |"
           "4'q 3'e 2'e 1'q 6q | 7q 1'e 2'e 5h | 3'e 2'e 1'e 7e 6q 7q | 1'h rq 5q",
-          "vi | IV | V | I | IV | V | vi ii7 | I V7"),
+          "vi | IV | V | I | IV | V | vi vi ii7 V7 | I V7"),
 })
 
 # Relaxed and lilting: home once the rooms are being decorated.
 HOME_AFTER = Theme(4, {
-    "A": ("3q. 2e 1q 5,q | 6,q. 1e 2q 3q | 4q. 3e 2q 1q | 2h 5,h |"
+    "A": ("3q. 2e 1q 5,q | 6,q. 1e 3q 5q | 4q. 3e 2q 1q | 2h 5,h |"
           "3q. 4e 5q 1'q | 7q. 6e 5q 3q | 4q. 3e 2q 7,q | 1h. rq",
           "IM7 | vi7 | ii7 | V | I | iii | IV V | I"),
     "B": ("6q. 5e 6q 1'q | 5q. 4e 3q 1q | 2q. 3e 4q 6q | 5h. rq |"
-          "6q. 5e 6q 2'q | 1'q. 7e 6q 5q | 4q 3q 2q 5q | 1h rq 5,q",
-          "IV | I | ii7 | V | IV | IV I | ii V | I V7"),
+          "6q. 5e 6q 2'q | 1'q. 7e 6q 5q | 4q 6q 2q 5q | 1h rq 5,q",
+          "IV | I | ii7 | V | IV6 | IV I6 | ii V | I V7"),
 })
 
 # Bouncy and busy: pin levels.
 INGAME = Theme(4, {
     "A": ("1e 3e 5e 3e 6q 5q | 4e 4e 6e 4e 5q 3q | 2e 2e 4e 2e 3q 1q | 2e 3e 2e 1e 7,q 5,q |"
           "1e 3e 5e 1'e 6q 5q | 4e 6e 1'e 6e 5q 3q | 2e 4e 3e 2e 1q 7,q | 1h rq 5,q",
-          "I | IV I | ii I | V | I | IV I | ii7 V | I V7"),
+          "I6 | IV I | ii I | V | I6 | IV I | ii7 ii7 ii7 V | I V7"),
     "B": ("6q 6e 7e 1'q 6q | 5q 5e 6e 5q 3q | 4q 4e 5e 6q 4q | 3q 2e 1e 2h |"
           "6q 6e 7e 1'q 3'q | 2'q 1'e 7e 1'q 5q | 4'e 3'e 2'e 1'e 7q 2'q | 1'h rh",
-          "vi | iii | IV | I V | vi | V | IV V | I V7"),
+          "vi | iii | IV | I V | vi | V I | IV V | I V7"),
 })
 
 # Tiptoeing and curious: puzzle levels (minor, with a brighter middle).
 PUZZLE = Theme(4, {
-    "A": ("1e 2e 3e 1e 5q 5q | 6e 5e 4e 3e 2q 5,q | 1e 2e 3e 5e 4q 3q | 2q 7,q 1h |"
-          "5e 6e 7e 5e 1'q 7q | 6q. 5e 4q 6q | 5e 4e 3e 2e 1q 7,q | 1h rh",
-          "i | iv V | i iv | bVII i | bVI bVII | iv | i bVII | i V"),
-    "B": ("3'q 2'e 1'e 7q 5q | 6q 1'e 6e 4h | 5q 7e 5e 3q 2q | 4q 3e 2e 1h |"
+    "A": ("1e 2e 3e 1e 5q 5q | 6e 5e 4e 3e 2q 5,q | 1e 2e 3e 5e 4q 6q | 2q 7,q 1h |"
+          "5e 6e 7e 5e 1'q 3'q | 6q. 5e 4q 6q | 5e 4e 3e 2e 1q 7,q | 1h rh",
+          "i | iv V | i iv | bVII i | bIII bVI | iv | i i i bVII | i V"),
+    "B": ("3'q 2'e 1'e 7q 5q | 6q 1'e 6e 4h | 5q 7e 5e 3q 5q | 4q 3e 2e 1h |"
           "3'q 2'e 1'e 7q 5q | 6q 1'e 2'e 3'q 1'q | 2'e 1'e 7e 6e 5q #7,q | 1h rh",
-          "bIII | iv | v bIII | iv i | bIII | bVI | iv V | i V7"),
+          "bIII | iv | v bIII | iv i | bIII | bVI | bVII V | i V7"),
 })
 
 # Quick and sparkling: the lipstick challenge and the outfit review.
 CHALLENGE = Theme(4, {
     "A": ("5e 5e 6e 5e 1'e 5e 3q | 4e 4e 5e 4e 6e 4e 2q | 3e 3e 4e 3e 5e 3e 1q | 2e 3e 4e 2e 7,q 5,q |"
           "5e 5e 6e 5e 1'e 5e 3q | 4e 4e 5e 4e 6e 1'e 2'q | 3'e 2'e 1'e 6e 5q 2'q | 1'h. rq",
-          "I | IV | I | V | I | IV | I V | I V7"),
+          "I | IV6 | I | V | I | IV6 | I V | I V7"),
     "B": ("1'q 1'e 2'e 3'q 1'q | 2'q 2'e 3'e 4'q 2'q | 3'q 3'e 4'e 5'q 3'q | 4'e 3'e 2'e 1'e 7q 5q |"
           "6q 1'e 6e 5q 3q | 4q 6e 4e 3q 1q | 2e 3e 4e 5e 6e 7e 1'e 2'e | 1'h rh",
           "vi | ii | iii | IV V | IV I | ii I | ii V | I V7"),

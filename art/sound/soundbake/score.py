@@ -16,7 +16,7 @@ import numpy as np
 MAJOR = [0, 2, 4, 5, 7, 9, 11]
 SCALES = {
     "major": MAJOR,
-    "minor": [0, 2, 3, 5, 7, 8, 11],   # harmonic: the leading note stays for the dominant
+    "minor": [0, 2, 3, 5, 7, 8, 10],   # natural; the seventh is raised over the dominant
     "dorian": [0, 2, 3, 5, 7, 9, 10],
 }
 DUR = {"w": 4.0, "h": 2.0, "q": 1.0, "e": 0.5, "s": 0.25}
@@ -129,6 +129,14 @@ def _near(pitch_class_root, tones, low):
     return sorted(base + t if base + t < low + 14 else base + t - 12 for t in tones)
 
 
+def _dominant_at(chords, beat, key):
+    """Whether a major chord on the fifth degree sounds at this beat (it wants the leading note)."""
+    for start, d, root, tones in chords:
+        if start <= beat < start + d:
+            return (root - key) % 12 == 7 and tones[1] == 4
+    return False
+
+
 def render_section(piece, name, offset, rng):
     theme = piece.theme
     meter = theme.meter
@@ -151,6 +159,8 @@ def render_section(piece, name, offset, rng):
         if part.role == "melody":
             for start, d, deg, octv, acc in melody:
                 pitch = piece.key + 12 + scale[deg] + 12 * (octv + part.octave) + acc
+                if piece.mode == "minor" and deg == 6 and acc == 0 and _dominant_at(chords, start, piece.key):
+                    pitch += 1
                 accent = 8 if start % meter == 0 else 0
                 notes.append((offset + swung(start), d * 0.92, pitch, _vel(rng, part.velocity, accent)))
         elif part.role == "counter":

@@ -30,13 +30,12 @@ HUM_GAIN = (1.0, 0.08, 0.03, 0.01)
 @dataclass
 class Speaker:
     formant_scale: float = 1.0   # 1 for a woman, ~0.82 for a man, ~1.15 for a small creature
-    bandwidth: float = 90.0
-    tilt: float = 1.6            # harmonic fall-off: higher is softer, darker
+    bandwidth: float = 130.0
+    tilt: float = 1.05           # harmonic fall-off: higher is softer, darker
     vibrato_rate: float = 5.2
     vibrato_depth: float = 0.012
     breath: float = 0.06         # noise mixed into voiced sound
     jitter: float = 0.004
-    nasal: float = 0.0
 
 
 @dataclass
@@ -111,9 +110,9 @@ def _syllable(s, sp, rng):
     parts = []
     if s.aspirate:
         na = int(s.aspirate * RATE)
-        h = dsp.bandpass(rng.standard_normal(na), 600, 5000)
-        h *= np.linspace(0, 1, na) ** 1.5 * 0.25 * s.amp
-        parts.append(h / (np.max(np.abs(h)) + 1e-9) * 0.3 * s.amp)
+        h = dsp.lowpass(dsp.bandpass(rng.standard_normal(na), 500, 3500), 3500)
+        h *= np.linspace(0, 1, na) ** 1.5
+        parts.append(h / (np.max(np.abs(h)) + 1e-9) * 0.12 * s.amp)
     parts.append(body)
     if s.gap:
         parts.append(np.zeros(int(s.gap * RATE)))
@@ -136,9 +135,9 @@ def sing(syllables, speaker, rng, overlap=0.0):
 
 
 WOMAN = Speaker()
-RIVAL = Speaker(formant_scale=1.03, tilt=1.4, vibrato_depth=0.02, vibrato_rate=6.0, breath=0.05)
-MAN = Speaker(formant_scale=0.84, tilt=1.5, bandwidth=80, vibrato_depth=0.008, breath=0.05)
-BIG_MAN = Speaker(formant_scale=0.78, tilt=1.3, bandwidth=75, vibrato_depth=0.006, breath=0.07)
-THIN_MAN = Speaker(formant_scale=0.92, tilt=1.2, bandwidth=70, vibrato_depth=0.01, breath=0.04)
-CRITTER = Speaker(formant_scale=1.35, tilt=1.1, bandwidth=140, vibrato_depth=0.03, vibrato_rate=9, breath=0.1)
-DOG = Speaker(formant_scale=1.2, tilt=1.0, bandwidth=160, vibrato_depth=0.0, breath=0.25, jitter=0.02)
+RIVAL = Speaker(formant_scale=1.03, tilt=0.95, vibrato_depth=0.02, vibrato_rate=6.0, breath=0.05)
+MAN = Speaker(formant_scale=0.84, tilt=1.0, bandwidth=110, vibrato_depth=0.008, breath=0.05)
+BIG_MAN = Speaker(formant_scale=0.78, tilt=1.0, bandwidth=100, vibrato_depth=0.006, breath=0.07)
+THIN_MAN = Speaker(formant_scale=0.92, tilt=0.9, bandwidth=90, vibrato_depth=0.01, breath=0.04)
+CRITTER = Speaker(formant_scale=1.35, tilt=1.0, bandwidth=170, vibrato_depth=0.03, vibrato_rate=9, breath=0.1)
+DOG = Speaker(formant_scale=1.2, tilt=0.9, bandwidth=200, vibrato_depth=0.0, breath=0.25, jitter=0.02)
