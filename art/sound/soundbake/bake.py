@@ -69,6 +69,8 @@ def measure(path, loops):
     }
     if loops:
         row["seam"] = master.seam_jump(x)
+    else:
+        row["ends"] = master.end_level_db(x)
     return row
 
 
@@ -147,13 +149,15 @@ def write_report(report, out, made, voice_made, measured):
              f"peak ceiling {master.CEILING_DB:g} dBFS before encoding.",
              "lufs: gated loudness; rms: over the whole file; peak: highest sample; "
              "seam: step from the last sample to the first against the 99th percentile step (loops; below 1 is clean);",
+             "ends: loudest of the first and last 0.5 ms (one-shots; a click would show here);",
              "render: how far the rendered continuation differs from the loop start before the room is added (music).",
              "",
-             f"{'kind':<7} {'file':<34} {'seconds':>8} {'lufs':>7} {'rms':>7} {'peak':>7} {'seam':>6} {'render':>8}"]
+             f"{'kind':<7} {'file':<34} {'seconds':>8} {'lufs':>7} {'rms':>7} {'peak':>7} {'seam':>6} {'ends':>7} {'render':>8}"]
     for kind, name, m, render_seam in sorted(rows, key=lambda r: (r[0], r[1])):
         seam = f"{m['seam']:.2f}" if "seam" in m else "-"
+        ends = f"{m['ends']:.1f}" if "ends" in m else "-"
         rs = f"{render_seam:.1e}" if render_seam is not None else "-"
-        lines.append(f"{kind:<7} {name:<34} {m['seconds']:>8.3f} {m['lufs']:>7.2f} {m['rms']:>7.2f} {m['peak']:>7.2f} {seam:>6} {rs:>8}")
+        lines.append(f"{kind:<7} {name:<34} {m['seconds']:>8.3f} {m['lufs']:>7.2f} {m['rms']:>7.2f} {m['peak']:>7.2f} {seam:>6} {ends:>7} {rs:>8}")
     for kind in ("music", "effect", "voice"):
         sel = [r[2] for r in rows if r[0] == kind]
         if sel:

@@ -92,7 +92,7 @@ def wheel(rng, k):
     # Ticks that slow down as the wheel does, over about four seconds.
     t, gap, events = 0.0, 0.05, []
     while t < 3.8:
-        tick = dsp.resonator(dsp.noise(0.02, rng), 2400, 12) * dsp.env_ad(0.02, 0.0005, 0.004)
+        tick = dsp.resonator(dsp.noise(0.03, rng), 2200, 30) * dsp.env_ad(0.03, 0.001, 0.008)
         events.append((t, tick, 0.7))
         t += gap
         gap *= 1.045
@@ -156,9 +156,10 @@ def pin_move(rng, k):
     d = (0.28, 0.24, 0.32)[k]
     n = dsp.noise(d, rng)
     slide = dsp.sweep_filter(n, dsp.sweep(1200 + 150 * k, 3200 + 200 * k, d), kind="band")
-    slide *= dsp.env_adsr(d, 0.02, 0.05, 0.8, 0.08) * 0.8
+    slide *= dsp.env_adsr(d, 0.02, 0.05, 0.8, 0.08) * 0.6
+    glide = dsp.sine(dsp.sweep(900 + 60 * k, 1300 + 60 * k, d)) * dsp.env_adsr(d, 0.02, 0.05, 0.6, 0.08) * 0.15
     ring = dsp.bell(1800 + 120 * k, 0.25, decay=0.05, partials=((1, 1), (2.4, 0.3)))
-    return finish(dsp.place([(0, slide, 1), (d - 0.04, ring, 0.25)]), rng, room=0.08)
+    return finish(dsp.place([(0, slide, 1), (0, glide, 1), (d - 0.04, ring, 0.25)]), rng, room=0.08, lp=6000)
 
 
 @effect("SFX_Moving_Rock")
@@ -210,12 +211,12 @@ def water_success(rng, k):
 @effect("SFX_LavaMelt", 2)
 def lava(rng, k):
     d = 0.85 + 0.1 * k
-    hiss = dsp.bandpass(dsp.noise(d, rng), 1500, 6500) * dsp.env_adsr(d, 0.02, 0.2, 0.5, 0.4) * 0.35
+    hiss = dsp.bandpass(dsp.noise(d, rng), 1000, 4500) * dsp.env_adsr(d, 0.02, 0.2, 0.5, 0.4) * 0.2
     n = int(d * RATE)
     crackle = dsp.bandpass(dsp.noise(d, rng) * (rng.random(n) > 0.996), 800, 5000) * 2.5
     crackle *= dsp.env_ad(d, 0.01, 0.35)
     bubble = dsp.place([(0.1 * i + 0.05 * rng.random(), drop(rng, 180 + 90 * rng.random(), 0.09), 0.4) for i in range(5)])
-    return finish(dsp.place([(0, hiss, 1), (0, crackle, 1), (0, bubble, 1)]), rng, room=0.1, lp=7000)
+    return finish(dsp.place([(0, hiss, 1), (0, crackle, 1), (0, bubble, 1)]), rng, room=0.1, lp=5500)
 
 
 @effect("SFX_Moving_Coin")
@@ -529,8 +530,8 @@ def spider_attack(rng, k):
 
 @effect("Enemy_Spider_Die")
 def spider_die(rng, k):
-    chitter = dsp.place([(0.035 * i * (1 + 0.1 * i), dsp.resonator(dsp.noise(0.02, rng), 3000 - 150 * i, 12)
-                          * dsp.env_ad(0.02, 0.001, 0.005), 0.6 - 0.04 * i) for i in range(10)])
+    chitter = dsp.place([(0.035 * i * (1 + 0.1 * i), dsp.resonator(dsp.noise(0.03, rng), 3000 - 150 * i, 24)
+                          * dsp.env_ad(0.03, 0.001, 0.008), 0.6 - 0.04 * i) for i in range(10)])
     poof = dsp.lowpass(dsp.noise(0.3, rng), 1200) * dsp.env_ad(0.3, 0.01, 0.08) * 0.4
     return finish(dsp.place([(0, chitter, 1), (0.45, poof, 1)]), rng, room=0.1)
 

@@ -10,14 +10,15 @@ from scipy.io import wavfile
 from scipy.ndimage import minimum_filter1d, uniform_filter1d
 
 RATE = 44100
-CEILING_DB = -1.0
+CEILING_DB = -1.5  # leaves room for the encoder's overshoot
 
 
 def _biquad_shelf(rate):
     # High shelf of the loudness weighting: +4 dB above about 1.5 kHz.
     f0, gain_db, q = 1681.97, 3.9998, 0.7072
     k = np.tan(np.pi * f0 / rate)
-    vh, vb = 10 ** (gain_db / 20), 10 ** (gain_db / 20) ** 0.4996
+    vh = 10 ** (gain_db / 20)
+    vb = vh ** 0.4996667741545416
     a0 = 1 + k / q + k * k
     b = [(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0]
     a = [1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0]
@@ -109,3 +110,9 @@ def seam_jump(x):
     step = np.abs(np.diff(x, axis=0))
     typical = np.percentile(step, 99) + 1e-12
     return float(np.max(np.abs(x[0] - x[-1])) / typical)
+
+
+def end_level_db(x):
+    """Level of the first and last half millisecond: a one-shot should start and stop in silence."""
+    n = int(0.0005 * RATE)
+    return peak_db(np.concatenate([x[:n].ravel(), x[-n:].ravel()]))

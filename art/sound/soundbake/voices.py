@@ -29,11 +29,16 @@ def woman_help_1(rng):
                  v.Syl("o", 0.42, 520, 400, to="u", shape=[(0.3, 1.05)], fall=0.15)], v.WOMAN, rng, 0.3)
 
 
-@voice_clip("woman_help_2", False, "pin-level woman: call for help")
+def gasp(rng, speaker=v.WOMAN):
+    """A quick breath in, the start of a fright."""
+    return v.sing([v.Syl("a", 0.22, 300, 300, to="o", voiced=False, rise=0.15, fall=0.03)], speaker, rng) * 0.7
+
+
+@voice_clip("woman_help_2", False, "pin-level woman: a gasp and a call for help")
 def woman_help_2(rng):
-    return call([v.Syl("e", 0.22, 380, 470, to="i", aspirate=0.06, gap=0.08),
-                 v.Syl("e", 0.22, 400, 500, to="i", gap=0.04),
-                 v.Syl("o", 0.4, 480, 360, to="u", fall=0.15)], v.WOMAN, rng, 0.3)
+    calls = v.sing([v.Syl("e", 0.22, 400, 490, to="i", gap=0.06),
+                    v.Syl("o", 0.4, 480, 360, to="u", fall=0.15)], v.WOMAN, rng, overlap=0.03)
+    return np.concatenate([gasp(rng), dsp.silence(0.06), calls, dsp.silence(0.3)])
 
 
 @voice_clip("woman_cold", True, "pin-level woman: cold (lava and coal levels)")
@@ -76,6 +81,13 @@ def woman_puzzle_1(rng):
 @voice_clip("woman_puzzle_2", False, "puzzle woman: a small 'ooh'")
 def woman_puzzle_2(rng):
     return call([v.Syl("o", 0.5, 440, 330, to="u", aspirate=0.06, shape=[(0.3, 1.08)], fall=0.2)], v.WOMAN, rng, 0.4)
+
+
+@voice_clip("woman_puzzle_3", False, "puzzle woman: a giggle")
+def woman_puzzle_3(rng):
+    giggle = [v.Syl("i", 0.07, 520 * 0.96 ** i, 480 * 0.96 ** i, to="e", aspirate=0.025, gap=0.045, rise=0.01, fall=0.03)
+              for i in range(5)]
+    return call(giggle, v.WOMAN, rng, 0.4)
 
 
 # The dog.
