@@ -148,7 +148,7 @@ def write_report(report, out, made, voice_made, measured):
              f"Targets: music {MUSIC_LUFS:g} LUFS, effects {EFFECTS_LUFS:g} LUFS, voices {VOICES_LUFS:g} LUFS; "
              f"peak ceiling {master.CEILING_DB:g} dBFS before encoding.",
              "lufs: gated loudness; rms: over the whole file; peak: highest sample; "
-             "seam: step from the last sample to the first against the 99th percentile step (loops; below 1 is clean);",
+             "seam: bend of the wave across the wrap against the clip's 99th percentile bend (loops; below 1 is clean);",
              "ends: loudest of the first and last 0.5 ms (one-shots; a click would show here);",
              "render: how far the rendered continuation differs from the loop start before the room is added (music).",
              "",

@@ -105,11 +105,16 @@ def decode(path):
 
 
 def seam_jump(x):
-    """Size of the step from the last sample to the first, against the clip's typical sample step."""
+    """How much the wrap from the last sample to the first bends the wave, against the clip's own bends.
+
+    A click is a sudden change of slope, so this compares the second difference
+    across the seam with the 99th percentile of second differences in the clip.
+    """
     x = x if x.ndim == 2 else x[:, None]
-    step = np.abs(np.diff(x, axis=0))
-    typical = np.percentile(step, 99) + 1e-12
-    return float(np.max(np.abs(x[0] - x[-1])) / typical)
+    bend = np.abs(np.diff(x, 2, axis=0))
+    typical = np.percentile(bend, 99) + 1e-12
+    wrap = np.concatenate([x[-2:], x[:2]])
+    return float(np.max(np.abs(np.diff(wrap, 2, axis=0))) / typical)
 
 
 def end_level_db(x):

@@ -11,6 +11,7 @@ from dataclasses import dataclass, field
 from . import dsp
 
 RATE = dsp.RATE
+TOP = 8000.0   # nothing of a cartoon voice is worth keeping above this
 
 # Formant centre frequencies (Hz) of an adult female voice; male and child voices scale them.
 VOWELS = {
@@ -86,7 +87,7 @@ def _syllable(s, sp, rng):
     ctl = np.arange(0, n, step)
     out = np.zeros(n)
     if s.voiced:
-        kmax = int(min(60, (RATE * 0.42) / max(1.0, f0.min())))
+        kmax = int(min(60, TOP / max(1.0, f0.min())))
         for k in range(1, kmax + 1):
             fk = f0[ctl] * k
             m = morph[ctl][:, None]
@@ -96,13 +97,14 @@ def _syllable(s, sp, rng):
             for j in range(4):
                 bw = sp.bandwidth * (1 + centres[:, j] / 1500)
                 w += gains[:, j] / (1 + ((fk - centres[:, j]) / (bw / 2)) ** 2)
-            w *= k ** (-sp.tilt) * (fk < RATE * 0.42)
+            w *= k ** (-sp.tilt) * (fk < TOP)
             out += np.interp(np.arange(n), ctl, w) * np.sin(k * ph)
         out /= (np.max(np.abs(out)) + 1e-9)
     # Breath: noise shaped by the same tract, louder when unvoiced.
     nz = rng.standard_normal(n)
     centre = (v0 * (1 - 0.5) + v1 * 0.5)
     breath = sum(g * dsp.resonator(nz, c, c / (sp.bandwidth * 1.5)) for c, g in zip(centre, FORMANT_GAIN))
+    breath = dsp.lowpass(breath, TOP, 4)
     breath /= (np.max(np.abs(breath)) + 1e-9)
     body = out + (sp.breath if s.voiced else 1.0) * breath
     env = np.interp(np.arange(n) / RATE, [0, s.rise, max(s.rise, s.dur - s.fall), s.dur], [0, 1, 1, 0])
