@@ -2,7 +2,7 @@
 
 An effect is a function of (rng, variant) returning a mono signal; `variant`
 counts from 0 for the alternatives of one sound. Keep them short, rounded and
-free of hiss above about 9 kHz: most of them play many times a level.
+free of hiss above about 8 kHz: most of them play many times a level.
 """
 import numpy as np
 
@@ -19,8 +19,8 @@ def effect(name, variants=1):
     return register
 
 
-def finish(x, rng, room=0.12, tail=0.35, lp=9000):
-    x = dsp.lowpass(x, lp)
+def finish(x, rng, room=0.12, tail=0.35, lp=8000):
+    x = dsp.lowpass(x, lp, 4)
     x = dsp.reverb(x, rng, wet=room, tail=tail) if room else x
     return dsp.fade(dsp.highpass(x, 60), 0.002, 0.03)
 
@@ -337,7 +337,7 @@ def perfume(rng, k):
     pump = dsp.resonator(dsp.noise(0.04, rng), 1200, 8) * dsp.env_ad(0.04, 0.001, 0.008)
     spray = dsp.bandpass(dsp.noise(0.5, rng), 2500, 7500) * dsp.env_adsr(0.5, 0.02, 0.1, 0.6, 0.25)
     glint = dsp.bell(2637, 0.5, decay=0.15) * 0.12
-    return finish(dsp.place([(0, pump, 0.5), (0.03, spray, 0.25), (0.2, glint, 1)]), rng, room=0.15, lp=8000)
+    return finish(dsp.place([(0, pump, 0.5), (0.03, spray, 0.25), (0.2, glint, 1)]), rng, room=0.15, lp=6000)
 
 
 @effect("SFX_Makeup")

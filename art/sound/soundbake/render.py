@@ -83,4 +83,7 @@ def room(loop, seed, wet):
         padded[: len(ir)] = ir[:n]
         wet_sig = np.fft.irfft(np.fft.rfft(loop[:, ch]) * np.fft.rfft(padded), n)
         out[:, ch] = loop[:, ch] + wet * wet_sig
-    return out
+    # A gentle roll-off above 10 kHz, done in the frequency domain so it wraps too: shakers stay soft.
+    spec = np.fft.rfft(out, axis=0)
+    freqs = np.fft.rfftfreq(n, 1 / RATE)
+    return np.fft.irfft(spec / np.sqrt(1 + (freqs / 10000) ** 4)[:, None], n, axis=0)

@@ -226,14 +226,14 @@ def render_section(piece, name, offset, rng):
                 b0 = offset + bar * meter
                 if part.style == "brush":
                     for k in range(meter * 2):
-                        notes.append((b0 + swung(k * 0.5), 0.2, 70, _vel(rng, part.velocity, 6 if k % 2 == 0 else -8)))
+                        notes.append((b0 + swung(k * 0.5), 0.2, 70, _vel(rng, part.velocity - 14, 4 if k % 2 == 0 else -10)))
                     notes.append((b0, 0.3, 36, _vel(rng, part.velocity - 10)))
                 elif part.style == "tick":
                     for k in range(meter):
                         notes.append((b0 + k, 0.2, 76 if k == 0 else 77, _vel(rng, part.velocity, 8 if k == 0 else -4)))
                 else:  # light pop kit
                     for k in range(meter * 2):
-                        notes.append((b0 + swung(k * 0.5), 0.2, 42, _vel(rng, part.velocity - 20, 8 if k % 2 == 0 else -6)))
+                        notes.append((b0 + swung(k * 0.5), 0.2, 42, _vel(rng, part.velocity - 26, 6 if k % 2 == 0 else -8)))
                     for k in range(meter):
                         if k % 2 == 0:
                             notes.append((b0 + k, 0.3, 36, _vel(rng, part.velocity)))
