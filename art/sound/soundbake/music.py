@@ -76,39 +76,52 @@ def p(role, program=0, style="", **kw):
 
 
 PIECES = [
-    Piece("BG_Home", HOME, key=65, tempo=100, form=["A", "B"], parts=[
-        p("melody", GLOCK, velocity=70, pan=54, reverb=60),
-        p("melody", FLUTE, octave=-1, velocity=66, pan=74, sections=("B",)),
+    Piece("BG_Home", HOME, key=65, tempo=100, form=["A", "B", "A2", "B2"], parts=[
+        p("melody", GLOCK, velocity=70, pan=54, sections=("A", "B", "B2")),
+        p("melody", FLUTE, octave=-1, velocity=66, pan=74, sections=("B", "A2")),
+        p("melody", CLARINET, octave=-1, velocity=56, pan=50, sections=("B2",)),
         p("comp", PIANO, "arp", velocity=52, pan=70),
-        p("counter", STRINGS, velocity=46, volume=80),
+        p("counter", STRINGS, velocity=46, volume=80, sections=("A", "B", "B2")),
+        p("counter", HORN, velocity=44, volume=70, pan=40, sections=("A2",)),
         p("bass", PIZZ, "root", velocity=78),
-        p("drums", 0, "brush", velocity=45),
+        p("drums", 0, "brush", velocity=45, sections=("B", "A2", "B2")),
     ]),
-    Piece("BG_Home_After", HOME_AFTER, key=70, tempo=92, form=["A", "B"], swing=0.08, parts=[
-        p("melody", VIBES, octave=-1, velocity=78, pan=56, reverb=55),
-        p("comp", NYLON, "strum", velocity=58, pan=76),
+    Piece("BG_Home_After", HOME_AFTER, key=70, tempo=92, form=["A", "B", "A2", "B2"], swing=0.08, parts=[
+        p("melody", VIBES, octave=-1, velocity=78, pan=56, sections=("A", "B", "B2")),
+        p("melody", NYLON, velocity=70, pan=60, sections=("A2",)),
+        p("melody", FLUTE, octave=-1, velocity=52, pan=80, sections=("B2",)),
+        p("comp", NYLON, "strum", velocity=58, pan=76, sections=("A", "B", "B2")),
+        p("comp", EPIANO, "offbeat", velocity=50, pan=70, sections=("A2",)),
         p("counter", WARM_PAD, velocity=40, volume=70),
         p("bass", AC_BASS, "root", velocity=80),
         p("drums", 0, "brush", velocity=48),
     ]),
-    Piece("BG_Ingame", INGAME, key=60, tempo=118, form=["A", "B"], parts=[
-        p("melody", MARIMBA, velocity=84, pan=56),
-        p("melody", PICCOLO, velocity=52, pan=80, volume=70, sections=("B",)),
+    Piece("BG_Ingame", INGAME, key=60, tempo=118, form=["A", "B", "A2", "B2"], parts=[
+        p("melody", MARIMBA, velocity=84, pan=56, sections=("A", "B", "B2")),
+        p("melody", XYLO, octave=1, velocity=60, pan=50, sections=("A2",)),
+        p("melody", CLARINET, octave=-1, velocity=60, pan=76, sections=("A2",)),
+        p("melody", PICCOLO, velocity=52, pan=80, volume=70, sections=("B", "B2")),
         p("comp", PIZZ, "offbeat", velocity=60, pan=74),
+        p("counter", STRINGS, velocity=40, volume=70, sections=("B2",)),
         p("bass", AC_BASS, "walk", velocity=80),
         p("drums", 0, "side", velocity=60),
     ]),
-    Piece("BG_Ingame_Puzzle", PUZZLE, key=57, tempo=104, mode="minor", form=["A", "B"], parts=[
-        p("melody", CLARINET, velocity=74, pan=58),
-        p("melody", CELESTA, octave=1, velocity=50, pan=80, sections=("B",)),
+    Piece("BG_Ingame_Puzzle", PUZZLE, key=57, tempo=104, mode="minor", form=["A", "B", "A2", "B2"], parts=[
+        p("melody", CLARINET, velocity=74, pan=58, sections=("A", "B", "B2")),
+        p("melody", CELESTA, octave=1, velocity=50, pan=80, sections=("B", "A2")),
+        p("melody", BASSOON, octave=-1, velocity=62, pan=48, sections=("A2",)),
+        p("counter", OBOE, velocity=44, volume=70, pan=84, sections=("B2",)),
         p("comp", PIZZ, "offbeat", velocity=58, pan=72),
-        p("bass", BASSOON, "root", velocity=70),
+        p("bass", BASSOON, "root", velocity=70, sections=("A", "B", "B2")),
+        p("bass", PIZZ, "walk", velocity=64, sections=("A2",)),
         p("drums", 0, "tick", velocity=44),
     ]),
-    Piece("BG_Level_Challenge", CHALLENGE, key=67, tempo=128, form=["A", "B"], parts=[
-        p("melody", FLUTE, velocity=76, pan=58),
+    Piece("BG_Level_Challenge", CHALLENGE, key=67, tempo=128, form=["A", "B", "A2", "B2"], parts=[
+        p("melody", FLUTE, velocity=76, pan=58, sections=("A", "B", "B2")),
+        p("melody", GLOCK, octave=1, velocity=50, pan=76, sections=("A2", "B2")),
+        p("melody", STEEL, velocity=70, pan=44, sections=("A2",)),
         p("comp", EPIANO, "offbeat", velocity=58, pan=74),
-        p("counter", STRINGS, velocity=40, volume=74, sections=("B",)),
+        p("counter", STRINGS, velocity=40, volume=74, sections=("B", "B2")),
         p("bass", FINGER_BASS, "pulse", velocity=74),
         p("drums", 0, "pop", velocity=62),
     ]),

@@ -140,7 +140,8 @@ def _dominant_at(chords, beat, key):
 def render_section(piece, name, offset, rng):
     theme = piece.theme
     meter = theme.meter
-    mel_text, chord_text = theme.sections[name]
+    # "A2" is section A again, so that parts can play it differently the second time round.
+    mel_text, chord_text = theme.sections[name.rstrip("0123456789")]
     melody, nbars = parse_melody(mel_text, meter)
     scale = SCALES[piece.mode]
     chords = parse_chords(chord_text, meter, piece.key, piece.mode)
