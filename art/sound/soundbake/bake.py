@@ -132,8 +132,10 @@ def write_manifest(out, by_name, voice_made, measured):
     lines.append("voices:")
     for name, paths, loops, _ in voice_made:
         p = paths[0]
+        character, slot, what = voices.VOICES[name][2]
         lines += [f"  {name}:", f"    file: {rel(out, p)}", f"    seconds: {measured[p]['seconds']:.3f}",
-                  f"    loop: {str(loops).lower()}", f"    for: \"{voices.VOICES[name][2]}\""]
+                  f"    loop: {str(loops).lower()}", f"    character: {character}", f"    slot: {slot}",
+                  f"    sounds_like: \"{what}\""]
     with open(os.path.join(out, "sounds.yaml"), "w") as f:
         f.write("\n".join(lines) + "\n")
 
