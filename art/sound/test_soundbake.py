@@ -37,6 +37,17 @@ class MelodyAndChords(unittest.TestCase):
         self.assertEqual([n[2] for n in tracks[0]], [57 + 12 + 11, 57 + 12 + 10, 57 + 12 + 10])
 
 
+    def test_the_clash_finder_catches_a_wrong_note_on_a_strong_beat(self):
+        theme = score.Theme(4, {"A": ("1h 4h | 5h 2q 3q", "I | V")})
+        self.assertEqual(score.strong_beat_clashes(theme, "major"), [("A", 1, 3.0)])
+
+    def test_every_theme_lands_on_chord_tones_on_strong_beats(self):
+        from soundbake import music
+        for piece in music.PIECES:
+            with self.subTest(piece=piece.name):
+                self.assertEqual(score.strong_beat_clashes(piece.theme, piece.mode), [])
+
+
 class Loops(unittest.TestCase):
     def test_every_pass_fits_the_timing_grid_near_the_wanted_tempo(self):
         for tempo in (84, 100, 104, 118, 128, 132):

@@ -52,7 +52,7 @@ CHALLENGE = Theme(4, {
           "I | IV6 | I | V | I | IV6 | I V | I V7"),
     "B": ("1'q 1'e 2'e 3'q 1'q | 2'q 2'e 3'e 4'q 2'q | 3'q 3'e 4'e 5'q 3'q | 4'e 3'e 2'e 1'e 7q 5q |"
           "6q 1'e 6e 5q 3q | 4q 6e 4e 3q 1q | 2e 3e 4e 5e 6e 7e 1'e 2'e | 1'h rh",
-          "vi | ii | iii | IV V | IV I | ii I | ii V | I V7"),
+          "vi | ii | iii | IV V | IV I | ii I | ii ii IV V | I V7"),
 })
 
 # Tender waltz: the intro, the romantic scenes and the good dates.

@@ -24,7 +24,7 @@ ROMAN = {"i": 0, "ii": 1, "iii": 2, "iv": 3, "v": 4, "vi": 5, "vii": 6}
 TOKEN = re.compile(r"^([#b]?)([1-7r])(['|,]*)([whqes])(\.?)$")
 CHORD = re.compile(r"^(b?)(i{1,3}|iv|vi{0,2}|v|I{1,3}|IV|VI{0,2}|V)(o?)(M7|7|6|9|sus)?$")
 # In a minor version of a major theme the chords move to their minor-key partners.
-TO_MINOR = {"I": "i", "ii": "iv", "ii7": "iv", "iii": "bIII", "IV": "iv", "vi": "bVI", "I6": "i",
+TO_MINOR = {"I": "i", "ii": "iio", "ii7": "iio", "iii": "bIII", "IV": "iv", "vi": "bVI", "I6": "i",
             "IV6": "iv", "IVM7": "iv", "iii7": "bIII", "vi7": "bVI", "IM7": "i"}
 
 
@@ -135,6 +135,24 @@ def _dominant_at(chords, beat, key):
         if start <= beat < start + d:
             return (root - key) % 12 == 7 and tones[1] == 4
     return False
+
+
+def strong_beat_clashes(theme, mode):
+    """Melody notes on a bar's strong beats that are not in the chord sounding there: (section, bar, beat)."""
+    strong = (0, theme.meter // 2) if theme.meter % 2 == 0 else (0,)
+    scale = SCALES[mode]
+    found = []
+    for name, (mel_text, chord_text) in theme.sections.items():
+        melody, _ = parse_melody(mel_text, theme.meter)
+        chords = parse_chords(chord_text, theme.meter, 0, mode)
+        for start, _, deg, _, acc in melody:
+            if start % theme.meter not in strong:
+                continue
+            pitch = scale[deg] + acc + (1 if mode == "minor" and deg == 6 and acc == 0 and _dominant_at(chords, start, 0) else 0)
+            root, tones = next((r, t) for s, d, r, t in chords if s <= start < s + d)
+            if (pitch - root) % 12 not in {t % 12 for t in tones}:
+                found.append((name, int(start // theme.meter) + 1, start % theme.meter + 1))
+    return found
 
 
 def render_section(piece, name, offset, rng):
