@@ -96,7 +96,7 @@ def wheel(rng, k):
         events.append((t, tick, 0.7))
         t += gap
         gap *= 1.045
-    return finish(dsp.place(events, 4.3), rng, room=0.08)
+    return finish(dsp.place(events, 4.3), rng, room=0.08, lp=6000)
 
 
 @effect("SFX_Dating_Result")

@@ -12,6 +12,7 @@ from . import dsp
 
 RATE = dsp.RATE
 TOP = 8000.0   # nothing of a cartoon voice is worth keeping above this
+BREATH_TOP = 4500.0  # sighs and pants on their own turn to hiss above this
 
 # Formant centre frequencies (Hz) of an adult female voice; male and child voices scale them.
 VOWELS = {
@@ -104,7 +105,7 @@ def _syllable(s, sp, rng):
     nz = rng.standard_normal(n)
     centre = (v0 * (1 - 0.5) + v1 * 0.5)
     breath = sum(g * dsp.resonator(nz, c, c / (sp.bandwidth * 1.5)) for c, g in zip(centre, FORMANT_GAIN))
-    breath = dsp.lowpass(breath, TOP, 4)
+    breath = dsp.lowpass(breath, TOP if s.voiced else BREATH_TOP, 4)
     breath /= (np.max(np.abs(breath)) + 1e-9)
     body = out + (sp.breath if s.voiced else 1.0) * breath
     env = np.interp(np.arange(n) / RATE, [0, s.rise, max(s.rise, s.dur - s.fall), s.dur], [0, 1, 1, 0])

@@ -34,7 +34,7 @@ def woman_help_1(rng):
 
 def gasp(rng, speaker=v.WOMAN):
     """A quick breath in, the start of a fright."""
-    return v.sing([v.Syl("a", 0.22, 300, 300, to="o", voiced=False, rise=0.15, fall=0.03)], speaker, rng) * 0.7
+    return dsp.lowpass(v.sing([v.Syl("a", 0.22, 300, 300, to="o", voiced=False, rise=0.15, fall=0.03)], speaker, rng), 5000, 4) * 0.7
 
 
 @voice_clip("woman_help_2", False, "pin_woman", "askForHelpAudio2", "a gasp and a call for help")
@@ -65,7 +65,7 @@ def woman_hungry(rng):
 def woman_thirsty(rng):
     pant = [v.Syl("a", 0.18, 250, 250, voiced=False, fall=0.1, gap=0.12) for _ in range(2)]
     sigh = v.sing([v.Syl("a", 0.7, 330, 220, to="uh", aspirate=0.08, fall=0.35)], v.WOMAN, rng)
-    return np.concatenate([v.sing(pant, v.WOMAN, rng) * 0.6, sigh, dsp.silence(1.6)])
+    return np.concatenate([dsp.lowpass(v.sing(pant, v.WOMAN, rng), 5000, 4) * 0.6, sigh, dsp.silence(1.6)])
 
 
 @voice_clip("woman_idle", True, "pin_woman", "audioSource", "the scene's own clip (a contented hum)")
@@ -97,7 +97,7 @@ def woman_puzzle_3(rng):
 @voice_clip("dog_1", False, "dog", "audioClips", "panting")
 def dog_1(rng):
     pant = [v.Syl("a", 0.09, 300, 300, voiced=False, rise=0.01, fall=0.04, gap=0.07) for _ in range(6)]
-    return call(pant, v.DOG, rng, 0.4) * 0.8
+    return dsp.fade(dsp.lowpass(call(pant, v.DOG, rng, 0.4), 4000, 4)) * 0.8
 
 
 @voice_clip("dog_2", False, "dog", "audioClips", "a soft whine")
@@ -156,4 +156,4 @@ def thin_thief_2(rng):
 def spider_1(rng):
     ticks = [(0.03 * i, dsp.resonator(rng.standard_normal(900), 2800 + 200 * (i % 3), 12)
               * dsp.env_ad(900 / dsp.RATE, 0.001, 0.005), 0.5) for i in range(7)]
-    return np.concatenate([dsp.fade(dsp.lowpass(dsp.place(ticks), 7000)), dsp.silence(0.6)])
+    return np.concatenate([dsp.fade(dsp.lowpass(dsp.place(ticks), 5000, 4)), dsp.silence(0.6)])
