@@ -20,6 +20,7 @@ SCALES = {
     "dorian": [0, 2, 3, 5, 7, 9, 10],
 }
 DUR = {"w": 4.0, "h": 2.0, "q": 1.0, "e": 0.5, "s": 0.25}
+LOWEST_BASS = 34   # B flat 1: the bottom of the bassoon, and low enough for any bass we use
 ROMAN = {"i": 0, "ii": 1, "iii": 2, "iv": 3, "v": 4, "vi": 5, "vii": 6}
 TOKEN = re.compile(r"^([#b]?)([1-7r])(['|,]*)([whqes])(\.?)$")
 CHORD = re.compile(r"^(b?)(i{1,3}|iv|vi{0,2}|v|I{1,3}|IV|VI{0,2}|V)(o?)(M7|7|6|9|sus)?$")
@@ -189,6 +190,8 @@ def render_section(piece, name, offset, rng):
                 notes.append((offset + start, d * 0.98, voiced[1], _vel(rng, part.velocity)))
         elif part.role == "bass":
             low = piece.key - 24 + 12 * part.octave
+            while low < LOWEST_BASS:
+                low += 12
             for start, d, root, tones in chords:
                 r = low + ((root - low) % 12)
                 fifth = r + tones[2]
