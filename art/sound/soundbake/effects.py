@@ -162,9 +162,9 @@ def pin_move(rng, k):
     return finish(dsp.place([(0, slide, 1), (0, glide, 1), (d - 0.04, ring, 0.25)]), rng, room=0.08, lp=6000)
 
 
-@effect("SFX_Moving_Rock")
+@effect("SFX_Moving_Rock", 2)
 def rock(rng, k):
-    d = 0.9
+    d = (0.9, 1.1)[k]
     rumble = dsp.lowpass(dsp.brown(d, rng), 220, 2)
     grains = dsp.lowpass(dsp.noise(d, rng) * (rng.random(int(d * RATE)) > 0.997), 900) * 3
     x = (rumble + grains) * dsp.env_adsr(d, 0.06, 0.1, 0.8, 0.3)
@@ -189,9 +189,11 @@ def pig(rng, k):
     return finish(dsp.place([(0, squeal, 0.5), (0.12, boom, 1.0), (0.12, confetti, 1.0)]), rng, room=0.1)
 
 
-@effect("SFX_Ball_Success")
+@effect("SFX_Ball_Success", 3)
 def ball_success(rng, k):
-    x = dsp.place([(0, dsp.bell(1318, 0.35, decay=0.08), 1), (0.05, dsp.bell(1760, 0.3, decay=0.07), 0.5)])
+    # Notes of one pentatonic chord, so a run of balls makes a little tune.
+    lo, hi = [(1318, 1760), (1568, 2093), (1175, 1568)][k]
+    x = dsp.place([(0, dsp.bell(lo, 0.35, decay=0.08), 1), (0.05, dsp.bell(hi, 0.3, decay=0.07), 0.5)])
     return finish(x, rng, room=0.1)
 
 
@@ -200,11 +202,11 @@ def drop(rng, f, d=0.12):
     return dsp.sine(dsp.sweep(f, f * 1.8, d)) * dsp.env_ad(d, 0.002, d / 3)
 
 
-@effect("SFX_Water_Success")
+@effect("SFX_Water_Success", 2)
 def water_success(rng, k):
     events = [(0.03 * i + 0.02 * rng.random(), drop(rng, 500 + 300 * rng.random()), 0.5) for i in range(7)]
     splash = dsp.bandpass(dsp.noise(0.35, rng), 500, 4000) * dsp.env_ad(0.35, 0.01, 0.08) * 0.3
-    tune = dsp.bell(1568, 0.4, decay=0.1) * 0.4
+    tune = dsp.bell((1568, 1760)[k], 0.4, decay=0.1) * 0.4
     return finish(dsp.place(events + [(0, splash, 1), (0.12, tune, 1)]), rng, room=0.12)
 
 
@@ -219,15 +221,16 @@ def lava(rng, k):
     return finish(dsp.place([(0, hiss, 1), (0, crackle, 1), (0, bubble, 1)]), rng, room=0.1, lp=5500)
 
 
-@effect("SFX_Moving_Coin")
+@effect("SFX_Moving_Coin", 2)
 def moving_coin(rng, k):
     events = [(0.045 * i + 0.02 * rng.random(), dsp.bell(1800 + 500 * rng.random(), 0.3, decay=0.07), 0.4) for i in range(7)]
     return finish(dsp.place(events), rng, room=0.1, lp=8000)
 
 
-@effect("SFX_Collect_Item")
+@effect("SFX_Collect_Item", 2)
 def collect(rng, k):
-    tune = notes([(0, 79, 1, 0.5), (1, 83, 1, 0.5), (2, 86, 1, 0.55), (3, 91, 3, 0.6)], chime, 0.055)
+    up = 2 * k
+    tune = notes([(0, 79 + up, 1, 0.5), (1, 83 + up, 1, 0.5), (2, 86 + up, 1, 0.55), (3, 91 + up, 3, 0.6)], chime, 0.055)
     shimmer = dsp.bandpass(dsp.noise(0.4, rng), 3000, 7000) * dsp.env_ad(0.4, 0.15, 0.1) * 0.08
     return finish(dsp.place([(0, tune, 1), (0, shimmer, 1)]), rng, room=0.18)
 
