@@ -1,6 +1,6 @@
 """Rebuilds content/sounds/ from the sources in this folder.
 
-    bake.py OUT_DIR LOUDNESS_REPORT [--only NAME ...]
+    python3 -m soundbake.bake OUT_DIR LOUDNESS_REPORT [--jobs N]
 """
 import argparse
 import multiprocessing
@@ -82,19 +82,24 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("out_dir")
     ap.add_argument("report")
-    ap.add_argument("--jobs", type=int, default=3)
+    ap.add_argument("--jobs", type=int, default=3, help="worker processes (the machine is shared: keep it small)")
     args = ap.parse_args()
     table.check()
     out = args.out_dir
     os.makedirs(os.path.join(out, "voice"), exist_ok=True)
 
+    def run(pool, what, fn, jobs):
+        print(f"sound: {what}", flush=True)
+        done = []
+        for result in pool.imap(fn, jobs):
+            print("  " + ", ".join(rel(out, p) for p in result[1]), flush=True)
+            done.append(result)
+        return done
+
     with multiprocessing.Pool(args.jobs) as pool:
-        print(f"sound: rendering {len(music.PIECES)} music loops", flush=True)
-        made = pool.map(bake_music, [(p, out) for p in music.PIECES])
-        print(f"sound: synthesising {len(effects.EFFECTS)} effects", flush=True)
-        made += pool.map(bake_effect, [(n, out) for n in effects.EFFECTS])
-        print(f"sound: synthesising {len(voices.VOICES)} voice clips", flush=True)
-        voice_made = pool.map(bake_voice, [(n, out) for n in voices.VOICES])
+        made = run(pool, f"rendering {len(music.PIECES)} music loops", bake_music, [(p, out) for p in music.PIECES])
+        made += run(pool, f"synthesising {len(effects.EFFECTS)} effects", bake_effect, [(n, out) for n in effects.EFFECTS])
+        voice_made = run(pool, f"synthesising {len(voices.VOICES)} voice clips", bake_voice, [(n, out) for n in voices.VOICES])
 
         wanted = {os.path.abspath(p) for _, paths, _, _ in made + voice_made for p in paths}
         for root, _, files in os.walk(out):
