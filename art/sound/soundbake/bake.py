@@ -82,7 +82,7 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("out_dir")
     ap.add_argument("report")
-    ap.add_argument("--jobs", type=int, default=3, help="worker processes (the machine is shared: keep it small)")
+    ap.add_argument("--jobs", type=int, default=3, help="worker processes")
     args = ap.parse_args()
     table.check()
     out = args.out_dir

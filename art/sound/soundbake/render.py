@@ -75,15 +75,15 @@ def room(loop, seed, wet):
     for ch in range(loop.shape[1]):
         ir = rng.standard_normal(len(t)) * np.exp(-t * 6.9 / 1.8)   # about 1.8 s to fade by 60 dB
         ir[: int(0.012 * RATE)] = 0.0                                # a short pre-delay
-        spec = np.fft.rfft(ir)
+        spectrum = np.fft.rfft(ir)
         freqs = np.fft.rfftfreq(len(ir), 1 / RATE)
-        ir = np.fft.irfft(spec / (1 + (freqs / 4500) ** 2), len(ir))  # a darker, softer tail
+        ir = np.fft.irfft(spectrum / (1 + (freqs / 4500) ** 2), len(ir))  # a darker, softer tail
         ir /= np.sqrt(np.sum(ir ** 2))
         padded = np.zeros(n)
         padded[: len(ir)] = ir[:n]
         wet_sig = np.fft.irfft(np.fft.rfft(loop[:, ch]) * np.fft.rfft(padded), n)
         out[:, ch] = loop[:, ch] + wet * wet_sig
     # A gentle roll-off above 10 kHz, done in the frequency domain so it wraps too: shakers stay soft.
-    spec = np.fft.rfft(out, axis=0)
+    spectrum = np.fft.rfft(out, axis=0)
     freqs = np.fft.rfftfreq(n, 1 / RATE)
-    return np.fft.irfft(spec / np.sqrt(1 + (freqs / 10000) ** 4)[:, None], n, axis=0)
+    return np.fft.irfft(spectrum / np.sqrt(1 + (freqs / 10000) ** 4)[:, None], n, axis=0)
