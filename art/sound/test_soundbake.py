@@ -96,6 +96,14 @@ class Levels(unittest.TestCase):
         self.assertLess(abs(y[-1] - y[0]), np.percentile(np.abs(np.diff(y)), 99))
 
 
+    def test_a_one_shot_ends_where_it_falls_silent(self):
+        t = np.arange(dsp.RATE * 2) / dsp.RATE
+        x = 0.5 * np.sin(2 * np.pi * 440 * t) * np.exp(-t / 0.05)   # 60 dB under its peak after about 0.35 s
+        y = master.trim_tail(x)
+        self.assertAlmostEqual(len(y) / dsp.RATE, 0.05 * np.log(1000) + 0.02, delta=0.01)
+        self.assertLess(abs(y[-1]), 1e-12)
+
+
 class Catalogue(unittest.TestCase):
     def test_every_sound_id_has_one_source(self):
         table.check()

@@ -45,7 +45,7 @@ def bake_effect(job):
         rng = np.random.default_rng(seed_of(fname))
         x = fn(rng, k)
         path = os.path.join(out_dir, fname)
-        master.encode(master.normalise(x, EFFECTS_LUFS), path, EFFECTS_QUALITY)
+        master.encode(master.normalise(master.trim_tail(x), EFFECTS_LUFS), path, EFFECTS_QUALITY)
         paths.append(path)
     return name, paths, False, {}
 

@@ -85,6 +85,23 @@ def normalise(x, target_lufs, loop=False):
     return limit(x * gain, loop=loop)
 
 
+def trim_tail(x, floor_db=-60.0, keep=0.02):
+    """Cuts a one-shot once it has fallen for good under the floor (dB under its peak), so its length is what is heard.
+
+    Callers wait for an effect's length before going on; an inaudible reverb tail would only delay them.
+    """
+    level = np.abs(x) if x.ndim == 1 else np.max(np.abs(x), axis=1)
+    loud = np.nonzero(level > level.max() * 10 ** (floor_db / 20))[0]
+    if len(loud) == 0:
+        return x
+    end = min(len(x), loud[-1] + int(keep * RATE))
+    out = x[:end].copy()
+    n = min(int(keep * RATE), len(out))
+    ramp = np.cos(np.linspace(0, np.pi / 2, n)) ** 2
+    out[-n:] *= ramp if out.ndim == 1 else ramp[:, None]
+    return out
+
+
 def encode(x, path, quality):
     """Writes Ogg Vorbis. The stream serial comes from the file name, so a bake is byte-repeatable."""
     os.makedirs(os.path.dirname(path), exist_ok=True)
