@@ -29,7 +29,7 @@ def bake_music(job):
     with tempfile.TemporaryDirectory() as tmp:
         loop, seam = render.render_loop(piece, tmp)
     path = os.path.join(out_dir, piece.name + ".ogg")
-    master.encode(master.normalise(loop, MUSIC_LUFS, loop=True), path, MUSIC_QUALITY)
+    master.encode_loop(master.normalise(loop, MUSIC_LUFS, loop=True), path, MUSIC_QUALITY)
     return piece.name, [path], True, {"render_seam": seam}
 
 

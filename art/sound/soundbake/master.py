@@ -113,6 +113,32 @@ def encode(x, path, quality):
         subprocess.run(["oggenc", "--quiet", "-q", str(quality), "-s", str(serial), "-o", path, wav], check=True)
 
 
+def encode_loop(x, path, quality, rounds=3, edge=256):
+    """Encodes a loop so that the decoded seam stays smooth.
+
+    The encoder codes the first and last blocks as if silence lay beyond them, so
+    the two sides of the seam carry errors of their own. Each round measures the
+    decoded error near both ends and takes it off the input, fading the correction
+    out towards the middle; the round with the smoothest seam is kept.
+    """
+    source = x.copy()
+    ramp = np.linspace(1.0, 0.0, edge)
+    ramp = ramp if x.ndim == 1 else ramp[:, None]
+    best = None
+    with tempfile.TemporaryDirectory() as tmp:
+        trial = os.path.join(tmp, os.path.basename(path))
+        for _ in range(rounds + 1):
+            encode(source, trial, quality)
+            decoded = decode(trial)
+            jump = seam_jump(decoded)
+            if best is None or jump < best[0]:
+                best = (jump, source.copy())
+            error = decoded - x
+            source[:edge] -= error[:edge] * ramp
+            source[-edge:] -= error[-edge:] * ramp[::-1]
+    encode(best[1], path, quality)
+
+
 def decode(path):
     with tempfile.TemporaryDirectory() as tmp:
         wav = os.path.join(tmp, "out.wav")
