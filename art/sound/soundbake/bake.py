@@ -34,7 +34,9 @@ def bake_music(job):
 
 
 def file_names(name, count):
-    return [name + ".ogg"] + [f"{name}_{i}.ogg" for i in range(2, count + 1)]
+    # The rival's sounds are filed under her role, whatever the code calls her.
+    stem = name.replace("Bitch_", "Rival_")
+    return [stem + ".ogg"] + [f"{stem}_{i}.ogg" for i in range(2, count + 1)]
 
 
 def bake_effect(job):
