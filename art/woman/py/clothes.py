@@ -162,29 +162,35 @@ def sheet(paint, outline, root, thick=.004):
                        root[2] + (outline[:, 1] - root[2]) * s], 1)
              for s, y in ((.02, 0), (.5, .004), (1, .006), (1, .006 + thick), (.5, .008 + thick), (.02, .012 + thick))]
     piece = loft(paint, rings)
+    piece.pos[:, 1] += .3 * (piece.pos[:, 0] - root[0])   # swept back as they spread
     piece.uv[:] = .5
     return piece
 
 
-def wing_outline(kind, n=24):
-    t = np.linspace(0, 2 * pi, n, endpoint=False)
-    if kind == 'butterfly':   # two lobes
-        r = .2 * (1 + .45 * np.cos(2 * t)) * (.8 + .2 * np.sin(t))
-    elif kind == 'angel':   # a long feathered sweep
-        r = .26 * (.55 + .45 * np.sin(t) ** 2) * (1 + .05 * np.cos(9 * t))
-    elif kind == 'fairy':
-        r = .24 * (.35 + .65 * abs(np.sin(t)) ** 3) + .03
-    else:   # heart
-        r = .16 * (1.1 - np.sin(t)) * (.75 + .25 * abs(np.cos(t)))
-    a = t + pi / 2
-    return np.stack([.04 + np.abs(r * np.cos(a)) * 1.0, 1.24 + r * np.sin(a) * .8], 1)
+WING_SHAPES = {   # left wing outlines (x out, z up), closed; rounded by corner cutting
+    'butterfly': [(.04, 1.27), (.12, 1.43), (.25, 1.52), (.34, 1.47), (.32, 1.34), (.21, 1.26), (.29, 1.17), (.27, 1.06),
+                  (.17, 1.03), (.07, 1.17)],
+    'angel': [(.04, 1.28), (.14, 1.42), (.3, 1.52), (.44, 1.5), (.41, 1.42), (.43, 1.36), (.37, 1.3), (.38, 1.22),
+              (.3, 1.18), (.29, 1.1), (.2, 1.1), (.16, 1.04), (.08, 1.16)],
+    'fairy': [(.04, 1.27), (.1, 1.48), (.19, 1.63), (.24, 1.6), (.21, 1.43), (.12, 1.28), (.21, 1.15), (.2, 1.06),
+              (.11, 1.1), (.05, 1.22)],
+    'heart': [(.04, 1.24), (.07, 1.37), (.15, 1.44), (.25, 1.43), (.3, 1.34), (.25, 1.21), (.11, 1.1)],
+}
+
+
+def wing_outline(kind, cuts=3):
+    p = np.array(WING_SHAPES[kind], float)
+    for _ in range(cuts):
+        q = np.roll(p, -1, 0)
+        p = np.stack([.75 * p + .25 * q, .25 * p + .75 * q], 1).reshape(-1, 2)
+    return p
 
 
 def wings(name, kind, paint, trim, **meta):
     root = vec(.03, .085, 1.24)
     left = sheet(paint, wing_outline(kind), root)
-    vein = piping(trim, np.stack([wing_outline(kind)[:, 0] * .98, .092 + 0 * wing_outline(kind)[:, 0],
-                                  1.24 + (wing_outline(kind)[:, 1] - 1.24) * .98], 1), .003, 24)
+    rim = wing_outline(kind)
+    vein = piping(trim, np.stack([rim[:, 0], .094 + .3 * (rim[:, 0] - root[0]), rim[:, 1]], 1), .004, 48)
     for p in (left, vein):
         p.rig = 'chest'
     pieces = pair(left, vein)

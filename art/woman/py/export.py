@@ -62,6 +62,8 @@ def scalar(v):
         return '{' + ', '.join(f'{k}: {scalar(x)}' for k, x in v.items()) + '}'
     if isinstance(v, (list, tuple)):
         return '[' + ', '.join(scalar(x) for x in v) + ']'
+    if v is None:
+        return 'null'
     if isinstance(v, bool):
         return 'true' if v else 'false'
     if isinstance(v, float):
@@ -100,7 +102,7 @@ def manifest(out):
                               'worn_by': {'hair': 'long hair (bone weights on hair below the nape)',
                                           'tail': 'ponytails', 'skirt': 'skirts'}[chain.split('.')[1]]}
                       for chain, (parent, points) in SPRINGS.items()}
-    doc['anchors'] = {name: {'bone': bone, 'offset': list(offset)} for name, (bone, offset) in ANCHORS.items()}
+    doc['anchors'] = {name: {'bone': bone, 'offset_blender': list(offset)} for name, (bone, offset) in ANCHORS.items()}
     face_nodes = {name: ('body' if name in BODY_LAYERS else name) for name in LAYERS}
     doc['body'] = {'node': 'body', 'materials': ['skin'] + [f'face_{n}' for n in BODY_LAYERS] + [None],
                    'skin_nodes': {n: bpy.data.objects[n]['zone'] for n in ITEMS if n.startswith('skin_')},

@@ -26,13 +26,15 @@ def render_icons(rig, out):
         if row.get('slot') not in ('top', 'bottom', 'shoes', 'hair', 'wing', 'choker'):
             continue
         centre, span = frame_item(row['node'])
-        angle = {'wing': 200, 'hair': -25}.get(row['slot'], -15)
+        angle = {'wing': 200, 'hair': -25, 'shoes': -55}.get(row['slot'], -15)
         names = [row['node']]
         if row['slot'] == 'hair':   # hair reads better on her head
             names += ['body', 'nose', 'eyes', 'lashes', 'brows']
-            centre, span = 1.45, .62
+            centre, span = 1.5, .5
+        if row['slot'] == 'shoes':   # one shoe, from above and the side
+            centre, span = .08, .26
         shoot(rig, icons / f'{row["node"]}.png', (ICON, ICON), names, None, 0, angle, centre=centre, span=span,
-              elevation=84)
+              elevation={'shoes': 62}.get(row['slot'], 84))
         count += 1
     head = ['body', 'nose', 'eyes', 'lashes', 'brows', 'hair_3']
     zoom = {'eyes': (1.49, .2), 'brows': (1.53, .22), 'blush': (1.45, .24), 'lips': (1.405, .12), 'shadow': (1.5, .2)}

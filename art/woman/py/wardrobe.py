@@ -51,7 +51,7 @@ BOTTOMS = [   # id, title, kind, paint, band, cut
     (9, 'gold skirt', 'skirt', GOLD, PLUM, dict(hem=.5, flare=.22, folds=7, trim=CREAM)),
     (10, 'sky culottes', 'trousers', SKY, NAVY, dict(hem=.3, flare=.085)),
     (11, 'teal skirt', 'skirt', TEAL, CREAM, dict(hem=.6, flare=.2, folds=12, trim=GOLD)),
-    (12, 'striped shorts', 'shorts', 'print_stripe' + CORAL, CREAM, dict(hem=.6)),
+    (12, 'dotty shorts', 'shorts', 'print_dot' + CORAL, CREAM, dict(hem=.6)),
     (13, 'plum pencil', 'skirt', PLUM, ROSE, dict(hem=.5, flare=.155, folds=6)),
     (14, 'rose midi', 'skirt', 'print_dot' + BERRY, PLUM, dict(hem=.42, flare=.28, folds=9, trim=ROSE)),
     (15, 'navy trousers', 'trousers', NAVY, GOLD, dict(hem=.12, flare=.075)),
