@@ -143,7 +143,7 @@ def shoes(name, paint, trim, shaft=0, heel=.012, style='pump', **meta):
             pieces.append(piping(trim, oval(.085 - (y + .05) * .5, .034, y - .004, y + .004, turn(8), LEG_X), .003, 8))
     elif style == 'slipper':   # a pompom on the toe
         pieces.append(bead(trim, (LEG_X, -.115, .07), (.022, .02, .02), sides=8, rows=5))
-    item(name, pair(*pieces), **meta)
+    item(name, pair(*pieces), hides='' if style == 'sandal' else 'feet', **meta)
 
 
 def shorts(name, paint, band, hem=.62, cuff=None, **meta):
@@ -160,7 +160,7 @@ def sheet(paint, outline, root, thick=.004):
     outline = np.asarray(outline, float)
     rings = [np.stack([root[0] + (outline[:, 0] - root[0]) * s, root[1] + 0 * outline[:, 0] + y,
                        root[2] + (outline[:, 1] - root[2]) * s], 1)
-             for s, y in ((.02, 0), (.5, .004), (1, .006), (1, .006 + thick), (.5, .008 + thick), (.02, .012 + thick))]
+             for s, y in ((.02, 0), (1, .006), (1, .006 + thick), (.02, .012 + thick))]
     piece = loft(paint, rings)
     piece.pos[:, 1] += .3 * (piece.pos[:, 0] - root[0])   # swept back as they spread
     piece.uv[:] = .5
@@ -178,7 +178,7 @@ WING_SHAPES = {   # left wing outlines (x out, z up), closed; rounded by corner 
 }
 
 
-def wing_outline(kind, cuts=3):
+def wing_outline(kind, cuts=1):
     p = np.array(WING_SHAPES[kind], float)
     for _ in range(cuts):
         q = np.roll(p, -1, 0)
@@ -190,7 +190,7 @@ def wings(name, kind, paint, trim, **meta):
     root = vec(.03, .085, 1.24)
     left = sheet(paint, wing_outline(kind), root)
     rim = wing_outline(kind)
-    vein = piping(trim, np.stack([rim[:, 0], .094 + .3 * (rim[:, 0] - root[0]), rim[:, 1]], 1), .004, 48)
+    vein = piping(trim, np.stack([rim[:, 0], .094 + .3 * (rim[:, 0] - root[0]), rim[:, 1]], 1), .004, 24)
     for p in (left, vein):
         p.rig = 'chest'
     pieces = pair(left, vein)
@@ -207,8 +207,8 @@ def choker(name, kind, paint, trim, **meta):
     if kind == 'cameo':
         pieces.append(bead(trim, front - (0, .004, .012), (.013, .005, .016), (0, 0, 0), sides=10, rows=5))
     elif kind == 'pearls':
-        pieces = [bead(paint, p + unit(p - vec(0, .004, 1.318)) * .004, (.006, .006, .006), sides=6, rows=4)
-                  for p in oval(1.316, .048, -.041, .049, turn(20))]
+        pieces = [bead(paint, p + unit(p - vec(0, .004, 1.318)) * .004, (.0065, .0065, .0065), sides=5, rows=3)
+                  for p in oval(1.316, .048, -.041, .049, turn(16))]
     elif kind == 'heart':
         for sx in (-1, 1):
             pieces.append(bead(trim, front - (sx * .005, .004, .012), (.007, .004, .008), (0, sx * 30, 0), sides=8, rows=4))

@@ -91,6 +91,29 @@ def worn(ids, dating=False):
     return names + [n for n in ITEMS if n.startswith('skin_') and n[5:] not in hidden]
 
 
+def budget():
+    """The heaviest dressed figure: every top, bottom, shoes and hair together, with the heaviest wing and choker."""
+    by = defaultdict(list)
+    for row in CATALOG:
+        if row.get('slot') in ('top', 'bottom', 'shoes', 'hair', 'wing', 'choker') and not row.get('dating'):
+            by[row['slot']].append(row['node'])
+    fixed = triangles(['body', 'nose', 'eyes', 'lashes', 'brows'])
+    zones = {n: triangles([n]) for n in ITEMS if n.startswith('skin_')}
+    extras = max(triangles([n]) for n in by['wing']) + max(triangles([n]) for n in by['choker'])
+    worst, worst_plain = (0, None), (0, None)
+    for t in by['top']:
+        for b in by['bottom']:
+            hidden = set(bpy.data.objects[t].get('hides', '').split()) | set(bpy.data.objects[b].get('hides', '').split())
+            base = fixed + triangles([t, b]) + sum(v for n, v in zones.items() if n[5:] not in hidden)
+            rest = max(triangles([h]) for h in by['hair']) + max(triangles([s]) for s in by['shoes'])
+            if base + rest > worst_plain[0]:
+                worst_plain = (base + rest, [t, b])
+            if base + rest + extras > worst[0]:
+                worst = (base + rest + extras, [t, b])
+    return {'fixed_body_and_face': fixed, 'heaviest_outfit': worst_plain[0], 'heaviest_outfit_top_bottom': worst_plain[1],
+            'heaviest_with_wing_and_choker': worst[0], 'limit': 15000}
+
+
 def manifest(out):
     rig = bpy.data.objects['Woman']
     doc = {'model': 'models/woman.glb', 'pictures': 'pictures/woman',
@@ -154,6 +177,7 @@ def manifest(out):
         shown = worn(ids, ids.get('dating', False))
         doc['outfits'][name] = {'ids': {k: v for k, v in ids.items() if k != 'dating'}, 'dating': ids.get('dating', False),
                                 'nodes': shown, 'triangles': triangles(shown)}
+    doc['budget'] = budget()
     text = '# Made by art/woman/bake from art/woman/py; do not edit. The scheme is in art/woman/README.md.\n' + y(doc) + '\n'
     (out / 'models' / 'woman.yaml').write_text(text)
 

@@ -90,13 +90,13 @@ def side_sweep(paint, end):
 
 def hair_loose(name, colour, length, flare, wave=0, tuck=0, **meta):
     paint = 'hair' + colour
-    pieces = fall(paint, length, flare, wave, tuck=tuck, steps=22 if wave else 16)
+    pieces = fall(paint, length, flare, wave, tuck=tuck, steps=18 if wave else 14)
     item(name, [hair_cap(paint)] + pieces + side_sweep(paint, 140), 'hair', **meta)
 
 
 def hair_fringe(name, colour, length, flare, tuck, **meta):
     paint = 'hair' + colour
-    pieces = fall(paint, length, flare, count=10, start=72, tuck=tuck, steps=20)
+    pieces = fall(paint, length, flare, count=10, start=72, tuck=tuck, steps=16)
     for around, tip, end, width in ((-44, -62, 92, 24), (-30, -45, 78, 22), (-20, 8, 77, 30), (2, 36, 79, 34), (28, 62, 94, 34)):
         keys = [(around - 20, 5, 8, 6), (around - 6, 25, 23, width * .8), (around, 46, 24, width * 1.1),
                 (around + (tip - around) * .35, 48 + (end - 48) * .62, 16, width * .9), (tip, end, 3, 2)]

@@ -31,8 +31,8 @@ def render_icons(rig, out):
         if row['slot'] == 'hair':   # hair reads better on her head
             names += ['body', 'nose', 'eyes', 'lashes', 'brows']
             centre, span = 1.5, .5
-        if row['slot'] == 'shoes':   # one shoe, from above and the side
-            centre, span = .08, .26
+        if row['slot'] == 'shoes':   # from above and the side
+            span = span * .9 + .04
         shoot(rig, icons / f'{row["node"]}.png', (ICON, ICON), names, None, 0, angle, centre=centre, span=span,
               elevation={'shoes': 62}.get(row['slot'], 84))
         count += 1

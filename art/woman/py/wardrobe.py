@@ -56,7 +56,7 @@ BOTTOMS = [   # id, title, kind, paint, band, cut
     (14, 'rose midi', 'skirt', 'print_dot' + BERRY, PLUM, dict(hem=.42, flare=.28, folds=9, trim=ROSE)),
     (15, 'navy trousers', 'trousers', NAVY, GOLD, dict(hem=.12, flare=.075)),
     (16, 'coral shorts', 'shorts', CORAL, PLUM, dict(hem=.67, cuff=CREAM)),
-    (17, 'cream skirt', 'skirt', CREAM, GOLD, dict(hem=.55, flare=.24, folds=14, trim=ROSE)),
+    (17, 'cream skirt', 'skirt', CREAM, GOLD, dict(hem=.55, flare=.24, folds=11, trim=ROSE)),
     (18, 'olive cargo', 'trousers', OLIVE, PLUM, dict(hem=.13, flare=.06, cuff=PLUM)),
 ]
 SHOES = [   # id, title, paint, trim, cut
