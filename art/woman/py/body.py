@@ -122,7 +122,7 @@ def build_body():
         if body.arm[f].max() > .1:
             zone = 'shoulders' if s[f].max() < .1 else 'arms' if s[f].max() < .29 else 'bare'
         else:
-            zone = ('bare' if low > 1.17 and abs(x[f]).max() < .1 else 'feet' if high < .26 else
+            zone = ('bare' if low > 1.17 and abs(x[f]).max() < .1 else 'feet' if high < .125 else 'bare' if high < .26 else
                     'legs' if high < .72 else 'hips' if high < 1.05 else 'trunk')
         zones[zone].append(f)
     for zone, faces in sorted(zones.items()):

@@ -279,7 +279,8 @@ def pose_arm(arm, curl):
 
 
 STEP = 16   # frames a step: a stride is two
-STRIDE_LENGTH = .56   # metres the hips travel in a stride; the game moves her at STRIDE_LENGTH / (2 STEP / FPS)
+STRIDE_LENGTH = .56   # twice the distance a foot travels on the floor
+STANCE = .6   # share of the stride a foot is on the floor
 
 
 def walk_clips():
@@ -301,7 +302,7 @@ def walk_clips():
                 p.pop('face')
             keys[f] = p
         clip(name, keys, linear=True)
-        CLIPS[name]['speed'] = STRIDE_LENGTH / (2 * STEP / FPS)
+        CLIPS[name]['speed'] = (STRIDE_LENGTH / 2) / (STANCE * 2 * STEP / FPS)   # how fast a planted foot slides back
 
 
 def walk_feet(phase):
@@ -311,7 +312,7 @@ def walk_feet(phase):
     reach = STRIDE_LENGTH / 2
     for side, shift in (('L', 0), ('R', .5)):
         p = (phase + shift) % 1
-        if p < .6:   # stance: heel strike at 0, toe off at .6
+        if p < STANCE:   # stance: heel strike at 0, toe off at STANCE
             u = reach / 2 - reach * p / .6
             lift, tilt = 0, -8 * ease(.1, 0, p) + 18 * ease(.45, .6, p)
         else:

@@ -143,7 +143,7 @@ def shoes(name, paint, trim, shaft=0, heel=.012, style='pump', **meta):
             pieces.append(piping(trim, oval(.085 - (y + .05) * .5, .034, y - .004, y + .004, turn(8), LEG_X), .003, 8))
     elif style == 'slipper':   # a pompom on the toe
         pieces.append(bead(trim, (LEG_X, -.115, .07), (.022, .02, .02), sides=8, rows=5))
-    item(name, pair(*pieces), hides='' if style == 'sandal' else 'feet', **meta)
+    item(name, pair(*pieces), hides='feet' if shaft or style in ('sneaker', 'slipper') else '', **meta)   # closed shoes
 
 
 def shorts(name, paint, band, hem=.62, cuff=None, **meta):
