@@ -234,24 +234,36 @@ def build_person():
 # ------------------------------------------------------------ Mud and foam
 
 def mud_layer(stage, paint):
-    """A bath of mud, up to the chest at stage 3 (she is in it), splashes at 1 and 2. Foam crowns the top."""
-    shell = figure(bare=True).lifted(.006 + .002 * stage, paint)
-    x, y, z = shell.pos.T
+    """Mud1 and Mud2: splashes on her skin and clothes, more at 2. Mud3: she stands in a bath of mud up to her
+    chest, its top crowned with foam (the foam is its own node, mudType None, shown with Mud3)."""
     rng = np.random.default_rng(stage)
-    blobs = rng.uniform((-.2, -.15, .05), (.2, .15, 1.25), (40 * stage, 3))
+    if stage < 3:
+        shell = figure(bare=True).lifted(.02, paint)
+        blobs = rng.uniform((-.22, -.2, .05), (.22, .2, 1.25), (40 * stage, 3))
 
-    def field(p):
-        px, py, pz = p.pos.T
-        if stage == 3:
-            return 1.16 + .025 * np.sin(px * 60) * np.cos(py * 50) - pz
-        d = np.min([np.linalg.norm(p.pos - b, axis=1) for b in blobs], 0)
-        return (.035 + .012 * stage) - d - .25 * ease(.95, 1.3, pz) * (stage < 3)
-    piece = shell.cut(field)
-    piece.ink = .6
-    pieces = [piece]
-    if stage == 3:
-        for a in turn(18):
-            r = .16 + .02 * sin(3 * a)
-            pieces.append(bead('#FFFDF8', (r * sin(a), -r * cos(a) * .85, 1.15 + .01 * cos(5 * a)),
-                               (.04, .035, .028), sides=8, rows=4))
-    item(f'mud_{stage}', pieces, slot='mud', id=stage - 1)
+        def field(p):
+            d = np.min([np.linalg.norm((p.pos - b) * (1, 1, .7), axis=1) for b in blobs], 0)
+            return (.03 + .01 * stage) - d
+        piece = shell.cut(field)
+        piece.ink = .6
+        item(f'mud_{stage}', [piece], slot='mud', id=stage - 1)
+        return
+    a = turn(40)
+    rings = []
+    for z, r in ((0, .4), (.12, .39), (.35, .35), (.7, .32), (.98, .305), (1.1, .3), (1.14, .27)):
+        ring = oval(z, r, -r, r, a)
+        ring[:, :2] *= (1 + .035 * np.sin(a * 7 + z * 9) * (z < 1.1))[:, None]   # lumps that slide down
+        ring[:, 2] += (.012 * np.sin(a * 5) + .008 * np.cos(a * 3)) * (z > 1)
+        rings.append(ring)
+    bath = loft(paint, rings)
+    top = loft(paint, [rings[-1], oval(1.15, .12, -.12, .12, a), oval(1.155, .02, -.02, .02, a)])
+    bath.uv[:] = top.uv[:] = .5
+    item('mud_3', [bath, top], 'bath', slot='mud', id=2)
+    foam = []
+    for i, t in enumerate(turn(22)):
+        r = .3 + .015 * sin(3 * t)
+        foam.append(bead('#FFFDF8', (r * sin(t), -r * cos(t), 1.13 + .012 * cos(5 * t)),
+                         vec(.05, .045, .035) * (1 + .2 * sin(7 * t)), sides=8, rows=4))
+    for x, y0 in ((-.18, -.2), (.15, -.22), (.0, -.26)):
+        foam.append(bead('#FFFDF8', (x, y0, 1.16), (.05, .04, .03), sides=8, rows=4))
+    item('mud_foam', foam, 'bath', slot='mud', id=3)

@@ -8,13 +8,13 @@ from wardrobe import *
 
 ANCHORS = {   # name: bone, offset from the bone's head in metres (Blender axes: x her left, -y her front, z up)
     'anchor.hand.L': ('hand.L', (.055, -.012, -.045)), 'anchor.hand.R': ('hand.R', (-.055, -.012, -.045)),
-    'anchor.mouth': ('head', (0, -.15, -.03)), 'anchor.face': ('head', (0, -.16, .09)),
+    'anchor.mouth': ('head', (0, -.15, .025)), 'anchor.face': ('head', (0, -.16, .09)),
     'anchor.hair': ('head', (0, 0, .3)), 'anchor.top': ('chest', (0, -.12, .06)),
     'anchor.bottom': ('hips', (0, -.14, -.06)), 'anchor.legs': ('shin.L', (.0, -.07, -.16)),
     'anchor.feet': ('foot.L', (-.07, -.06, -.06)), 'anchor.vfx': ('chest', (0, -.1, .0)),
     'anchor.back': ('chest', (0, .12, .05)),
 }
-MUD_TYPES = {1: 'Mud1', 2: 'Mud2', 3: 'Mud3'}
+MUD_TYPES = {'mud_1': 'Mud1', 'mud_2': 'Mud2', 'mud_3': 'Mud3', 'mud_foam': 'None'}
 
 
 def add_anchors(rig):
@@ -160,7 +160,7 @@ def manifest(out):
                                        'triangles': triangles([row['node']])})
     doc['items'] = dict(items)
     doc['items_note'] = 'wing 0 and choker 0 are none (no node); dating meshes carry isDatingOutfit; shoes -1 (dating) shows bare feet'
-    doc['mud'] = [{'node': f'mud_{s}', 'mudType': MUD_TYPES[s]} for s in (1, 2, 3)]
+    doc['mud'] = [{'node': n, 'mudType': t} for n, t in MUD_TYPES.items()]
     doc['clips'] = {}
     for name, c in clips.CLIPS.items():
         length = c['frames']

@@ -87,6 +87,8 @@ def weights(piece, rig):
     x, y, z = piece.pos.T
     if rig in ('head', 'chest'):
         return {rig: 1 + 0 * z}
+    if rig == 'bath':   # stands round her, moves with her hips only
+        return {'hips': 1 + 0 * z}
     if rig == 'tail':   # a ponytail: from the knot it hands over to its own chain
         along = ease(.17, .3, y) * ease(1.66, 1.5, z + 0 * y)
         out = {'head': 1 - along}
@@ -135,9 +137,9 @@ def rounder(piece, rig):
     x, y, z = piece.pos.T
     wide, deep = (np.mean([np.interp(z + dz, ROUNDER[:, 0], ROUNDER[:, c]) for dz in (-.02, 0, .02)], 0)
                   for c in (1, 2))
-    axis = 0 if rig == 'skirt' else np.tanh(x / .03) * LEG_X * ease(.85, .35, z) * .8
+    axis = 0 if rig in ('skirt', 'bath') else np.tanh(x / .03) * LEG_X * ease(.85, .35, z) * .8
     trunk = np.stack([(x - axis) * wide, y * deep, 0 * z], 1)
-    if rig == 'skirt':   # grow by as much as the hips underneath, or the hem balloons
+    if rig in ('skirt', 'bath'):   # grow by as much as the hips underneath, or the hem balloons
         trunk /= np.maximum(np.hypot(x / .145, y / .12), 1)[:, None]
     s, flip = down_arm(piece), np.stack([np.sign(x), 1 + 0 * x, 1 + 0 * x], 1)
     limb = (piece.pos - flip * (SHOULDER + s[:, None] * ARM_ALONG)) * (.42 * ease(.46, .1, s))[:, None]

@@ -43,7 +43,7 @@ def items_sheet(rig, slot, out):
         if r.get('dating'):
             ids = dict(top=1, bottom=1, hair=-1, dating=True)
         ids[slot] = r['id']
-        names = worn(ids, ids.get('dating', False)) if slot != 'mud' else worn(DEFAULT) + [r['node']]
+        names = worn(ids, ids.get('dating', False)) if slot != 'mud' else worn(DEFAULT) + [r['node']] + ['mud_foam'] * (r['node'] == 'mud_3')
         if r.get('dating'):
             names = [n for n in names if not n.startswith(('top_', 'bottom_', 'hair_'))]
             names.append(r['node'])
