@@ -138,9 +138,8 @@ def shoes(name, paint, trim, shaft=0, heel=.012, style='pump', **meta):
         pieces.append(piping(trim, foot_ring(*rows[0], 14), .006, 12))
     elif style in ('pump', 'sandal'):
         pieces.append(piping(paint, oval(.132, .028, -.026, .04, turn(12), LEG_X), .005, 12))
-    elif style == 'sneaker':
-        for y in (-.05, -.075, -.1):
-            pieces.append(piping(trim, oval(.085 - (y + .05) * .5, .034, y - .004, y + .004, turn(8), LEG_X), .003, 8))
+    elif style == 'sneaker':   # a toe cap in the sole's colour
+        pieces.append(upper.cut(lambda p: -.118 - p.pos[:, 1]).lifted(.002, trim))
     elif style == 'slipper':   # a pompom on the toe
         pieces.append(bead(trim, (LEG_X, -.115, .07), (.022, .02, .02), sides=8, rows=5))
     item(name, pair(*pieces), hides='feet' if shaft or style in ('sneaker', 'slipper') else '', **meta)   # closed shoes

@@ -105,3 +105,35 @@ if __name__ == '__main__':
     elif what == 'faces':
         faces_sheet(rig, out)
     print(f'woman sheets: {what} done')
+
+
+def closeups_sheet(rig, out):
+    """The things the study admitted: profile, fists, facets close up."""
+    cells, captions = [], []
+    names = worn(dict(top=1, bottom=1, shoes=1, hair=3))
+    for angle in (-90, -45, 0, 90):
+        png = TMP / f'profile_{angle}.png'
+        shoot(rig, png, (300, 300), names, None, 0, angle, centre=1.5, span=.42, expression=('open', 'smile', 'calm'))
+        cells.append(png)
+        captions.append(f'head {angle}')
+    for clip, frame, centre, angle in (('winKillEnemy', 12, 1.55, -20), ('standTakeLeft', 40, 1.1, -30),
+                                       ('hitHammer', 19, 1.1, -60), ('takePhoto', 20, 1.45, -20)):
+        png = TMP / f'hand_{clip}.png'
+        shoot(rig, png, (300, 300), names, clip, frame, angle, centre=centre, span=.5)
+        cells.append(png)
+        captions.append(f'{clip} {frame}')
+    for angle in (-30, 150):
+        png = TMP / f'shoes_{angle}.png'
+        shoot(rig, png, (300, 300), worn(dict(top=1, bottom=1, shoes=3, hair=3)), None, 0, angle, centre=.12, span=.4,
+              elevation=70)
+        cells.append(png)
+        captions.append(f'sneakers {angle}')
+        png = TMP / f'hair_{angle}.png'
+        shoot(rig, png, (300, 300), worn(dict(top=1, bottom=1, shoes=3, hair=1)), None, 0, angle, centre=1.4, span=.7)
+        cells.append(png)
+        captions.append(f'hair_1 {angle}')
+    sheet(cells, 4, (300, 300), out / 'closeups.png', captions)
+
+
+if __name__ == '__main__' and sys.argv[-1] == 'closeups':
+    closeups_sheet(rig, out)
