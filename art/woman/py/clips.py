@@ -468,6 +468,9 @@ def build_clips(rig):
             hips = rig.pose.bones['hips']
             hips.location = hips.bone.matrix_local.to_3x3().inverted() @ at('shift', frame)
             hips.keyframe_insert('location', frame=frame)
+        for curve in data.action.fcurves:   # sampled every frame: the game interpolates linearly
+            for point in curve.keyframe_points:
+                point.interpolation = 'LINEAR'
         track = data.nla_tracks.new()
         track.name = name
         track.strips.new(name, 0, data.action)
