@@ -14,7 +14,7 @@ def bow(paint, at, size):
 
 
 def top(name, paint, trim, sleeve=.13, puff=0, bell=0, scoop=0, vee=0, roll=False, collar=0, tie=None, buttons=0,
-        crop=0, peplum=0, **meta):
+        crop=0, peplum=0, patches=(), **meta):
     """sleeve: length down the arm. puff, bell: fullness at shoulder and forearm.
     scoop or vee: depth of the neckline. collar: its width."""
     rows = [(s, r + puff * np.interp(s, (.04, .1, sleeve - .012), (.55, 1, 0)) + bell * np.interp(s, (.1, .32, .39), (0, 1, 0)))
@@ -59,6 +59,11 @@ def top(name, paint, trim, sleeve=.13, puff=0, bell=0, scoop=0, vee=0, roll=Fals
     for z in np.linspace(1.095, 1.275 - vee - scoop - collar - .06 * bool(tie), buttons):
         pieces.append(bead(trim, front_of(cloth, 0, z), (.008, .008, .005), (90, 0, 0), rows=3))
         pieces[-1].ink = .5
+    for s, colour in patches:   # darned patches on the elbows of an old jumper
+        for flip in (1, -1):
+            patch = bead(colour, on_arm(s, -.004, .03) * vec(flip, 1, 1), (.03, .026, .012), (0, 55 * flip, 0), sides=8, rows=3)
+            patch.arm[:] = 1
+            pieces.append(patch)
     if peplum:   # a frill round the waist, over the band of any bottom
         a = turn(48)
         rings = [oval(z, w, -d, d, a) for z, w, d in ((1.06, .1, .075), (1.02, .12 + peplum, .09 + peplum),
@@ -107,12 +112,13 @@ def skirt(name, paint, band, hem=.55, flare=.27, folds=9, trim=None, **meta):
     item(name, [cloth, border, lining] + belt(band, GOLD), 'skirt', hides='hips', **meta)
 
 
-def trousers(name, paint, band, hem=.11, flare=.062, cuff=None, **meta):
+def trousers(name, paint, band, hem=.11, flare=.062, cuff=None, patches=None, buckle=GOLD, **meta):
     rows = LEG[:2] + [(z, r, -r - .002, r + .008) for z, r in
                       ((.54, .05), (.49, .049), (.43, .05), (.3, .03 + flare * .42), (hem, flare))]
     cloth = figure(leg=rows).lifted(.008, paint).soften(2).cut(lambda p: WAIST - p.pos[:, 2] - p.arm)
     cuffs = [piping(cuff or paint, h, .007, 16) for h in cloth.hems() if h[:, 2].mean() < .8]
-    item(name, [cloth] + cuffs + belt(band, GOLD), hides='hips legs', **meta)
+    knees = [bead(patches, (sx * LEG_X, -.06, .5), (.03, .01, .036), sides=10, rows=4) for sx in (1, -1)] if patches else []
+    item(name, [cloth] + cuffs + knees + belt(band, buckle), hides='hips legs', **meta)
 
 
 def shoes(name, paint, trim, shaft=0, heel=.012, style='pump', **meta):

@@ -56,7 +56,7 @@ def items_sheet(rig, slot, out):
     sheet(cells, 6, (150, 300), out / f'items_{slot}.png', captions)
 
 
-def clips_sheet(rig, names, out, tag, outfit=None):
+def clips_sheet(rig, names, out, tag, outfit=None, shape=100):
     outfit = outfit or dict(top=1, bottom=1, shoes=1, hair=4)
     cells, captions = [], []
     for name in names:
@@ -64,7 +64,7 @@ def clips_sheet(rig, names, out, tag, outfit=None):
         for k in range(5):
             frame = round(c['frames'] * k / 4)
             png = TMP / f'{name}_{k}.png'
-            shoot(rig, png, (150, 300), worn(outfit), name, frame, -20)
+            shoot(rig, png, (150, 300), worn(outfit), name, frame, -20, shape=shape)
             cells.append(png)
             captions.append(f'{name} {frame}')
     sheet(cells, 10, (150, 300), out / f'clips_{tag}.png', captions)
@@ -102,6 +102,10 @@ if __name__ == '__main__':
         _, a, b = what.split(':')
         names = list(clips.CLIPS)[int(a):int(b)]
         clips_sheet(rig, names, out, f'{int(a):02d}')
+    elif what.startswith('round:'):   # the same at shape 150 in trousers and long sleeves, to catch limbs in the body
+        _, a, b = what.split(':')
+        names = list(clips.CLIPS)[int(a):int(b)]
+        clips_sheet(rig, names, out, f'round_{int(a):02d}', dict(top=2, bottom=3, shoes=3, hair=1), shape=150)
     elif what == 'faces':
         faces_sheet(rig, out)
     print(f'woman sheets: {what} done')

@@ -18,7 +18,7 @@ def meta(slot, id, title, dating=False):
 
 
 TOPS = [   # id, title, paint, trim, cut
-    (0, 'old jumper', DRAB, DRAB_DARK, dict(sleeve=.39, puff=.012, roll=True)),
+    (0, 'old jumper', DRAB, DRAB_DARK, dict(sleeve=.39, puff=.012, roll=True, patches=[(.2, OLIVE)])),
     (1, 'party blouse', CREAM, ROSE, dict(sleeve=.14, puff=.022, scoop=.022, collar=.04, buttons=3)),
     (2, 'sailor stripes', 'print_stripe' + SKY, SKY, dict(sleeve=.375, roll=True)),
     (3, 'lilac bow', LILAC, CREAM, dict(sleeve=.375, bell=.02, scoop=.02, tie=CREAM)),
@@ -39,7 +39,7 @@ TOPS = [   # id, title, paint, trim, cut
     (18, 'denim shirt', DENIM, CREAM, dict(sleeve=.31, collar=.035, buttons=4)),
 ]
 BOTTOMS = [   # id, title, kind, paint, band, cut
-    (0, 'old joggers', 'trousers', DRAB, DRAB_DARK, dict(hem=.11, flare=.066, cuff=DRAB_DARK)),
+    (0, 'old joggers', 'trousers', '#6E7088', '#585A70', dict(hem=.11, flare=.066, cuff='#585A70', patches='#9C7A5A', buckle='#585A70')),
     (1, 'polka skirt', 'skirt', 'print_dot' + ROSE, PLUM, dict(trim=CREAM)),
     (2, 'mint skirt', 'skirt', MINT, PLUM, dict(hem=.57, flare=.26, folds=10, trim=CREAM)),
     (3, 'flared trousers', 'trousers', '#74386F', ROSE, dict()),
@@ -75,7 +75,7 @@ SHOES = [   # id, title, paint, trim, cut
     (12, 'navy boots', NAVY, CREAM, dict(shaft=.26, heel=.012, style='boot')),
 ]
 HAIR = [   # id, title, kind, colour, cut
-    (0, 'uncombed', 'loose', '#8A6A52', dict(length=175, flare=34, wave=30, tuck=4)),
+    (0, 'uncombed', 'loose', '#8A6A52', dict(length=175, flare=30, wave=22, tuck=4)),
     (1, 'auburn waves', 'loose', '#B4502F', dict(length=208, flare=22, wave=19, tuck=14)),
     (2, 'plum bob', 'fringe', '#6A2F66', dict(length=150, flare=10, tuck=62)),
     (3, 'chestnut bun', 'up', '#63372F', dict(band=ROSE)),
