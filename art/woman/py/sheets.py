@@ -43,6 +43,8 @@ def items_sheet(rig, slot, out):
         if r.get('dating'):
             ids = dict(top=1, bottom=1, hair=-1, dating=True)
         ids[slot] = r['id']
+        if slot == 'choker':   # a neckline that shows it; collars and roll necks cover a choker
+            ids['top'] = 6
         names = worn(ids, ids.get('dating', False)) if slot != 'mud' else worn(DEFAULT) + [r['node']] + ['mud_foam'] * (r['node'] == 'mud_3')
         if r.get('dating'):
             names = [n for n in names if not n.startswith(('top_', 'bottom_', 'hair_'))]
