@@ -217,10 +217,10 @@ def author():
     box = pose(HAPPY, arm=OFFER, face='happy smile raised')
     side('winHold', {0: pose(box, TURN), 15: pose(box, TURN, shift=(0, 0, .015), head=(-4, 6, 12)), 30: pose(box, TURN)})
     lift = {}
-    for n in range(6):
+    for n in range(5):   # five curls in the 3.33 s the director waits before the shape changes
         lift[n * 20] = pose(IDLE, arm=CURL_DOWN, face='open pout worried' if n % 2 else 'open smile calm')
         lift[n * 20 + 10] = pose(IDLE, arm=CURL_UP, chest=(-3, 0, 0), shift=(0, 0, -.01), face='closed gasp worried')
-    lift[120] = pose(IDLE, arm=CURL_DOWN, face='happy smile raised')
+    lift[100] = pose(IDLE, arm=CURL_DOWN, face='happy smile raised')
     clip('dumbellAnim', lift, loop=False)
     clip('throwHammer', {0: pose(IDLE, {'arm.L': HOLD}), 8: pose(IDLE, TURN, {'arm.L': WIND}, chest=(-6, -4, -16), hips=(0, 0, -8),
                                                                   face='open smile worried'),
