@@ -84,6 +84,7 @@ struct Physics2DWorld final : b2ContactListener, b2ContactFilter, b2DestructionL
     }
 
     b2World& Native() {
+        MaybeReset(); // a fresh world for a fresh scene, so one seed gives one run
         if (!world) {
             world = std::make_unique<b2World>(B(gravity));
             world->SetContactListener(this);
@@ -376,6 +377,7 @@ void Physics2DWorld::TriggerPass() {
             for (int s = 0; s <= samples && !hit; ++s) {
                 b2Transform xf = now;
                 if (samples > 0) {
+                    if (s == 0) continue; // where it stood last step was tested then
                     float k = static_cast<float>(s) / static_cast<float>(samples);
                     xf.Set(B(last + travel * k), lastAngle + (now.q.GetAngle() - lastAngle) * k);
                 }
@@ -471,9 +473,15 @@ std::uint32_t NewColliderId() { return W().nextId++; }
 template <class T> void AddOnce(std::vector<T*>& list, T* item) {
     if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
 }
-void RegisterBody(Rigidbody2D& b) { AddOnce(W().bodies, &b); }
+void RegisterBody(Rigidbody2D& b) {
+    W().MaybeReset();
+    AddOnce(W().bodies, &b);
+}
 void UnregisterBody(Rigidbody2D& b) { std::erase(W().bodies, &b); }
-void RegisterCollider(Collider2D& c) { AddOnce(W().colliders, &c); }
+void RegisterCollider(Collider2D& c) {
+    W().MaybeReset();
+    AddOnce(W().colliders, &c);
+}
 void UnregisterCollider(Collider2D& c) { std::erase(W().colliders, &c); }
 void AddPendingJoint(Joint2D& j) { AddOnce(W().pendingJoints, &j); }
 void RemovePendingJoint(Joint2D& j) { std::erase(W().pendingJoints, &j); }

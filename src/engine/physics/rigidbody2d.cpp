@@ -120,8 +120,13 @@ void Rigidbody2D::ApplyMass() {
 }
 
 void Rigidbody2D::SetBodyType(BodyType2D type) {
+    if (type == bodyType) return;
     bodyType = type;
     ApplySettings();
+    // A type change drops the body's contacts; fresh shapes find them again within the next step, so a pair
+    // that still touches neither exits nor enters again.
+    for (Collider2D* c : colliders_)
+        c->Refresh();
     ApplyMass();
 }
 void Rigidbody2D::SetMass(float kilograms) {
