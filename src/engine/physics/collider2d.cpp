@@ -198,8 +198,8 @@ mat4 Collider2D::PoseInBody() const {
 
 void Collider2D::OnEnable() {
     if (id_ == 0) id_ = detail::NewColliderId();
+    Attach(); // first: an empty world is made afresh before the first shape
     detail::RegisterCollider(*this);
-    Attach();
 }
 
 void Collider2D::OnDisable() {

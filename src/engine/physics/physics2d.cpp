@@ -473,15 +473,9 @@ std::uint32_t NewColliderId() { return W().nextId++; }
 template <class T> void AddOnce(std::vector<T*>& list, T* item) {
     if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
 }
-void RegisterBody(Rigidbody2D& b) {
-    W().MaybeReset();
-    AddOnce(W().bodies, &b);
-}
+void RegisterBody(Rigidbody2D& b) { AddOnce(W().bodies, &b); }
 void UnregisterBody(Rigidbody2D& b) { std::erase(W().bodies, &b); }
-void RegisterCollider(Collider2D& c) {
-    W().MaybeReset();
-    AddOnce(W().colliders, &c);
-}
+void RegisterCollider(Collider2D& c) { AddOnce(W().colliders, &c); }
 void UnregisterCollider(Collider2D& c) { std::erase(W().colliders, &c); }
 void AddPendingJoint(Joint2D& j) { AddOnce(W().pendingJoints, &j); }
 void RemovePendingJoint(Joint2D& j) { std::erase(W().pendingJoints, &j); }

@@ -227,7 +227,7 @@ TEST_F(Physics2DTest, TriggersMovedByTransformMeetWithoutADynamicBody) {
         EXPECT_EQ(targetLog.Count("tenter:Mover"), 1);
         EXPECT_GE(targetLog.Count("tstay:Mover"), 1);
         mover.transform().SetPosition({-5, 0, 0});
-        Run(1);
+        Run(2); // the step it leaves in, its path still crosses the target
         EXPECT_EQ(moverLog.Count("texit:Target"), 1);
         EXPECT_EQ(targetLog.Count("texit:Mover"), 1);
         World::Main().Clear();
