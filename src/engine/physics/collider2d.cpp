@@ -306,21 +306,6 @@ bool Collider2D::OverlapPoint(vec2 p) const {
 
 bool Collider2D::IsTouching(const Collider2D& other) const { return detail::TouchingPair(*this, other); }
 
-void Collider2D::RefreshListeners() {
-    Object* bodyObject = body_ ? &body_->object() : nullptr;
-    const std::size_t key = object().Components().size() + ((bodyObject ? bodyObject->Components().size() : 0) << 16);
-    if (key == listenerKey_ && bodyObject == listenerBodyObject_) return;
-    listenerKey_ = key;
-    listenerBodyObject_ = bodyObject;
-    listeners_.clear();
-    auto collect = [this](Object& o) {
-        for (const auto& c : o.Components())
-            if (auto* l = dynamic_cast<CollisionListener2D*>(c.get())) listeners_.emplace_back(c.get(), l);
-    };
-    collect(object());
-    if (bodyObject && bodyObject != &object()) collect(*bodyObject);
-}
-
 // Shapes
 
 void CircleCollider2D::SetRadius(float r) {

@@ -4,6 +4,7 @@
 /// transform at run time, down to zero (no shape then); resizing keeps its contacts, so no second enter fires.
 /// Degenerate shapes are skipped with a warning instead of reaching the solver.
 #include "engine/physics/contacts2d.h"
+#include "engine/physics/pair_tracker.h"
 #include "engine/scene/component.h"
 
 #include <cstdint>
@@ -78,7 +79,6 @@ private:
     void RefreshPose();
     [[nodiscard]] mat4 PoseInBody() const;
     void DestroyFixtures();
-    void RefreshListeners();
 
     b2Body* NativeBody() const;
     friend bool detail::TouchingPair(const Collider2D&, const Collider2D&);
@@ -93,9 +93,7 @@ private:
     std::uint64_t seenVersion_ = 0;
     int seenLayer_ = -1;
     std::uint32_t id_ = 0;
-    std::size_t listenerKey_ = ~std::size_t{0};
-    Object* listenerBodyObject_ = nullptr;
-    std::vector<std::pair<Component*, CollisionListener2D*>> listeners_;
+    detail::ListenerCache<CollisionListener2D> listeners_;
 };
 
 class CircleCollider2D final : public Collider2D {

@@ -3,6 +3,9 @@
 /// by native shapes), so rebuilding a shape or re-filtering a pair that still touches fires nothing new.
 /// Storage is reused from step to step: a steady scene allocates nothing.
 #include "engine/core/handle.h"
+#include "engine/core/log.h"
+#include "engine/core/owner.h"
+#include "engine/scene/object.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -93,5 +96,59 @@ private:
     std::vector<Pair> previous_, current_, exits_;
     std::vector<Event> events_;
 };
+
+/// The listeners of a collider: components of interface L on its object and on its body's object. Rebuilt only
+/// when either object's component list changes size.
+template <class L> struct ListenerCache {
+    std::size_t key = ~std::size_t{0};
+    const Object* bodyObject = nullptr;
+    std::vector<std::pair<Component*, L*>> list;
+
+    void Refresh(const Object& own, const Object* body) {
+        const std::size_t k = own.Components().size() + ((body ? body->Components().size() : 0) << 16);
+        if (k == key && body == bodyObject) return;
+        key = k;
+        bodyObject = body;
+        list.clear();
+        auto collect = [this](const Object& o) {
+            for (const auto& c : o.Components())
+                if (auto* l = dynamic_cast<L*>(c.get())) list.emplace_back(c.get(), l);
+        };
+        collect(own);
+        if (body && body != &own) collect(*body);
+    }
+    /// Calls each listener still alive on an active object; a throwing listener is logged and the rest still hear.
+    template <class F> void Call(const Object& self, F&& f) const {
+        for (const auto& [component, listener] : list) {
+            if (!component->IsAlive() || !component->object().ActiveInHierarchy()) continue;
+            try {
+                f(*listener);
+            } catch (...) {
+                ReportException(self.Name(), std::current_exception());
+            }
+        }
+    }
+};
+
+/// Delivers a step's events to both sides of each pair. An enter or stay whose collider an earlier callback of
+/// the batch switched off is dropped (it enters later if it still touches once back on); the two sides of one
+/// pair always both hear it. `deliver(kind, pair, sideA, self, other)`; `other` may be gone for an exit.
+template <class Tracker, class Deliver> void DispatchEvents(Tracker& tracker, Deliver&& deliver) {
+    for (auto& e : tracker.Events()) {
+        auto& p = *e.pair;
+        auto* a = p.a.Get();
+        auto* b = p.b.Get();
+        if (e.kind != PairEvent::Exit) {
+            if (!a || !b || !a->IsActiveAndEnabled() || !b->IsActiveAndEnabled()) {
+                p.announced = false;
+                continue;
+            }
+            p.announced = true;
+        }
+        if (a) deliver(e.kind, p, true, *a, b);
+        if (b && b->IsAlive()) deliver(e.kind, p, false, *b, a);
+    }
+    tracker.EndDispatch();
+}
 
 } // namespace engine::detail

@@ -167,17 +167,6 @@ template <class F> void QueryBox(b2Vec2 lo, b2Vec2 hi, F&& f) {
     W().Native().QueryAABB(&cb, box);
 }
 
-void CallListeners(Collider2D& self, const std::vector<std::pair<Component*, CollisionListener2D*>>& listeners,
-                   auto&& call) {
-    for (const auto& [component, listener] : listeners) {
-        if (!component->IsAlive() || !component->object().ActiveInHierarchy()) continue;
-        try {
-            call(*listener);
-        } catch (...) {
-            ReportException(self.object().Name(), std::current_exception());
-        }
-    }
-}
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -406,60 +395,41 @@ void Physics2DWorld::Dispatch() {
         c.contacts = d.points;
         return c;
     };
-    for (auto& e : tracker.Events()) {
-        auto& p = *e.pair;
-        Collider2D* a = p.a.Get();
-        Collider2D* b = p.b.Get();
-        if (e.kind != detail::PairEvent::Exit) {
-            // Switched off by an earlier callback of this batch: the pair is dropped (and enters later if it
-            // still touches once back on).
-            if (!a || !b || !a->IsActiveAndEnabled() || !b->IsActiveAndEnabled()) {
-                p.announced = false;
-                continue;
-            }
-            p.announced = true;
-        }
-        for (int side = 0; side < 2; ++side) {
-            Collider2D* self = side == 0 ? a : b;
-            Collider2D* other = side == 0 ? b : a;
-            if (!self || !self->IsAlive()) continue;
-            self->RefreshListeners();
-            if (self->listeners_.empty()) continue;
-            if (p.trigger) {
-                if (!other) continue;
-                CallListeners(*self, self->listeners_, [&](CollisionListener2D& l) {
-                    switch (e.kind) {
-                    case detail::PairEvent::Enter:
-                        l.OnTriggerEnter2D(*other);
-                        break;
-                    case detail::PairEvent::Stay:
-                        l.OnTriggerStay2D(*other);
-                        break;
-                    case detail::PairEvent::Exit:
-                        l.OnTriggerExit2D(*other);
-                        break;
-                    }
-                });
-            } else {
-                const Collision2D c = view(p, side == 0);
-                if (!c.otherCollider) continue;
-                CallListeners(*self, self->listeners_, [&](CollisionListener2D& l) {
-                    switch (e.kind) {
-                    case detail::PairEvent::Enter:
-                        l.OnCollisionEnter2D(c);
-                        break;
-                    case detail::PairEvent::Stay:
-                        l.OnCollisionStay2D(c);
-                        break;
-                    case detail::PairEvent::Exit:
-                        l.OnCollisionExit2D(c);
-                        break;
-                    }
-                });
-            }
-        }
-    }
-    tracker.EndDispatch();
+    detail::DispatchEvents(tracker,
+                           [&](detail::PairEvent kind, const auto& p, bool sideA, Collider2D& self, Collider2D* other) {
+                               self.listeners_.Refresh(self.object(), self.body_ ? &self.body_->object() : nullptr);
+                               if (self.listeners_.list.empty() || !other) return;
+                               if (p.trigger) {
+                                   self.listeners_.Call(self.object(), [&](CollisionListener2D& l) {
+                                       switch (kind) {
+                                       case detail::PairEvent::Enter:
+                                           l.OnTriggerEnter2D(*other);
+                                           break;
+                                       case detail::PairEvent::Stay:
+                                           l.OnTriggerStay2D(*other);
+                                           break;
+                                       case detail::PairEvent::Exit:
+                                           l.OnTriggerExit2D(*other);
+                                           break;
+                                       }
+                                   });
+                                   return;
+                               }
+                               const Collision2D c = view(p, sideA);
+                               self.listeners_.Call(self.object(), [&](CollisionListener2D& l) {
+                                   switch (kind) {
+                                   case detail::PairEvent::Enter:
+                                       l.OnCollisionEnter2D(c);
+                                       break;
+                                   case detail::PairEvent::Stay:
+                                       l.OnCollisionStay2D(c);
+                                       break;
+                                   case detail::PairEvent::Exit:
+                                       l.OnCollisionExit2D(c);
+                                       break;
+                                   }
+                               });
+                           });
 }
 
 // ---------------------------------------------------------------------------------------------------------------
