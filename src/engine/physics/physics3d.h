@@ -4,6 +4,7 @@
 /// A body's solid colliders (on its object and below) form one compound shape; a trigger collider is its own
 /// sensor that follows its transform. A collider without a body is static.
 #include "engine/core/math.h"
+#include "engine/physics/pair_tracker.h"
 #include "engine/scene/component.h"
 
 #include <array>
@@ -65,6 +66,8 @@ public:
 };
 
 class Rigidbody final : public Component {
+    friend class Physics;
+
 public:
     float mass = 1;
     bool useGravity = true;
@@ -126,7 +129,7 @@ public:
     void OnDisable() override;
 
 protected:
-    /// The shape at the given world scale, centred on `center`; nullptr when degenerate.
+    /// The shape at the given world scale, about its own centre; nullptr when degenerate.
     [[nodiscard]] virtual btCollisionShape* MakeShape(vec3 scale, bool forDynamicBody) const = 0;
 
 private:
@@ -142,9 +145,7 @@ private:
     std::uint32_t id_ = 0;
     std::uint64_t seenVersion_ = 0;
     vec3 builtScale_{1};
-    std::size_t listenerKey_ = ~std::size_t{0};
-    Object* listenerBodyObject_ = nullptr;
-    std::vector<std::pair<Component*, CollisionListener*>> listeners_;
+    detail::ListenerCache<CollisionListener> listeners_;
 };
 
 class SphereCollider final : public Collider {
