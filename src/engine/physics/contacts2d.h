@@ -3,7 +3,8 @@
 ///
 /// Contacts are gathered during the physics step and dispatched after it, so a callback may change the world
 /// freely: destroy, disable, move, switch layers. A pair that an earlier callback of the same batch switched off
-/// is dropped for the pairs that follow; the two sides of one pair always both hear it.
+/// is dropped for the pairs that follow; the two sides of one pair always both hear it. A collider switched off
+/// or moved away exits at the next step; one that was destroyed is not reported to its partner again.
 #include "engine/core/math.h"
 
 #include <array>

@@ -460,6 +460,9 @@ bool TouchingPair(const Collider2D& a, const Collider2D& b) {
 // ---------------------------------------------------------------------------------------------------------------
 // Physics2D
 
+ENGINE_TYPE(LayerPair2D)
+ENGINE_TYPE(PhysicsSettings2D)
+
 void LayerPair2D::Describe(engine::Type<LayerPair2D>& type) {
     type.Field("a", &LayerPair2D::a).Field("b", &LayerPair2D::b);
 }

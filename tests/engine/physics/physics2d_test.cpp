@@ -1,4 +1,6 @@
+#include "engine/content/assets.h"
 #include "engine/content/templates.h"
+#include "engine/content/type.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider2d.h"
@@ -7,6 +9,8 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/scene/world.h"
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -463,6 +467,22 @@ TEST_F(Physics2DTest, InterpolatingBodiesAreDrawnBetweenTheirLastTwoSteps) {
     EXPECT_NEAR(stepped, 0.2f, 1e-4f);
     const mat4 drawn = Physics2D::DrawMatrix(ball.transform());
     EXPECT_NEAR(drawn[3][0], 0.1f, 1e-3f);
+}
+
+TEST_F(Physics2DTest, ContentSettingsSetGravityAndTheLayerMatrix) {
+    const auto root = std::filesystem::temp_directory_path() / "physics2d_settings_test";
+    std::filesystem::create_directories(root);
+    std::ofstream(root / "physics.yaml") << "gravity: [0, -5]\nignoredLayers:\n  - {a: 4, b: 6}\n";
+    const auto previous = Assets::ContentRoot();
+    Assets::SetContentRoot(root);
+    Physics2D::Apply(*Assets::Load<PhysicsSettings2D>("physics.yaml"));
+    Assets::SetContentRoot(previous);
+    Assets::Clear();
+    EXPECT_EQ(Physics2D::Gravity(), vec2(0, -5));
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(6, 4));
+    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(4, 4));
+    Physics2D::Apply(PhysicsSettings2D{});
+    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(6, 4));
 }
 
 TEST_F(Physics2DTest, OneSeedGivesOneRun) {
