@@ -1,6 +1,7 @@
 #include "engine/content/assets.h"
 #include "engine/content/templates.h"
 #include "engine/content/type.h"
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider2d.h"
@@ -483,6 +484,30 @@ TEST_F(Physics2DTest, ContentSettingsSetGravityAndTheLayerMatrix) {
     EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(4, 4));
     Physics2D::Apply(PhysicsSettings2D{});
     EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(6, 4));
+}
+
+TEST_F(Physics2DTest, TheStepFollowsTheClocksFixedStepAndTimeScale) {
+    Physics2D::SetGravity({0, 0});
+    Object& ball = Ball("Ball", {0, 0});
+    auto& body = *ball.GetComponent<Rigidbody2D>();
+    struct Case {
+        float fixedStep, timeScale, frame, moved;
+    };
+    const Case cases[] = {
+        {0.04f, 1, 0.04f, 0.04f}, {0.01f, 1, 0.02f, 0.02f}, {0.02f, 0, 0.02f, 0}, {0.02f, 2, 0.02f, 0.04f}};
+    for (const Case& c : cases) {
+        Clock::Main().SetFixedDeltaTime(c.fixedStep);
+        Clock::Main().SetTimeScale(c.timeScale);
+        body.SetVelocity({1, 0});
+        const float before = ball.transform().Position().x;
+        World::Main().Frame(c.frame);
+        EXPECT_NEAR(ball.transform().Position().x - before, c.moved, 1e-5f) << c.fixedStep << " x" << c.timeScale;
+    }
+    Clock::Main().SetFixedDeltaTime(kStep);
+    Clock::Main().SetTimeScale(1);
+    body.SetSimulated(false);
+    Run(5);
+    EXPECT_NEAR(ball.transform().Position().x, 0.1f, 1e-4f) << "a body that is not simulated stays";
 }
 
 TEST_F(Physics2DTest, OneSeedGivesOneRun) {
