@@ -37,6 +37,7 @@ void Joint2D::Break() {
 
 void Joint2D::SetConnectedBody(Rigidbody2D* body) {
     connectedBody = body;
+    hadBody_ = false;
     Rebuild();
 }
 
@@ -45,6 +46,8 @@ void Joint2D::Rebuild() {
     if (!IsActiveAndEnabled()) return;
     Rigidbody2D* mine = AttachedRigidbody();
     Rigidbody2D* other = connectedBody.Get();
+    if (other) hadBody_ = true;
+    if (!other && hadBody_) return; // what it held was destroyed: a cut stays cut
     // Bodies enabled later in the same call (a copied chain) are joined before the next step.
     if (!mine || !mine->Native() || (other && !other->Native())) {
         detail::AddPendingJoint(*this);

@@ -1,8 +1,8 @@
 #pragma once
 /// Joints between the body on this object and `connectedBody` (or the world when empty). Anchors are in each
 /// body's local space; `autoConnectedAnchor` puts the connected anchor where `anchor` lies when the joint is made.
-/// A joint whose body is destroyed ends with it. Cloning a subtree (Instantiate) remaps `connectedBody` into the
-/// copy, so a copied chain holds together by itself.
+/// A joint whose body is destroyed ends with it (it never falls back to holding on to the world). Cloning a subtree
+/// (Instantiate) remaps `connectedBody` into the copy, so a copied chain holds together by itself.
 #include "engine/core/handle.h"
 #include "engine/physics/rigidbody2d.h"
 
@@ -40,6 +40,7 @@ protected:
 private:
     friend struct Physics2DWorld;
     void Break();
+    bool hadBody_ = false; // connected to a body once: when that body is gone, never fall back to the world
 };
 
 class HingeJoint2D final : public Joint2D {

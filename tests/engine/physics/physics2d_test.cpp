@@ -449,10 +449,16 @@ TEST_F(Physics2DTest, ACopiedHingeChainHoldsOnItsOwnJoints) {
     const vec3 last = copy.transform().Child(3).Position();
     EXPECT_NEAR(last.x, 0, 0.05f);
     EXPECT_NEAR(last.y, -1.5f, 0.1f) << "the copied chain still hangs together";
-    // Cutting the copy leaves the original whole.
-    copy.transform().Child(2).object().GetComponent<HingeJoint2D>()->SetEnabled(false);
+    // Cutting the copy leaves the original whole; the link below the cut falls and is not pinned to the world.
+    Object& cut = copy.transform().Child(2).object();
+    Object& tail = copy.transform().Child(3).object();
+    cut.DestroyImmediate();
+    auto* below = tail.GetComponent<HingeJoint2D>();
+    below->SetEnabled(false);
+    below->SetEnabled(true);
     Run(50);
-    EXPECT_LT(copy.transform().Child(3).Position().y, -3);
+    EXPECT_FALSE(below->Connected());
+    EXPECT_LT(tail.transform().Position().y, -3);
     EXPECT_NEAR(rope.transform().Child(3).Position().y, -1.5f, 0.1f);
     Physics2D::IgnoreLayerCollision(0, 9, false);
 }
