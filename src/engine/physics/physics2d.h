@@ -42,7 +42,8 @@ public:
     static bool QueriesHitTriggers();
     static void SetQueriesHitTriggers(bool hit);
 
-    /// The layer matrix (symmetric). Existing contacts are re-checked at the next step.
+    /// The layer matrix (symmetric). Existing contacts are re-checked at the next step. Put particles' sensors on a
+    /// layer that does not meet the particles' own: a pile of sensors touching each other costs many times the step.
     static void IgnoreLayerCollision(int a, int b, bool ignore = true);
     [[nodiscard]] static bool GetIgnoreLayerCollision(int a, int b);
     /// Ignores one pair of colliders; takes effect at the next step, also for a pair already touching (it exits).

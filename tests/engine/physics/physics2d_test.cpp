@@ -141,6 +141,23 @@ TEST_F(Physics2DTest, ACallbackSwitchingAColliderOffDropsItsLaterPairsButBothSid
     }
 }
 
+TEST_F(Physics2DTest, AChildColliderJoinsItsAncestorsBodyWhoseObjectHearsItsContacts) {
+    Wall("Ground", {0, 0}, {10, 1});
+    Object& cart = World::Main().Create("Cart");
+    cart.transform().SetPosition({0, 2, 0});
+    cart.AddComponent<Rigidbody2D>();
+    auto& cartLog = Log2(cart);
+    Object& wheel = World::Main().Create("Wheel", &cart.transform());
+    wheel.transform().SetLocalPosition({0, -0.5f, 0});
+    wheel.AddComponent<CircleCollider2D>().SetRadius(0.25f);
+    auto& wheelLog = Log2(wheel);
+    Run(60);
+    EXPECT_EQ(wheel.GetComponent<Collider2D>()->AttachedRigidbody(), cart.GetComponent<Rigidbody2D>());
+    EXPECT_NEAR(cart.transform().Position().y, 1.25f, 0.02f) << "the wheel carries the cart";
+    EXPECT_EQ(cartLog.Count("enter:Ground"), 1);
+    EXPECT_EQ(wheelLog.Count("enter:Ground"), 1);
+}
+
 TEST_F(Physics2DTest, ChangingAPairWhileItTouchesFiresNoSecondEnter) {
     struct Case {
         const char* name;
