@@ -334,6 +334,11 @@ TEST_F(Physics2DTest, AMovedKinematicPlatformPushesAndCarries) {
     EXPECT_GT(crate.transform().Position().x, 0.7f) << "carried by friction";
     EXPECT_GT(pushed.transform().Position().x, 2.9f) << "pushed ahead";
     EXPECT_NEAR(body.Velocity().x, 0, 1e-5f) << "the move's velocity lasts one step";
+    body.MoveRotation(350); // the short way round: -10 degrees
+    Run(1);
+    EXPECT_NEAR(body.Rotation(), 350, 1e-3f);
+    EXPECT_NEAR(platform.transform().EulerAngles().z, 350, 1e-2f);
+    EXPECT_NEAR(body.AngularVelocity(), 0, 1e-5f);
 }
 
 TEST_F(Physics2DTest, MassIsPerBodyAndAForceLastsOneStep) {
