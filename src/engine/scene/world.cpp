@@ -167,9 +167,10 @@ void World::RunPhase(Phase phase) {
             break;
         }
     };
-    // Hooks may be added while running; walk by id so that each runs once.
-    std::vector<int> ids;
-    ids.reserve(8);
+    // Hooks may be added while running; walk by id so that each runs once. Each phase keeps its own list, so a
+    // steady frame allocates nothing.
+    std::vector<int>& ids = phaseIds_[static_cast<std::size_t>(phase)];
+    ids.clear();
     for (const Hook& h : hooks_)
         if (h.phase == phase) ids.push_back(h.id);
     for (int id : ids) {

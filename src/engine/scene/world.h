@@ -6,6 +6,7 @@
 /// Components that became active are started before any physics step, timer or update of the frame.
 #include "engine/scene/object.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -98,6 +99,7 @@ private:
 
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Hook> hooks_;
+    std::array<std::vector<int>, 7> phaseIds_;
     int nextHook_ = 1;
     std::vector<Component*> update_, fixed_, late_;
     int iterating_ = 0;
