@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/device.h"
+#include "engine/core/log.h"
 
 #include <AL/al.h>
 #include <AL/alext.h>
@@ -23,6 +24,12 @@ std::vector<Voice*>& Live() {
 }
 
 stb_vorbis* Decoder(void* p) { return static_cast<stb_vorbis*>(p); }
+
+/// A refused call is a fault in this module, never the player's: say so loudly.
+void Check(const char* what) {
+    if (ALenum error = alGetError(); error != AL_NO_ERROR)
+        Log::Error("The sound device refused to {}: {}", what, alGetString(error));
+}
 
 } // namespace
 
@@ -74,6 +81,7 @@ void Voice::StartDevice() {
         alSourcef(source_, AL_SEC_OFFSET, static_cast<float>(time_));
     }
     if (!paused_ && !Audio::Paused()) alSourcePlay(source_);
+    Check("start a sound");
 }
 
 bool Voice::DecodeInto(unsigned buffer) {
@@ -114,6 +122,7 @@ void Voice::Refill() {
     alGetSourcei(source_, AL_SOURCE_STATE, &state);
     alGetSourcei(source_, AL_BUFFERS_QUEUED, &queued);
     if (state == AL_STOPPED && queued > 0 && !paused_ && !Audio::Paused()) alSourcePlay(source_);
+    Check("stream a sound");
 }
 
 bool Voice::Advance(double seconds) {
@@ -145,6 +154,7 @@ void Voice::Apply(const VoiceMix& mix) {
     if (SourceDistanceModels())
         alSourcei(source_, AL_DISTANCE_MODEL,
                   mix.rolloff == Rolloff::Linear ? AL_LINEAR_DISTANCE_CLAMPED : AL_INVERSE_DISTANCE_CLAMPED);
+    Check("set a sound's volume, pitch or position");
 }
 
 void Voice::Resume() {
