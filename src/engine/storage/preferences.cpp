@@ -215,10 +215,21 @@ struct Store {
     std::unique_ptr<Writer> writer;
     int hook = 0;
 
+    // A program that ends without closing the store still saves its last frame; the log may be gone by then.
+    ~Store() {
+        if (!writer) return;
+        Queue();
+        writer.reset();
+    }
+
     void Commit() {
         if (!writer) return;
         for (const std::string& failure : writer->TakeFailures())
             Log::Error("Preferences could not be saved to {}: {}", path.string(), failure);
+        Queue();
+    }
+
+    void Queue() {
         if (!pendingClear && pending.empty()) return;
         Batch batch;
         batch.clearAll = pendingClear && !written.empty();

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/content/assets.h"
 #include "engine/content/node.h"
+#include "engine/content/templates.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/scene/transform.h"
@@ -62,18 +63,29 @@ TEST(AudioClip, ThatIsNoOggIsAContentErrorNamingTheFile) {
     }
 }
 
-TEST(AudioClip, LoadsOnceByContentPath) {
+TEST(AudioClip, LoadsOnceByContentPathAndFromATemplate) {
     test_support::TempFolder content;
     engine::Files::CreateDirectories(content / "sounds");
     engine::Files::WriteAtomic(content / "sounds" / "SFX_Click_Button.ogg", test_support::EncodeTone(22050, 1, 2205));
     const std::filesystem::path old = engine::Assets::ContentRoot();
     engine::Assets::SetContentRoot(content.Path());
     auto first = engine::Assets::Load<AudioClip>("sounds/SFX_Click_Button.ogg");
-    auto second = engine::Assets::Load<AudioClip>("sounds/SFX_Click_Button.ogg");
+    auto& speaker = engine::Instantiate(engine::Templates::FromText(
+        "name: Speaker\ncomponents:\n  - type: AudioSource\n    clip: sounds/SFX_Click_Button.ogg\n"
+        "    loop: true\n    rolloff: Linear\n    maxDistance: 30\n    group: Effects\n",
+        "speaker.yaml"));
+    const AudioSource* source = speaker.GetComponent<AudioSource>();
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->clip, first);
+    EXPECT_TRUE(source->loop);
+    EXPECT_EQ(source->rolloff, engine::AudioRolloff::Linear);
+    EXPECT_EQ(source->maxDistance, 30.0f);
+    EXPECT_EQ(source->group, "Effects");
+    EXPECT_DOUBLE_EQ(first->Length(), 0.1);
+    engine::World::Main().Clear();
+    engine::Templates::Clear();
     engine::Assets::Clear();
     engine::Assets::SetContentRoot(old);
-    EXPECT_EQ(first, second);
-    EXPECT_DOUBLE_EQ(first->Length(), 0.1);
 }
 
 class AudioSourceTest : public ::testing::Test {

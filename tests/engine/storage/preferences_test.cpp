@@ -155,6 +155,22 @@ TEST(PreferencesCrash, AKillDuringACommitLeavesWholeFrames) {
     }
 }
 
+TEST(PreferencesExit, AProgramThatEndsWithoutClosingStillSavesItsLastChanges) {
+    test_support::TempFolder folder;
+    pid_t child = ::fork();
+    if (child == 0) {
+        if (Preferences::Open(folder.Path())) ::_exit(2);
+        Preferences::SetInt("CURRENT_PIN_ID", 4);
+        std::exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_FALSE(Preferences::Open(folder.Path()));
+    EXPECT_EQ(Preferences::GetInt("CURRENT_PIN_ID"), 4);
+    Preferences::Close();
+}
+
 class DamagedStore : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(DamagedStore, IsSetAsideUntouchedWithAWarningAndAFreshStoreStarts) {
