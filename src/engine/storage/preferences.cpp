@@ -254,7 +254,7 @@ struct Store {
         auto it = values.find(key);
         if (it != values.end() && it->second == value) return;
         values.insert_or_assign(std::string(key), value);
-        pending.insert_or_assign(std::string(key), std::move(value));
+        if (writer) pending.insert_or_assign(std::string(key), std::move(value)); // closed: memory only
     }
 };
 
@@ -347,14 +347,14 @@ void Preferences::DeleteKey(std::string_view key) {
     auto it = s.values.find(key);
     if (it == s.values.end()) return;
     s.values.erase(it);
-    s.pending.insert_or_assign(std::string(key), std::nullopt);
+    if (s.writer) s.pending.insert_or_assign(std::string(key), std::nullopt);
 }
 
 void Preferences::DeleteAll() {
     Store& s = Current();
     s.values.clear();
     s.pending.clear();
-    s.pendingClear = true;
+    s.pendingClear = s.writer != nullptr;
 }
 
 void Preferences::Save() {

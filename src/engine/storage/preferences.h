@@ -6,6 +6,8 @@
 ///
 ///     Preferences::SetInt("CURRENCY_TOTAL", Preferences::GetInt("CURRENCY_TOTAL") - price);
 ///
+/// While no store is open (tools, tests of other modules) values live in memory only.
+///
 /// A key holds one kind at a time: reading it as another kind gives the default, and setting it as another
 /// kind replaces it.
 #include <filesystem>

@@ -221,18 +221,8 @@ TEST_F(AudioSourceTest, ALongClipStreamsThroughItsEndAndLoops) {
 
 // Without any sound device the game runs silently: one information line, no error, and the same clocks.
 TEST(AudioWithoutDevice, ClipsAndProgressHold) {
-    if (!std::getenv("PP_AUDIO_CHILD")) {
-        pid_t child = ::fork();
-        if (child == 0) {
-            ::setenv("PP_AUDIO_CHILD", "1", 1);
-            ::setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
-            ::execl("/proc/self/exe", "engine_tests", "--gtest_filter=AudioWithoutDevice.*", nullptr);
-            ::_exit(127);
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0);
+    if (!std::getenv("ALSOFT_DRIVERS") || std::string(std::getenv("ALSOFT_DRIVERS")) != "no-such-driver") {
+        EXPECT_EQ(test_support::RunSelf("AudioWithoutDevice.*", "ALSOFT_DRIVERS", "no-such-driver"), 0);
         return;
     }
     std::vector<std::string> lines;

@@ -113,6 +113,7 @@ TEST_F(HttpTest, AnswersAreSortedIntoSuccessProtocolErrorAndConnectionError) {
         {server.Url("/broken"), HttpResult::ProtocolError, 500, "oops"},
         {"http://127.0.0.1:" + std::to_string(ClosedPort()) + "/", HttpResult::ConnectionError, 0, ""},
         {"https://127.0.0.1:" + server.Url("/ncsi.txt").substr(17), HttpResult::ConnectionError, 0, ""},
+        {"file:///etc/hostname", HttpResult::ConnectionError, 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);

@@ -156,16 +156,13 @@ TEST(PreferencesCrash, AKillDuringACommitLeavesWholeFrames) {
 }
 
 TEST(PreferencesExit, AProgramThatEndsWithoutClosingStillSavesItsLastChanges) {
-    test_support::TempFolder folder;
-    pid_t child = ::fork();
-    if (child == 0) {
-        if (Preferences::Open(folder.Path())) ::_exit(2);
+    if (const char* folder = std::getenv("PP_PREFERENCES_EXIT_CHILD")) {
+        ASSERT_FALSE(Preferences::Open(folder));
         Preferences::SetInt("CURRENT_PIN_ID", 4);
-        std::exit(0);
+        std::exit(0); // no frame, no Close
     }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    test_support::TempFolder folder;
+    ASSERT_EQ(test_support::RunSelf("PreferencesExit.*", "PP_PREFERENCES_EXIT_CHILD", folder.Path().c_str()), 0);
     ASSERT_FALSE(Preferences::Open(folder.Path()));
     EXPECT_EQ(Preferences::GetInt("CURRENT_PIN_ID"), 4);
     Preferences::Close();

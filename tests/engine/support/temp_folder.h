@@ -49,6 +49,21 @@ template <class F> pid_t ForkReady(F&& fn) {
     return pid;
 }
 
+/// Runs the tests matching `filter` in a fresh copy of this test program, with `variable` set to `value`
+/// (a process of its own, without this one's threads); returns its exit status, or -1 when it did not exit.
+inline int RunSelf(const char* filter, const char* variable, const char* value) {
+    pid_t child = ::fork();
+    if (child == 0) {
+        ::setenv(variable, value, 1);
+        std::string option = std::string("--gtest_filter=") + filter;
+        ::execl("/proc/self/exe", "engine_tests", option.c_str(), nullptr);
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 inline void Kill(pid_t pid) {
     ::kill(pid, SIGKILL);
     int status = 0;
