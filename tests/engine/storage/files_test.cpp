@@ -22,6 +22,7 @@ TEST(Files, AnAtomicWriteKilledAtAnyMomentLeavesTheOldFileOrTheNewOne) {
             for (int i = 0; i < 100000; ++i)
                 Files::WriteAtomic(file, i % 2 ? a : b);
         });
+        ASSERT_GT(child, 0) << "the child did not get ready";
         std::this_thread::sleep_for(std::chrono::milliseconds(3 + 7 * round));
         test_support::Kill(child);
         const std::string now = Files::ReadAll(file);

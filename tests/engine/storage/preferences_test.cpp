@@ -142,6 +142,7 @@ TEST(PreferencesCrash, AKillDuringACommitLeavesWholeFrames) {
             }
             ::_exit(3);
         });
+        ASSERT_GT(child, 0) << "the child did not get ready";
         std::this_thread::sleep_for(std::chrono::milliseconds(5 + round * 17));
         test_support::Kill(child);
 
@@ -222,6 +223,7 @@ TEST(SecondCopy, IsRefusedWithASentenceNamingTheOtherProcessAndAdmittedOnceItEnd
         ready();
         ::pause();
     });
+    ASSERT_GT(child, 0) << "the child did not get ready";
     auto refused = engine::Profile::Open(folder.Path());
     ASSERT_TRUE(refused);
     EXPECT_EQ(*refused, "Another copy of the game (process " + std::to_string(child) +

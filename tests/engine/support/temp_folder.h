@@ -29,7 +29,7 @@ private:
 };
 
 /// Runs fn in a child process that signals readiness through a pipe; returns its pid once it is ready.
-/// The child never returns into the test runner.
+/// The child never returns into the test runner. Returns -1 when the child ended without getting ready.
 template <class F> pid_t ForkReady(F&& fn) {
     int fds[2];
     if (::pipe(fds) != 0) std::abort();
@@ -44,9 +44,11 @@ template <class F> pid_t ForkReady(F&& fn) {
     }
     ::close(fds[1]);
     char c = 0;
-    (void)!::read(fds[0], &c, 1);
+    bool ready = ::read(fds[0], &c, 1) == 1;
     ::close(fds[0]);
-    return pid;
+    if (ready) return pid;
+    ::waitpid(pid, nullptr, 0);
+    return -1;
 }
 
 /// Runs the tests matching `filter` in a fresh copy of this test program, with `variable` set to `value`
