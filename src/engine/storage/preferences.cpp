@@ -298,6 +298,7 @@ std::optional<std::string> Preferences::Open(const fs::path& folder) {
                   s.path.string(), message, aside.string());
         rc = s.db.Load(s.path, s.values, message);
     }
+    if (rc != SQLITE_OK) s.values.clear();
     if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
         return fmt::format("Another copy of the game is already using the preferences in {}.", s.path.string());
     if (rc != SQLITE_OK) return fmt::format("Cannot open the preferences in {}: {}.", s.path.string(), message);
