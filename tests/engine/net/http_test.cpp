@@ -1,12 +1,16 @@
 #include "engine/core/log.h"
 #include "engine/net/http.h"
 #include "engine/scene/world.h"
+#include "engine/support/temp_folder.h"
 
 #include <arpa/inet.h>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
 #include <optional>
 #include <sys/socket.h>
 #include <thread>
@@ -72,6 +76,29 @@ int ClosedPort() {
     return ntohs(a.sin_port);
 }
 
+/// Writes a self-signed certificate for 127.0.0.1 and its key: a server no certificate authority vouches for.
+void WriteSelfSigned(const std::string& certPath, const std::string& keyPath) {
+    EVP_PKEY* key = EVP_RSA_gen(2048);
+    X509* cert = X509_new();
+    ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+    X509_gmtime_adj(X509_getm_notBefore(cert), 0);
+    X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
+    X509_set_pubkey(cert, key);
+    X509_NAME* name = X509_get_subject_name(cert);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
+    X509_set_issuer_name(cert, name);
+    X509_sign(cert, key, EVP_sha256());
+    FILE* c = std::fopen(certPath.c_str(), "w");
+    PEM_write_X509(c, cert);
+    std::fclose(c);
+    FILE* k = std::fopen(keyPath.c_str(), "w");
+    PEM_write_PrivateKey(k, key, nullptr, nullptr, 0, nullptr, nullptr);
+    std::fclose(k);
+    X509_free(cert);
+    EVP_PKEY_free(key);
+}
+
 class HttpTest : public ::testing::Test {
 protected:
     void SetUp() override { engine::Log::ResetCounts(); }
@@ -124,6 +151,26 @@ TEST_F(HttpTest, AnswersAreSortedIntoSuccessProtocolErrorAndConnectionError) {
         EXPECT_EQ(answer->body.find(c.body) == 0 ? c.body : answer->body, c.body);
         EXPECT_EQ(answer->error.empty(), c.result == HttpResult::Success) << answer->error;
     }
+}
+
+TEST_F(HttpTest, AServerWhoseCertificateNobodyVouchesForIsRefused) {
+    test_support::TempFolder folder;
+    WriteSelfSigned((folder / "cert.pem").string(), (folder / "key.pem").string());
+    httplib::SSLServer tls((folder / "cert.pem").c_str(), (folder / "key.pem").c_str());
+    ASSERT_TRUE(tls.is_valid());
+    bool served = false;
+    tls.Get("/generate_204", [&](const httplib::Request&, httplib::Response& r) {
+        served = true;
+        r.status = 204;
+    });
+    int port = tls.bind_to_any_port("127.0.0.1");
+    std::thread thread([&] { tls.listen_after_bind(); });
+    auto answer = Fetch({.url = "https://127.0.0.1:" + std::to_string(port) + "/generate_204"});
+    tls.stop();
+    thread.join();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->result, HttpResult::ConnectionError);
+    EXPECT_FALSE(served) << "no request may pass an unverified connection";
 }
 
 TEST_F(HttpTest, ASlowServerIsAConnectionErrorAtTheTimeOut) {
