@@ -113,14 +113,15 @@ void AudioSource::Play() {
     main_.reset();
     if (!clip) return;
     main_ = std::make_unique<Voice>(clip, loop, startAt_, AudioSystem::MixOf(*this, 1.0f));
+    mainFrame_ = Clock::Main().FrameCount();
     startAt_ = 0.0;
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale) {
     if (!oneShot || !IsActiveAndEnabled()) return;
     float scale = std::max(volumeScale, 0.0f);
-    oneShots_.push_back(
-        {std::make_unique<Voice>(std::move(oneShot), false, 0.0, AudioSystem::MixOf(*this, scale)), scale});
+    oneShots_.push_back({std::make_unique<Voice>(std::move(oneShot), false, 0.0, AudioSystem::MixOf(*this, scale)),
+                         scale, Clock::Main().FrameCount()});
 }
 
 void AudioSource::Stop() {
@@ -156,14 +157,15 @@ float AudioSource::Progress() const {
 }
 
 void AudioSource::Step(double seconds) {
+    const std::int64_t frame = Clock::Main().FrameCount();
     if (main_) {
         main_->SetLoop(loop);
         main_->Apply(AudioSystem::MixOf(*this, 1.0f));
-        if (!main_->Advance(seconds)) main_.reset();
+        if (!main_->Advance(mainFrame_ == frame ? 0.0 : seconds)) main_.reset();
     }
     std::erase_if(oneShots_, [&](OneShot& o) {
         o.voice->Apply(AudioSystem::MixOf(*this, o.scale));
-        return !o.voice->Advance(seconds);
+        return !o.voice->Advance(o.frame == frame ? 0.0 : seconds);
     });
 }
 

@@ -8,6 +8,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/component.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,10 +71,13 @@ private:
     /// The sound system's step at the end of each frame: clocks, ends, and what the device should hear.
     void Step(double seconds);
 
+    // A sound started during a frame is first heard at that frame's end; its clock starts with the next frame.
     std::unique_ptr<audio_detail::Voice> main_;
+    std::int64_t mainFrame_ = 0;
     struct OneShot {
         std::unique_ptr<audio_detail::Voice> voice;
         float scale;
+        std::int64_t frame;
     };
     std::vector<OneShot> oneShots_;
     double startAt_ = 0.0;

@@ -136,6 +136,25 @@ TEST_F(AudioSourceTest, PlaysForItsLengthOverPitchAndLoopsWrap) {
     }
 }
 
+/// Starts its source from its own update, as game code does.
+class PlayInUpdate : public engine::Component {
+public:
+    void Update() override {
+        if (!started) GetComponent<AudioSource>()->Play();
+        started = true;
+    }
+    bool started = false;
+};
+
+TEST_F(AudioSourceTest, ASoundStartedDuringAFrameCountsFromTheNextFrame) {
+    source->object().AddComponent<PlayInUpdate>();
+    engine::World::Main().Frame(kFrame);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_DOUBLE_EQ(source->Time(), 0.0);
+    Run(0.1f);
+    EXPECT_NEAR(source->Time(), 0.1, 1e-6);
+}
+
 TEST_F(AudioSourceTest, PausesHoldTheClockButTheGameTimeScaleDoesNot) {
     source->Play();
     Run(0.3f);
