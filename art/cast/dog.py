@@ -29,9 +29,9 @@ def shells():
         ball('head', BLUSH, head.surface((.7, -1, -.15), -.02), (.07, .03, .045), rot=(0, 0, -38), detail=(8, 4)),
         limb('ear.L', EAR, (.34, -.32, 1.32), (.47, -.3, .86), .13, .06),
         limb('leg.F.L', COAT, (.17, FRONT, .48), (.17, FRONT, .1), .11),
-        ball('leg.F.L', PATCH, (.17, FRONT - .04, .06), (.12, .15, .07), detail=(10, 5)),
+        ball('leg.F.L', PATCH, (.17, FRONT - .04, .07), (.12, .15, .07), detail=(10, 5)),
         limb('leg.B.L', COAT, (.2, BACK, .5), (.2, BACK, .1), .12),
-        ball('leg.B.L', PATCH, (.2, BACK - .04, .06), (.12, .15, .07), detail=(10, 5)),
+        ball('leg.B.L', PATCH, (.2, BACK - .04, .07), (.12, .15, .07), detail=(10, 5)),
     ]
     tail = [limb('tail', COAT, (0, .52, .68), (0, .7, .98), .07, detail=(8, 5)),
             ball('tail', PATCH, (0, .72, 1.02), .06, detail=(6, 4))]

@@ -12,7 +12,6 @@ import subprocess
 import sys
 from pathlib import Path
 
-import bmesh
 import bpy
 from mathutils import Euler, Matrix, Quaternion, Vector
 
@@ -133,26 +132,38 @@ def mirror(shells):
     return out
 
 
+def sphere(u, v):
+    """A unit UV sphere as plain lists, so the vertex and face order never changes between bakes."""
+    points = [(0, 0, 1)]
+    for i in range(1, v):
+        a = math.pi * i / v
+        points += [(math.sin(a) * math.cos(2 * math.pi * j / u), math.sin(a) * math.sin(2 * math.pi * j / u),
+                    math.cos(a)) for j in range(u)]
+    points.append((0, 0, -1))
+    ring = lambda i, j: 1 + (i - 1) * u + j % u
+    faces = [(0, ring(1, j), ring(1, j + 1)) for j in range(u)]
+    faces += [(ring(i, j), ring(i + 1, j), ring(i + 1, j + 1), ring(i, j + 1)) for i in range(1, v - 1) for j in range(u)]
+    faces += [(ring(v - 1, j), len(points) - 1, ring(v - 1, j + 1)) for j in range(u)]
+    return points, faces
+
+
 def build_mesh(name, shells, rig):
-    bm = bmesh.new()
-    groups, paints = {}, []
+    verts, faces, slots, groups, paints = [], [], [], {}, []
     for s in shells:
-        res = bmesh.ops.create_uvsphere(bm, u_segments=s.detail[0], v_segments=s.detail[1], radius=1)
-        bmesh.ops.transform(bm, matrix=s.matrix, verts=res['verts'])
-        det = s.matrix.to_3x3().determinant()
-        if det < 0:
-            bmesh.ops.reverse_faces(bm, faces=list({f for v in res['verts'] for f in v.link_faces}))
+        points, rings = sphere(*s.detail)
+        base = len(verts)
+        verts += [tuple(s.matrix @ Vector(p)) for p in points]
+        flip = s.matrix.to_3x3().determinant() < 0
+        faces += [tuple(base + i for i in (reversed(f) if flip else f)) for f in rings]
         if s.paint not in paints:
             paints.append(s.paint)
-        for f in {f for v in res['verts'] for f in v.link_faces}:
-            f.material_index = paints.index(s.paint)
-            f.smooth = True
-        groups.setdefault(s.bone, []).extend(res['verts'])
-    bm.verts.index_update()
-    groups = {bone: [v.index for v in verts] for bone, verts in groups.items()}
+        slots += [paints.index(s.paint)] * len(rings)
+        groups.setdefault(s.bone, []).extend(range(base, base + len(points)))
     mesh = bpy.data.meshes.new(name)
-    bm.to_mesh(mesh)
-    bm.free()
+    mesh.from_pydata(verts, [], faces)
+    mesh.polygons.foreach_set('material_index', slots)
+    mesh.polygons.foreach_set('use_smooth', [True] * len(faces))
+    mesh.update()
     for p in paints:
         mesh.materials.append(material(p))
     obj = bpy.data.objects.new(name, mesh)
@@ -232,7 +243,9 @@ def export(name, rig, body, clips, height, anchors):
     path = MODELS / f'{name}.glb'
     bpy.ops.export_scene.gltf(filepath=str(path), export_format='GLB', export_animations=True,
                               export_morph=False, export_extras=False, export_apply=False)
-    info = dict(file=f'{name}.glb', height=round(height, 3), triangles=triangles(body),
+    zs = [v.co.z for v in body.data.vertices]
+    info = dict(file=f'{name}.glb', height=round(max(zs) - min(zs), 3), bottom=round(min(zs), 3),
+                triangles=triangles(body),
                 bones=len(rig.data.bones),
                 clips=[dict(name=c.name, seconds=round(max(2, round(c.seconds * FPS)) / FPS, 3), loop=c.loop,
                             events=[dict(name=k, at=v) for k, v in c.events.items()]) for c in clips],

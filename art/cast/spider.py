@@ -12,7 +12,7 @@ ROWS = [-.2, -.02, .16, .34]          # where the legs leave the body, front to 
 
 def leg_points(i):
     y = ROWS[i]
-    return (.22, y, .5), (.54, y * 1.5 - .02, .74), (.74, y * 2.0 - .06, 0.03)
+    return (.22, y, .5), (.54, y * 1.5 - .02, .74), (.74, y * 2.0 - .06, .045)
 
 
 def shells():
@@ -88,7 +88,7 @@ def attack(t):
     return add({'root': shift(y=.12 * min(rear, 0) * 1.6),
                 'body': ((-22 * up + 14 * max(-rear, 0), 0, 0), (0, .05 * up, .08 * up)),
                 'belly': turn(x=8 * up - 8 * max(-rear, 0))},
-               legs(lambda i, s: (20 * up - 10 * max(-rear, 0), 70 * up - 8 * max(-rear, 0)) if i == 0 else
+               legs(lambda i, s: (38 * up - 10 * max(-rear, 0), 42 * up - 8 * max(-rear, 0)) if i == 0 else
                     (0, 10 * up) if i == 1 else (0, 0)))
 
 
@@ -97,7 +97,7 @@ def win(t):
     bounce = abs(wave(t, 2))
     return add({'root': shift(z=.12 * bounce), 'body': turn(y=8 * wave(t, 2), x=-8),
                 'belly': turn(z=10 * wave(t, 2, -.12))},
-               legs(lambda i, s: (10 * wave(t, 2, .25 * s), 50 + 30 * wave(t, 4, .25 * s)) if i == 0 else
+               legs(lambda i, s: (25 + 10 * wave(t, 2, .25 * s), 32 + 18 * wave(t, 4, .25 * s)) if i == 0 else
                     (0, 10 * bounce)))
 
 
