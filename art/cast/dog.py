@@ -62,7 +62,7 @@ def legs(front, back):
 
 
 def idle(t):
-    return add({'body': shift(z=.008 * wave(t, 2)), 'head': turn(x=3 * wave(t, 1), y=5 * wave(t, 1, .25)),
+    return add({'head': ((3 * wave(t, 1), 5 * wave(t, 1, .25), 0), (0, 0, .01 * wave(t, 2, -.1))),
                 'tail': turn(z=28 * wave(t, 4))}, ears(4 * wave(t, 1, -.1), 4 * wave(t, 1, .15)))
 
 

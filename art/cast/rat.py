@@ -53,7 +53,7 @@ BONES = [
 
 def tail(sway, lift=0.0):
     """Each link follows the one before it a little later: pass sway(lag)."""
-    return {f'tail{i}': turn(x=lift * (i + 1) / 3, z=sway(.08 * i) * (1 + .4 * i)) for i in range(3)}
+    return {f'tail{i}': turn(x=lift * (.6, .25, .15)[i], z=sway(.08 * i) * (1 + .4 * i)) for i in range(3)}
 
 
 def ears(flop, spread=0.0):
@@ -68,8 +68,8 @@ def idle(t):
     """Breathing, two bursts of sniffing, an ear flick and a lazy tail."""
     sniff = keys(t, [(.05, 0), (.12, 1), (.3, 1), (.36, 0), (.6, 0), (.66, 1), (.8, 1), (.86, 0)])
     flick = keys(t, [(.45, 0), (.5, 1), (.56, 0)])
-    return add({'body': shift(z=.006 * wave(t, 2)),
-                'head': turn(x=-6 * sniff + 3 * sniff * wave(t, 14), z=8 * wave(t, 1, .2))},
+    return add({'head': ((-6 * sniff + 3 * sniff * wave(t, 14), 0, 8 * wave(t, 1, .2)), (0, 0, .008 * wave(t, 2))),
+                'body': turn(x=1.5 * wave(t, 2, -.1))},
                ears(-12 * flick, 6 * flick), arms(4 * wave(t, 2, .3)), tail(lambda lag: 12 * wave(t - lag, 1)))
 
 
@@ -98,14 +98,14 @@ def lose(t):
 
 
 def die(t):
-    """Jumps in fright, then flops onto its back with its paws in the air."""
+    """Jumps in fright, then keels over onto its side, paws stiff, tail limp."""
     jump = keys(t, [(0, 0), (.08, -.03), (.22, .2), (.36, 0)])
     flop = keys(t, [(.2, 0), (.55, 1), (.62, .92), (.7, 1)])
     twitch = keys(t, [(.7, 0), (.76, 1), (.82, 0), (.88, .5), (.94, 0)])
-    return add({'root': ((-95 * flop, 0, 0), (0, 0, jump + .3 * flop)),
-                'head': turn(x=-18 * jump * 4 + 10 * flop), 'body': turn()},
-               arms(-60 * flop - 20 * twitch, 20 * flop), ears(-20 * jump * 4, 30 * flop),
-               tail(lambda lag: 10 * twitch, lift=85 * flop))
+    return add({'root': ((0, 90 * flop, 0), (-.5 * flop, 0, jump + .34 * flop)),
+                'head': turn(x=-72 * jump + 8 * flop, y=10 * flop)},
+               arms(-50 * flop - 20 * twitch, 25 * flop), ears(-80 * jump, 30 * flop),
+               tail(lambda lag: 10 * twitch - 20 * flop))
 
 
 CLIPS = [Clip('idle', 2.4, True, idle), Clip('win', 2.0, False, eat),
