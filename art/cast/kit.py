@@ -355,14 +355,16 @@ def contact_sheet(name, rig, body, clips, height, centre, span):
         shoot(rig, p, first, 0, angle, centre, span)
         row.append((p, label))
     rows.append(row)
-    for clip in clips:
+    # clips that travel across the screen are seen side on too, as the game shows them
+    shots = [(c, -30, '') for c in clips] + [(c, -90, ' side') for c in clips if c.name in ('walk', 'run', 'attack')]
+    for clip, angle, label in shots:
         count = max(2, round(clip.seconds * FPS))
         row = []
         for i, u in enumerate((0, .25, .5, .75, 1)):
             frame = round(u * count)
-            p = out / f'{clip.name}_{i}.png'
-            shoot(rig, p, clip.name, frame, -30, centre, span)
-            row.append((p, f'{clip.name} {u:.2f}'))
+            p = out / f'{clip.name}{label.strip()}_{i}.png'
+            shoot(rig, p, clip.name, frame, angle, centre, span)
+            row.append((p, f'{clip.name}{label} {u:.2f}'))
         rows.append(row)
     sheet = BUILD / f'{name}_sheet.png'
     args = ['montage']

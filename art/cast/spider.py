@@ -12,7 +12,7 @@ ROWS = [-.2, -.02, .16, .34]          # where the legs leave the body, front to 
 
 def leg_points(i):
     y = ROWS[i]
-    return (.22, y, .5), (.54, y * 1.5 - .02, .74), (.74, y * 2.0 - .06, .045)
+    return (.22, y, .5), (.52, y * 1.9 - .04, .8), (.72, y * 2.7 - .1, .045)
 
 
 def shells():
@@ -85,7 +85,7 @@ def attack(t):
     """Rears up, front legs high, then slams forward; the hit lands at the event."""
     rear = keys(t, [(0, 0), (.35, 1), (.45, 1.1), (.52, -.6), (.7, -.5), (1, 0)])
     up = max(rear, 0)
-    return add({'root': shift(y=.12 * min(rear, 0) * 1.6),
+    return add({'root': shift(y=.4 * min(rear, 0)),
                 'body': ((-22 * up + 14 * max(-rear, 0), 0, 0), (0, .05 * up, .08 * up)),
                 'belly': turn(x=8 * up - 8 * max(-rear, 0))},
                legs(lambda i, s: (38 * up - 10 * max(-rear, 0), 42 * up - 8 * max(-rear, 0)) if i == 0 else
