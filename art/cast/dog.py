@@ -1,4 +1,5 @@
 """The dog: a caramel puppy with a big head, floppy ears and a pink collar."""
+import math
 import sys
 from pathlib import Path
 
@@ -27,7 +28,7 @@ def shells():
         ball('head', EYE, head.surface((.42, -1, .22), -.045), (.085, .05, .1), rot=(0, 0, -24), detail=(10, 6)),
         ball('head', SHINE, head.surface((.4, -1, .32), 0.0), (.03, .02, .03), detail=(6, 4)),
         ball('head', BLUSH, head.surface((.7, -1, -.15), -.02), (.07, .03, .045), rot=(0, 0, -38), detail=(8, 4)),
-        limb('ear.L', EAR, (.34, -.32, 1.32), (.47, -.3, .86), .13, .06),
+        limb('ear.L', EAR, (.34, -.32, 1.32), (.47, -.3, .86), .13, .075, spin=-40),
         limb('leg.F.L', COAT, (.17, FRONT, .48), (.17, FRONT, .1), .11),
         ball('leg.F.L', PATCH, (.17, FRONT - .04, .07), (.12, .15, .07), detail=(10, 5)),
         limb('leg.B.L', COAT, (.2, BACK, .5), (.2, BACK, .1), .12),
@@ -130,7 +131,8 @@ def play_with_toy(t):
 def walk(t):
     """Trot in place: diagonal legs together, a bob on each step."""
     swing = 26 * wave(t)
-    return add({'body': shift(z=.025 * abs(wave(t)) - .012), 'head': turn(x=4 * wave(t, 2, .1)),
+    drop = .44 * (1 - math.cos(math.radians(swing)))      # keeps the feet on the floor at full stride
+    return add({'body': shift(z=-drop), 'head': turn(x=4 * wave(t, 2, .1)),
                 'tail': turn(z=22 * wave(t, 2))},
                {'leg.F.L': turn(x=-swing), 'leg.B.R': turn(x=-swing), 'leg.F.R': turn(x=swing), 'leg.B.L': turn(x=swing)},
                ears(-6 * wave(t, 2, .2), 6))

@@ -111,13 +111,15 @@ def ball(bone, paint, centre, radii, rot=(0, 0, 0), detail=(12, 8)):
     return Shell(bone, paint, centre, radii, rot, detail)
 
 
-def limb(bone, paint, a, b, width, depth=None, detail=(10, 6)):
-    """An ellipsoid spanning from point a to point b, width thick (depth across)."""
+def limb(bone, paint, a, b, width, depth=None, detail=(10, 6), spin=0):
+    """An ellipsoid spanning from point a to point b, width thick and depth across, turned by spin about its length."""
     a, b = Vector(a), Vector(b)
     along = b - a
     q = Vector((0, 0, 1)).rotation_difference(along.normalized())
-    s = Shell(bone, paint, tuple((a + b) / 2), (width, depth or width, along.length / 2 + width * .35), (0, 0, 0), detail)
-    s.matrix = Matrix.Translation((a + b) / 2) @ q.to_matrix().to_4x4() @ Matrix.Diagonal((width, depth or width, along.length / 2 + width * .35, 1))
+    radii = (width, depth or width, along.length / 2 + width * .35)
+    s = Shell(bone, paint, tuple((a + b) / 2), radii, (0, 0, 0), detail)
+    s.matrix = (Matrix.Translation((a + b) / 2) @ q.to_matrix().to_4x4() @ Matrix.Rotation(math.radians(spin), 4, 'Z')
+                @ Matrix.Diagonal((*radii, 1)))
     return s
 
 
