@@ -326,7 +326,7 @@ bool Advance(std::uint32_t index, float to) {
             if (!r) return false;
             Finish(*r);
             auto complete = std::move(r->onComplete);
-            Guarded("tween callback", complete);
+            if (complete) Guarded("tween callback", complete);
             return false;
         }
     }
@@ -400,7 +400,7 @@ void Tween::Kill() const {
     Finish(*r);
     if (!Alive(*r)) return;
     auto fn = std::move(r->onKill);
-    Guarded("tween kill callback", fn);
+    if (fn) Guarded("tween kill callback", fn);
 }
 
 void Tween::Pause() const {
