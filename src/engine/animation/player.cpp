@@ -246,6 +246,7 @@ AnimationState& AnimationPlayer::StateFor(const AnimationClip& clip) {
     auto state = std::make_unique<AnimationState>();
     state->player_ = this;
     state->clip_ = &clip;
+    state->loop_ = clip.loop;
     Bind(*state);
     states_.push_back(std::move(state));
     return *states_.back();
@@ -398,8 +399,9 @@ void AnimationPlayer::FireEvents(AnimationState& s, float from, float to) {
     const float a = s.fresh_ ? -1e-6f : (length > 0 ? from / length : 1.f);
     const float b = length > 0 ? to / length : 1.f;
     s.fresh_ = false;
-    const int firstLoop = clip.loop ? static_cast<int>(std::floor(std::max(a, 0.f))) : 0;
-    int lastLoop = clip.loop ? static_cast<int>(std::floor(b)) : 0;
+    const bool loop = s.loop_;
+    const int firstLoop = loop ? static_cast<int>(std::floor(std::max(a, 0.f))) : 0;
+    int lastLoop = loop ? static_cast<int>(std::floor(b)) : 0;
     lastLoop = std::min(lastLoop, firstLoop + kMaxLoopsPerUpdate);
     for (int k = firstLoop; k <= lastLoop; ++k) {
         // Named and timed events of loop k, in time order.
@@ -429,7 +431,7 @@ void AnimationPlayer::FireEvents(AnimationState& s, float from, float to) {
             }
         }
         const float loopEnd = static_cast<float>(k + 1);
-        if (a < loopEnd && loopEnd <= b && (clip.loop || s.completedLoops_ == 0)) {
+        if (a < loopEnd && loopEnd <= b && (loop || s.completedLoops_ == 0)) {
             s.completedLoops_ = k + 1;
             Fire(s, s.complete_, false);
             if (current_ != &s) return;
@@ -468,7 +470,7 @@ void AnimationPlayer::Sample() {
         if (s->weight_ <= 0) continue;
         const AnimationClip& clip = *s->clip_;
         float t = s->time_;
-        if (clip.length > 0) t = clip.loop ? std::fmod(t, clip.length) : std::min(t, clip.length);
+        if (clip.length > 0) t = s->loop_ ? std::fmod(t, clip.length) : std::min(t, clip.length);
         for (const auto& b : s->bindings_) {
             Channel& ch = *channels_[static_cast<std::size_t>(b.channel)];
             SampleTrack(clip.tracks[static_cast<std::size_t>(b.track)], t, ch.components, ch.scratch.data());

@@ -51,6 +51,9 @@ public:
     [[nodiscard]] float Speed() const { return speed_; }
     void SetSpeed(float speed) { speed_ = speed < 0 ? 0 : speed; }
     [[nodiscard]] bool IsCurrent() const;
+    /// Looping starts as the clip says; a caller may play a clip the other way.
+    [[nodiscard]] bool Loop() const { return loop_; }
+    void SetLoop(bool loop) { loop_ = loop; }
 
     /// At each update from normalised time 1 on, while current.
     void OnEnd(const Tracked& owner, std::function<void()> fn) { Add(end_, owner, std::move(fn), -1, false); }
@@ -88,6 +91,7 @@ private:
     float target_ = 0;
     float fadeSpeed_ = 0;
     float speed_ = 1;
+    bool loop_ = false;
     bool fresh_ = true; // events at time 0 are still to come
     int completedLoops_ = 0;
     std::vector<Handler> end_, complete_, timed_;

@@ -1,11 +1,17 @@
 #include "engine/animation/player.h"
 #include "engine/animation/targets.h"
+#include "engine/content/assets.h"
 #include "engine/content/node.h"
+#include "engine/content/templates.h"
+#include "engine/content/type.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -30,6 +36,13 @@ AnimationClip Slide(std::string name, float length, bool loop, float reach = 1) 
     c.tracks.push_back(t);
     return c;
 }
+
+struct Face : engine::Component, engine::MorphTarget {
+    float weights[2] = {0, 0};
+    int MorphCount() const override { return 2; }
+    float MorphWeight(int i) const override { return weights[i]; }
+    void SetMorphWeight(int i, float w) override { weights[i] = w; }
+};
 
 struct Picture : engine::Component, engine::ColorTarget {
     engine::Color color;
@@ -181,6 +194,15 @@ TEST_F(Player, FlatAnimationsReportTheEntryBeforeTheGeneralCompletionOnceForAOne
     EXPECT_EQ(calls, (std::vector<std::string>{"entry", "general"}));
 }
 
+TEST_F(Player, ACallerMayLoopAOneShotClip) {
+    const AnimationClip tap = Slide("tap", 0.5f, false);
+    AnimationState& s = player->Play(tap);
+    s.SetLoop(true);
+    s.OnComplete(*player, Note("tap"));
+    Frames(8);
+    EXPECT_EQ(calls.size(), 4u);
+}
+
 TEST_F(Player, PauseStopsTimeAndEvents) {
     const AnimationClip clip = Slide("c", 1, false);
     player->Play(clip).OnEnd(*player, Note("end"));
@@ -194,9 +216,10 @@ TEST_F(Player, PauseStopsTimeAndEvents) {
     EXPECT_EQ(calls.size(), 1u);
 }
 
-TEST_F(Player, ColourAlphaAndActiveTracksReachTheirTargets) {
+TEST_F(Player, ColourAlphaMorphAndActiveTracksReachTheirTargets) {
     auto& pictureObject = engine::World::Main().Create("Picture", &root->transform());
     Picture& picture = pictureObject.AddComponent<Picture>();
+    Face& face = pictureObject.AddComponent<Face>();
     AnimationClip clip;
     clip.name = "flash";
     clip.length = 1;
@@ -204,9 +227,13 @@ TEST_F(Player, ColourAlphaAndActiveTracksReachTheirTargets) {
                              {0, 1},    {1, 0, 0, 1, 0, 0, 1, 1}, 4};
     engine::ClipTrack alpha{"Picture", TrackProperty::Alpha, "", engine::Interpolation::Linear, {0, 1}, {1, 0.5f}, 1};
     engine::ClipTrack active{"Arm", TrackProperty::Active, "", engine::Interpolation::Linear, {0, 0.5f}, {1, 0}, 1};
-    clip.tracks = {colour, active};
+    engine::ClipTrack morph{"Picture", TrackProperty::MorphWeights, "", engine::Interpolation::Linear,
+                            {0, 1},    {0, 100, 150, 100},          2};
+    clip.tracks = {colour, active, morph};
     player->Play(clip);
     Frames(2);
+    EXPECT_FLOAT_EQ(face.weights[0], 75);
+    EXPECT_FLOAT_EQ(face.weights[1], 100);
     EXPECT_NEAR(picture.color.r, 0.5f, 1e-5f);
     EXPECT_NEAR(picture.color.b, 0.5f, 1e-5f);
     EXPECT_FALSE(arm->object().ActiveSelf());
@@ -267,6 +294,68 @@ TEST(ClipAsset, ErrorsNameTheLine) {
             EXPECT_EQ(std::string(e.what()).rfind("bad.yaml:" + std::to_string(c.line) + ":", 0), 0u) << e.what();
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+class Door : public engine::Component {
+public:
+    int closed = 0;
+    void Close() { ++closed; }
+    static void Describe(engine::Type<Door>& type) { type.Method("Close", &Door::Close); }
+};
+ENGINE_TYPE(Door)
+
+class ClipContent : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::ResetCounts();
+        saved = engine::Assets::ContentRoot();
+        root = std::filesystem::temp_directory_path() / ("clips-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(root / "pictures");
+        std::ofstream(root / "pictures/swipe.yaml") << "name: swipe\nlength: 0.5\nevents:\n  - {name: Close, time: 1}\n"
+                                                       "tracks:\n  - path: Panel\n    property: Position\n"
+                                                       "    keys: [[0, [-2, 0, 0]], [0.5, [2, 0, 0]]]\n";
+        std::ofstream(root / "pictures/swipe_back.yaml") << "name: swipeBack\nmirrorOf: pictures/swipe.yaml\n";
+        engine::Assets::SetContentRoot(root);
+    }
+    void TearDown() override {
+        engine::World::Main().Clear();
+        engine::Templates::Clear();
+        engine::Assets::SetContentRoot(saved);
+        std::filesystem::remove_all(root);
+        EXPECT_EQ(engine::Log::ErrorCount(), 0);
+    }
+    std::filesystem::path saved, root;
+};
+
+TEST_F(ClipContent, TemplatesLoadClipsPlayThemAndBindTheirEventsToMethods) {
+    auto& t = engine::Templates::FromText(R"(name: Transition
+components:
+  - type: Door
+  - type: AnimationPlayer
+    clips: [pictures/swipe.yaml, pictures/swipe_back.yaml]
+    playOnStart: swipe
+    events:
+      - {name: Close, callback: "@:Door.Close"}
+children:
+  - name: Panel
+)",
+                                          "transition.yaml");
+    auto& copy = engine::Instantiate(t);
+    auto* player = copy.GetComponent<AnimationPlayer>();
+    ASSERT_NE(player->FindClip("swipeBack"), nullptr);
+    for (int i = 0; i < 40; ++i)
+        engine::World::Main().Frame(1 / 60.f);
+    EXPECT_EQ(copy.GetComponent<Door>()->closed, 1) << "a one-shot's event fires once";
+    EXPECT_FLOAT_EQ(copy.transform().Find("Panel")->LocalPosition().x, 2);
+    player->Play("swipeBack");
+    for (int i = 0; i < 40; ++i)
+        engine::World::Main().Frame(1 / 60.f);
+    EXPECT_FLOAT_EQ(copy.transform().Find("Panel")->LocalPosition().x, -2) << "mirrored";
+    EXPECT_EQ(copy.GetComponent<Door>()->closed, 2);
 }
 
 } // namespace
