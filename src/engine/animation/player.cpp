@@ -362,11 +362,13 @@ void AnimationPlayer::Stop() {
     current_ = nullptr;
 }
 
+bool AnimationPlayer::Live(const AnimationState& s) const { return registered_ && current_ == &s; }
+
 void AnimationPlayer::Fire(AnimationState& s, std::vector<AnimationState::Handler>& list, bool dropOnce) {
     // Handlers added meanwhile wait for the next time; a handler may clear the list.
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count && i < list.size(); ++i) {
-        if (current_ != &s) return;
+        if (!Live(s)) return;
         AnimationState::Handler& h = list[i];
         if (h.removed || !detail::IsLive(h.owner)) continue;
         if (h.once && dropOnce) h.removed = true;
@@ -380,12 +382,12 @@ void AnimationPlayer::FireNamed(AnimationState& s, int eventIndex) {
     const std::string& name = s.clip_->events[static_cast<std::size_t>(eventIndex)].name;
     for (const ClipEventBinding& b : events)
         if (b.name == name) {
-            if (current_ != &s) return;
+            if (!Live(s)) return;
             Guarded("animation event", [&] { b.callback.Invoke(); });
         }
     const std::size_t count = s.named_.size();
     for (std::size_t i = 0; i < count && i < s.named_.size(); ++i) {
-        if (current_ != &s) return;
+        if (!Live(s)) return;
         AnimationState::Handler& h = s.named_[i];
         if (static_cast<int>(h.at) != eventIndex || !detail::IsLive(h.owner)) continue;
         auto fn = h.fn;
@@ -419,7 +421,7 @@ void AnimationPlayer::FireEvents(AnimationState& s, float from, float to) {
             for (std::size_t i = 0; i < clip.events.size(); ++i)
                 if (clip.events[i].normalizedTime == best) {
                     FireNamed(s, static_cast<int>(i));
-                    if (current_ != &s) return;
+                    if (!Live(s)) return;
                 }
             const std::size_t count = s.timed_.size();
             for (std::size_t i = 0; i < count && i < s.timed_.size(); ++i) {
@@ -427,16 +429,16 @@ void AnimationPlayer::FireEvents(AnimationState& s, float from, float to) {
                 if (h.at != best || h.removed || !detail::IsLive(h.owner)) continue;
                 auto fn = h.fn;
                 Guarded("animation event", fn);
-                if (current_ != &s) return;
+                if (!Live(s)) return;
             }
         }
         const float loopEnd = static_cast<float>(k + 1);
         if (a < loopEnd && loopEnd <= b && (loop || s.completedLoops_ == 0)) {
             s.completedLoops_ = k + 1;
             Fire(s, s.complete_, false);
-            if (current_ != &s) return;
+            if (!Live(s)) return;
             Completed.Raise(s);
-            if (current_ != &s) return;
+            if (!Live(s)) return;
         }
     }
     if (b >= 1) Fire(s, s.end_, true);

@@ -162,6 +162,8 @@ private:
     void Fire(AnimationState& s, std::vector<AnimationState::Handler>& list, bool dropOnce);
     void FireEvents(AnimationState& s, float from, float to);
     void FireNamed(AnimationState& s, int eventIndex);
+    /// Still the state to fire for: current, on a player that is still enabled.
+    [[nodiscard]] bool Live(const AnimationState& s) const;
 
     std::vector<std::unique_ptr<AnimationState>> states_;
     std::vector<std::unique_ptr<Channel>> channels_;

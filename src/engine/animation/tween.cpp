@@ -150,11 +150,16 @@ bool Alive(const Record& r) { return detail::IsLive(r.owner) && (!r.hasTargetSlo
 
 // Runs a callback of a tween; false when the tween was killed or dropped inside it.
 bool Fire(std::uint32_t index, std::uint32_t generation, const std::function<void()>& fn) {
-    if (!fn) return true;
+    auto live = [&] {
+        Record* r = Sys().Get(index, generation);
+        if (r && !r->finished && !Alive(*r)) r->finished = true; // the owner went in an earlier callback
+        return r && !r->finished;
+    };
+    if (!fn) return live();
+    if (!live()) return false;
     auto copy = fn; // the callback may replace itself
     Guarded("tween callback", copy);
-    Record* r = Sys().Get(index, generation);
-    return r && !r->finished;
+    return live();
 }
 
 float DurationOf(const Record& r) { return std::max(r.duration, 0.f); }
@@ -281,6 +286,7 @@ bool Advance(std::uint32_t index, float to) {
     const std::uint32_t generation = sys.records[index].generation;
     auto rec = [&]() -> Record* {
         Record* r = sys.Get(index, generation);
+        if (r && !r->finished && !Alive(*r)) r->finished = true;
         return r && !r->finished ? r : nullptr;
     };
     Record* r = rec();

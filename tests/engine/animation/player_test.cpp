@@ -128,6 +128,18 @@ TEST_F(Player, ACompletionMayStartAnotherClip) {
     EXPECT_FLOAT_EQ(arm->LocalPosition().x, 5);
 }
 
+TEST_F(Player, APlayerDestroyedByItsOwnEventHearsNoMore) {
+    AnimationClip clip = Slide("boom", 1, false);
+    clip.events.push_back({"blast", 0.5f});
+    auto& listener = engine::World::Main().Create("listener").AddComponent<Picture>(); // outlives the player
+    AnimationState& s = player->Play(clip);
+    s.OnEvent("blast", listener, [this] { root->DestroyImmediate(); });
+    s.OnEvent("blast", listener, Note("after"));
+    s.OnComplete(listener, Note("complete"));
+    Frames(1, 2.f);
+    EXPECT_TRUE(calls.empty());
+}
+
 TEST_F(Player, ALongFrameLosesNoEvent) {
     AnimationClip clip = Slide("cycle", 1, true);
     clip.events.push_back({"step", 0.5f});

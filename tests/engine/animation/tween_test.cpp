@@ -176,6 +176,15 @@ TEST_F(Tweens, NothingRunsAfterTheOwnerOrTargetIsDestroyed) {
     EXPECT_EQ(engine::Tweening::ActiveCount(), 0);
 }
 
+TEST_F(Tweens, AnOwnerDestroyedInsideACallbackHearsNoMore) {
+    owner->Tweens()
+        .Value(0.f, 1.f, 0.1f, [](float) {})
+        .OnStepComplete([this] { object->DestroyImmediate(); })
+        .OnComplete([this] { calls.push_back("complete"); });
+    Frames(2);
+    EXPECT_TRUE(calls.empty());
+}
+
 TEST_F(Tweens, DeactivatingTheOwnerDoesNotStopItsTweens) {
     owner->Timers().After(0.2f, [this] { calls.push_back("fired"); });
     object->SetActive(false);
