@@ -471,8 +471,8 @@ Tween& Tween::Insert(float at, Tween tween) {
         child->fromGiven = true;
     }
     child->parent = static_cast<std::int32_t>(index_);
+    // Left in the running list, which skips and later drops children, as a callback may be walking it.
     std::erase(Sys().pending, tween.index_);
-    std::erase(Sys().active, tween.index_);
     at = std::max(at, 0.f);
     const float total =
         child->kind == Kind::Sequence ? child->delay + child->cursor * static_cast<float>(child->loops) : Total(*child);
@@ -797,7 +797,7 @@ int Tweening::ActiveCount() {
     for (auto* list : {&sys.active, &sys.pending})
         for (std::uint32_t i : *list) {
             const Record& r = sys.records[i];
-            n += (r.used && !r.finished && Alive(r)) ? 1 : 0;
+            n += (r.used && !r.finished && r.parent < 0 && Alive(r)) ? 1 : 0;
         }
     return n;
 }
@@ -806,7 +806,7 @@ void Tweening::Reset() {
     System& sys = Sys();
     for (auto* list : {&sys.active, &sys.pending})
         for (std::uint32_t i : *list)
-            if (sys.records[i].used) sys.Release(i);
+            if (sys.records[i].used && sys.records[i].parent < 0) sys.Release(i); // children go with their sequence
     sys.active.clear();
     sys.pending.clear();
 }

@@ -296,6 +296,22 @@ TEST_F(Tweens, KillingASequenceFromInsideItsCallbackStopsItsParts) {
     EXPECT_EQ(engine::Tweening::ActiveCount(), 0);
 }
 
+TEST_F(Tweens, ACallbackMayBuildASequenceFromRunningTweens) {
+    float a = 0;
+    Tween seq;
+    Tween later = owner->Tweens().Value(0.f, 1.f, 0.5f, [&](float v) { a = v; }).SetDelay(10);
+    owner->Timers().After(0, [&] {
+        seq = owner->Tweens().Sequence().AppendInterval(0.2f).Append(later).AppendCallback(
+            [this] { calls.push_back("end"); });
+    });
+    Frames(1);
+    EXPECT_FLOAT_EQ(seq.TotalDuration(), 10.7f) << "its delay counts";
+    Frames(110);
+    EXPECT_EQ(calls, std::vector<std::string>{"end"});
+    EXPECT_FLOAT_EQ(a, 1) << "the sequence runs it, delay included";
+    EXPECT_EQ(engine::Tweening::ActiveCount(), 0);
+}
+
 TEST_F(Tweens, KillByIdReachesSequences) {
     int rope = 0;
     owner->Tweens().Sequence().AppendInterval(1).AppendCallback([this] { calls.push_back("late"); }).SetId(&rope);
