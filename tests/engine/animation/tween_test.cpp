@@ -192,6 +192,23 @@ TEST_F(Tweens, DeactivatingTheOwnerDoesNotStopItsTweens) {
     EXPECT_EQ(calls, std::vector<std::string>{"fired"});
 }
 
+TEST_F(Tweens, RotationsTakeTheShortWayUnlessToldOtherwise) {
+    struct Case {
+        engine::RotateMode mode;
+        float halfway;
+    };
+    for (const Case& c : {Case{engine::RotateMode::Fast, 0}, Case{engine::RotateMode::Beyond360, 180}}) {
+        auto& t = object->transform();
+        t.SetLocalEulerAngles({0, 0, 350});
+        owner->Tweens().LocalRotate(t, {0, 0, 10}, 1, c.mode).SetEase(Ease::Linear);
+        Frames(5);
+        const float z = t.LocalEulerAngles().z;
+        EXPECT_NEAR(std::min(z, 360 - z), std::min(c.halfway, 360 - c.halfway), 1e-2f) << static_cast<int>(c.mode);
+        Frames(5);
+        EXPECT_NEAR(t.LocalEulerAngles().z, 10, 1e-2f);
+    }
+}
+
 TEST_F(Tweens, LoopsEndWhereTheirTypeSays) {
     struct Case {
         LoopType type;
