@@ -341,3 +341,13 @@ template <Described T> struct Codec<T> {
 };
 
 } // namespace engine
+
+#define ENGINE_ENUM_CAT2(a, b) a##b
+#define ENGINE_ENUM_CAT(a, b) ENGINE_ENUM_CAT2(a, b)
+/// Registers an enum's member names, in declaration order.
+#define ENGINE_ENUM(E, ...)                                                                                            \
+    [[maybe_unused]] static const ::engine::EnumInfo& ENGINE_ENUM_CAT(engine_enum_, __LINE__) =                        \
+        ::engine::RegisterEnum<E>(#E, #__VA_ARGS__, [] {                                                               \
+            using enum E;                                                                                              \
+            return std::vector<E>{__VA_ARGS__};                                                                        \
+        }());

@@ -211,10 +211,3 @@ template <class T> std::shared_ptr<void> Assets::DefaultLoader(const std::string
 #define ENGINE_TYPE(T, ...)                                                                                            \
     [[maybe_unused]] static const ::engine::TypeInfo& ENGINE_TYPE_CAT(engine_type_, __LINE__) =                        \
         ::engine::RegisterType<T __VA_OPT__(, ) __VA_ARGS__>(#T);
-/// Registers an enum's member names, in declaration order.
-#define ENGINE_ENUM(E, ...)                                                                                            \
-    [[maybe_unused]] static const ::engine::EnumInfo& ENGINE_TYPE_CAT(engine_enum_, __LINE__) =                        \
-        ::engine::RegisterEnum<E>(#E, #__VA_ARGS__, [] {                                                               \
-            using enum E;                                                                                              \
-            return std::vector<E>{__VA_ARGS__};                                                                        \
-        }());
