@@ -10,15 +10,15 @@ Clothes rows are the woman's clothing makers with their arguments; hair styles a
 INK, CHARCOAL, STONE = '#3A3346', '#4A4752', '#8C8896'
 RIVAL_RED, RIVAL_GOLD = '#C8174A', '#F2C94C'
 
-MAN = dict(body=1.085, head=1.0, shoulders=.03, hips=.1, belly=0, shape=1.0)
+MAN = dict(body=1.085, head=1.0, shoulders=.045, hips=.18, belly=0, shape=1.0, man=1)
 
 CAST = {
     'rival': dict(
         title='the rival', build=dict(body=1.03, head=1.0, shoulders=0, hips=0, belly=0, shape=.55),
         skin='#F6C3A4', face=dict(eyes=5, brows=13, blush=16, lips=24, shadow=30), lashes=True,
         top=('top', RIVAL_RED, RIVAL_GOLD, dict(sleeve=.02, vee=.07)),
-        bottom=('skirt', RIVAL_RED, RIVAL_GOLD, dict(hem=.42, flare=.16, folds=7, trim=RIVAL_GOLD)),
-        shoes=('shoes', RIVAL_GOLD, RIVAL_RED, dict(heel=.014)),
+        bottom=('skirt', RIVAL_RED, RIVAL_GOLD, dict(hem=.5, flare=.15, folds=6, trim=RIVAL_GOLD)),
+        shoes=('shoes', RIVAL_GOLD, RIVAL_RED, dict(heel=.01)),
         hair=('glam', RIVAL_GOLD, RIVAL_RED),
         rest='haughty', acts=['enemy', 'puzzle', 'throw']),
     'ex': dict(
@@ -30,20 +30,20 @@ CAST = {
         hair=('swept', '#6B4A2E'),
         rest='smug', acts=['enemy']),
     'thief_fat': dict(
-        title='the fat thief', build=dict(body=1.0, head=1.04, shoulders=.03, hips=0, belly=.07, shape=1.5),
+        title='the fat thief', build=dict(body=1.0, head=1.04, shoulders=.04, hips=.15, belly=.13, girth=.16, shape=1.5, man=1),
         skin='#F0BC98', face=dict(eyes=0, brows=11, blush=15, lips=0, shadow=0),
         top=('top', 'print_stripe' + INK, INK, dict(sleeve=.375, roll=True)),
         bottom=('trousers', '#6B5A4E', '#3B302A', dict(hem=.11, flare=.07, buckle=STONE, cuff='#3B302A')),
         shoes=('shoes', '#3B302A', '#24202A', dict(style='sneaker')),
-        hair=('beanie', '#3E9E6E', '#FFF6EC'),
+        hair=('beanie', '#3E9E6E', '#FFF6EC', 'hair#5A3A26'),
         rest='sneaky', acts=['enemy', 'puzzle', 'loot']),
     'thief_thin': dict(
-        title='the thin thief', build=dict(body=1.12, head=.97, shoulders=.012, hips=.14, belly=-.01, shape=0),
+        title='the thin thief', build=dict(body=1.12, head=.97, shoulders=.02, hips=.2, belly=-.01, shape=0, man=1),
         skin='#F3C6A8', face=dict(eyes=0, brows=9, blush=0, lips=0, shadow=0),
         top=('top', CHARCOAL, '#E0485A', dict(sleeve=.39, roll=True)),
         bottom=('trousers', '#2E2B36', '#1E1C24', dict(hem=.1, flare=.05, buckle=STONE)),
         shoes=('shoes', '#1E1C24', '#E0485A', dict(style='sneaker')),
-        hair=('beanie', '#E0485A', '#2E2B36'),
+        hair=('beanie', '#E0485A', '#2E2B36', 'hair#2A1E1A'),
         rest='sneaky', acts=['enemy', 'puzzle']),
     'suitor_1': dict(
         title='suitor 1: the athlete', build=dict(MAN, body=1.1, shoulders=.04, hips=.12),

@@ -22,8 +22,8 @@ LIMB = ('arm', 'forearm', 'hand', 'fingers', 'tips')
 
 # ------------------------------------------------------------------ hair of their own
 
-def beanie(paint, brim):
-    """A knitted cap pulled down to the brows, a rolled brim and a pompom."""
+def beanie(paint, brim, under):
+    """A knitted cap pulled down to the brows, a rolled brim and a pompom, over cropped hair."""
     around = np.degrees(turn(24))
     edge = np.interp(180 - abs(180 - around), (0, 60, 100, 180), (50, 66, 92, 104))
     rings = [on_scalp(around, edge * t, 13 + 3 * t)[0] for t in (0, .2, .45, .7, .88, 1)]
@@ -34,7 +34,7 @@ def beanie(paint, brim):
     band = loft(brim, [on_scalp(around, edge - d, lift)[0] for d, lift in ((-4, 14), (2, 24), (10, 26), (16, 17))])
     band.uv[:] = .5
     top, _ = on_scalp(np.array(0.), np.array(0.), 46)
-    return [cap, band, bead(brim, top, (.038, .038, .034), sides=10, rows=6)]
+    return [hair_cap(under), cap, band, bead(brim, top, (.038, .038, .034), sides=10, rows=6)]
 
 
 def front_locks(paint, sets, steps=10):
@@ -91,7 +91,7 @@ def short_hair(style, colour, extra=None):
 def glam_hair(colour, band):
     """Big, glossy and swept high: a long wavy fall with a side sweep, the crown lifted."""
     paint = 'hair' + colour
-    pieces = [hair_cap(paint)] + fall(paint, 168, 34, wave=16, count=9, steps=18) + side_sweep(paint, 140)
+    pieces = [hair_cap(paint)] + fall(paint, 172, 34, wave=16, count=6, steps=12) + side_sweep(paint, 140)
     pieces.append(comb(paint, [(-20, 4, 10, 30), (0, 24, 44, 44), (20, 46, 30, 36), (34, 62, 10, 10)], 12, .5))
     pieces.append(bead(band, on_scalp(np.array(-70.), np.array(40.), 26)[0], (.022, .014, .022), (0, 0, -30), sides=8, rows=4))
     return pieces
@@ -147,11 +147,21 @@ def warp(p, arm, b):
     arm directions still mean the same."""
     x, y, z = p.T.copy()
     trunk = 1 - arm
+    m = b.get('man', 0)
+    if m:   # a man's trunk: flat chest, straight waist, thicker neck
+        bust = np.exp(-((z - 1.16) / .06) ** 2) * trunk * m
+        y = np.where(y < -.06, -.06 + (y + .06) * (1 - .85 * bust), y)
+        waist = np.exp(-((z - 1.06) / .08) ** 2) * trunk * m
+        x, y = x * (1 + .28 * waist), y * (1 + .12 * waist)
+        neck = ease(1.27, 1.3, z) * ease(1.39, 1.35, z) * trunk * m
+        x, y = x * (1 + .22 * neck), y * (1 + .12 * neck)
+    girth = b.get('girth', 0) * trunk * ease(.5, .8, z) * ease(1.3, 1.15, z)
+    x, y = x * (1 + girth), y * (1 + girth)
     chest = ease(.98, 1.2, z) * ease(1.38, 1.3, z)
     x = x + arm * np.sign(x) * b['shoulders'] + trunk * x * b['shoulders'] / .112 * chest
     pelvis = ease(.8, .93, z) * ease(1.12, 1.0, z) * trunk
     x = x * (1 - b['hips'] * pelvis)
-    belly = np.exp(-((z - 1.03) / .12) ** 2) * trunk * ease(.2, .1, abs(x))
+    belly = np.exp(-((z - 1.08) / .13) ** 2) * trunk * ease(.2, .1, abs(x))
     y = y - b['belly'] * belly * ease(.03, -.07, y)
     x = x * (1 + b['belly'] * 1.6 * belly * ease(.2, .1, abs(x)))
     s = b['body'] + (b['head'] - b['body']) * ease(1.33, 1.4, z)
