@@ -23,15 +23,15 @@ CAST = {
         rest='haughty', acts=['enemy', 'puzzle', 'throw']),
     'ex': dict(
         title='the ex-boyfriend', build=dict(MAN, body=1.07, shoulders=.026),
-        skin='#EDB99A', face=dict(eyes=7, brows=9, blush=0, lips=0, shadow=0),
-        top=('top', '#5E6E8C', '#E9E4EE', dict(sleeve=.39, collar=.045, buttons=0)),
+        skin='#EDB99A', face=dict(eyes=7, brows=9, blush=0, lips=23, shadow=0),
+        top=('top', '#8A5236', '#3A2A22', dict(sleeve=.39, vee=.06, collar=.04, buttons=3)),
         bottom=('trousers', '#3C4A6B', '#2A2C38', dict(hem=.1, flare=.058, buckle=STONE)),
         shoes=('shoes', '#FFFDF8', '#C9C4D6', dict(style='sneaker')),
         hair=('swept', '#6B4A2E'),
         rest='smug', acts=['enemy']),
     'thief_fat': dict(
-        title='the fat thief', build=dict(body=1.0, head=1.04, shoulders=.04, hips=.15, belly=.13, girth=.16, shape=1.5, man=1),
-        skin='#F0BC98', face=dict(eyes=0, brows=11, blush=15, lips=0, shadow=0),
+        title='the fat thief', build=dict(body=1.0, head=1.04, shoulders=.045, hips=.2, belly=.17, girth=.24, shape=.9, man=1),
+        skin='#F0BC98', face=dict(eyes=0, brows=11, blush=15, lips=23, shadow=0),
         top=('top', 'print_stripe' + INK, INK, dict(sleeve=.375, roll=True)),
         bottom=('trousers', '#6B5A4E', '#3B302A', dict(hem=.11, flare=.07, buckle=STONE, cuff='#3B302A')),
         shoes=('shoes', '#3B302A', '#24202A', dict(style='sneaker')),
@@ -39,7 +39,7 @@ CAST = {
         rest='sneaky', acts=['enemy', 'puzzle', 'loot']),
     'thief_thin': dict(
         title='the thin thief', build=dict(body=1.12, head=.97, shoulders=.02, hips=.2, belly=-.01, shape=0, man=1),
-        skin='#F3C6A8', face=dict(eyes=0, brows=9, blush=0, lips=0, shadow=0),
+        skin='#F3C6A8', face=dict(eyes=0, brows=9, blush=0, lips=23, shadow=0),
         top=('top', CHARCOAL, '#E0485A', dict(sleeve=.39, roll=True)),
         bottom=('trousers', '#2E2B36', '#1E1C24', dict(hem=.1, flare=.05, buckle=STONE)),
         shoes=('shoes', '#1E1C24', '#E0485A', dict(style='sneaker')),
@@ -47,7 +47,7 @@ CAST = {
         rest='sneaky', acts=['enemy', 'puzzle']),
     'suitor_1': dict(
         title='suitor 1: the athlete', build=dict(MAN, body=1.1, shoulders=.04, hips=.12),
-        skin='#F7CDB0', face=dict(eyes=3, brows=12, blush=0, lips=0, shadow=0),
+        skin='#F7CDB0', face=dict(eyes=3, brows=12, blush=0, lips=23, shadow=0),
         top=('top', '#5CC2FF', '#FFFDF8', dict(sleeve=.1, collar=.04, buttons=2)),
         bottom=('trousers', '#FFF6EC', '#34407A', dict(hem=.1, flare=.055)),
         shoes=('shoes', '#FFFDF8', '#5CC2FF', dict(style='sneaker')),
@@ -55,7 +55,7 @@ CAST = {
         rest='hips', acts=['suitor']),
     'suitor_2': dict(
         title='suitor 2: the big-hearted one', build=dict(MAN, body=1.07, head=1.02, shoulders=.045, belly=.025, shape=1.35),
-        skin='#8A5A3E', face=dict(eyes=4, brows=11, blush=0, lips=0, shadow=0),
+        skin='#8A5A3E', face=dict(eyes=4, brows=11, blush=0, lips=23, shadow=0),
         top=('top', '#4CD6A8', '#FFFDF8', dict(sleeve=.2, collar=.035, buttons=4)),
         bottom=('trousers', '#34407A', '#FFC53D', dict(hem=.1, flare=.062)),
         shoes=('shoes', '#5B3A2A', '#3A2A22', dict(style='flat')),
@@ -63,7 +63,7 @@ CAST = {
         rest='rest', acts=['suitor']),
     'suitor_3': dict(
         title='suitor 3: the poet', build=dict(MAN, body=1.08, shoulders=.015, hips=.12, shape=.3),
-        skin='#C68E64', face=dict(eyes=6, brows=9, blush=0, lips=0, shadow=0),
+        skin='#C68E64', face=dict(eyes=6, brows=9, blush=0, lips=23, shadow=0),
         top=('top', '#B79CFF', '#5B2A57', dict(sleeve=.39, roll=True)),
         bottom=('trousers', '#FFF6EC', '#5B2A57', dict(hem=.1, flare=.05)),
         shoes=('shoes', '#5B2A57', '#3A1C3A', dict(style='flat')),
@@ -71,7 +71,7 @@ CAST = {
         rest='clasp', acts=['suitor']),
     'suitor_4': dict(
         title='suitor 4: the bookworm', build=dict(MAN, body=1.05, shoulders=.02, hips=.08, shape=.8),
-        skin='#FAD2B8', face=dict(eyes=2, brows=10, blush=17, lips=0, shadow=0),
+        skin='#FAD2B8', face=dict(eyes=2, brows=10, blush=17, lips=23, shadow=0),
         top=('top', '#FFC53D', '#5B2A57', dict(sleeve=.31, vee=.07, buttons=3)),
         bottom=('trousers', '#5B2A57', '#FFC53D', dict(hem=.1, flare=.055)),
         shoes=('shoes', '#7A4A30', '#4A2A1A', dict(style='flat')),
@@ -79,7 +79,7 @@ CAST = {
         rest='clasp', acts=['suitor']),
     'suitor_5': dict(
         title='suitor 5: the rock singer', build=dict(MAN, body=1.12, shoulders=.035, hips=.12, shape=.7),
-        skin='#F1C09E', face=dict(eyes=7, brows=11, blush=0, lips=0, shadow=0),
+        skin='#F1C09E', face=dict(eyes=7, brows=11, blush=0, lips=23, shadow=0),
         top=('top', '#2E2B36', '#FF6F9C', dict(sleeve=.39, collar=.05, buttons=0)),
         bottom=('trousers', '#4A4752', '#FF6F9C', dict(hem=.1, flare=.05, buckle='#C9C4D6')),
         shoes=('shoes', '#2E2B36', '#C9C4D6', dict(shaft=.2)),
@@ -87,7 +87,7 @@ CAST = {
         rest='hips', acts=['suitor']),
     'suitor_6': dict(
         title='suitor 6: the cheerful one', build=dict(MAN, body=1.03, head=1.03, shoulders=.02, hips=.08, shape=1.0),
-        skin='#DFA57C', face=dict(eyes=4, brows=9, blush=15, lips=0, shadow=0),
+        skin='#DFA57C', face=dict(eyes=4, brows=9, blush=15, lips=23, shadow=0),
         top=('top', '#FF6F9C', '#FFFDF8', dict(sleeve=.1, scoop=.01)),
         bottom=('trousers', '#4D6FB0', '#5B2A57', dict(hem=.12, flare=.06, cuff='#6F8FD0')),
         shoes=('shoes', '#FF7F6B', '#FFFDF8', dict(style='sneaker')),

@@ -79,7 +79,6 @@ def short_hair(style, colour, extra=None):
         pieces += front_locks(paint, [[(a - 34, 10, 6, 14), (a - 4, 34, 20, 30), (a + 26, 48, 18, 24), (a + 46, 62, 10, 12), (a + 56, 70, 4, 2)]
                                       for a in (-42, -18, 6, 28)], 14)
         pieces += front_locks(paint, [[(s * 100, 30, 8, 16), (s * 118, 80, 10, 28), (s * 128, 112, 4, 4)] for s in (1, -1)])
-        pieces.append(comb(paint, [(180, 30, 8, 18), (180, 80, 12, 36), (180, 118, 4, 6)], 10))
     if style == 'buzz':
         cap = cap.lifted(.004)
         pieces = [cap]
@@ -155,13 +154,15 @@ def warp(p, arm, b):
         x, y = x * (1 + .28 * waist), y * (1 + .12 * waist)
         neck = ease(1.27, 1.3, z) * ease(1.39, 1.35, z) * trunk * m
         x, y = x * (1 + .22 * neck), y * (1 + .12 * neck)
+        jaw = ease(1.47, 1.39, z) * ease(1.35, 1.37, z) * trunk * m
+        x = x * (1 + .09 * jaw)
     girth = b.get('girth', 0) * trunk * ease(.5, .8, z) * ease(1.3, 1.15, z)
     x, y = x * (1 + girth), y * (1 + girth)
     chest = ease(.98, 1.2, z) * ease(1.38, 1.3, z)
     x = x + arm * np.sign(x) * b['shoulders'] + trunk * x * b['shoulders'] / .112 * chest
     pelvis = ease(.8, .93, z) * ease(1.12, 1.0, z) * trunk
     x = x * (1 - b['hips'] * pelvis)
-    belly = np.exp(-((z - 1.08) / .13) ** 2) * trunk * ease(.2, .1, abs(x))
+    belly = np.exp(-((z - 1.14) / .11) ** 2) * trunk * ease(.2, .1, abs(x))
     y = y - b['belly'] * belly * ease(.03, -.07, y)
     x = x * (1 + b['belly'] * 1.6 * belly * ease(.2, .1, abs(x)))
     s = b['body'] + (b['head'] - b['body']) * ease(1.33, 1.4, z)
