@@ -36,7 +36,7 @@ CAST = {
         bottom=('trousers', '#6B5A4E', '#3B302A', dict(hem=.11, flare=.07, buckle=STONE, cuff='#3B302A')),
         shoes=('shoes', '#3B302A', '#24202A', dict(style='sneaker')),
         hair=('beanie', '#3E9E6E', '#FFF6EC', 'hair#5A3A26'),
-        rest='sneaky', acts=['enemy', 'puzzle', 'loot']),
+        mask=INK, rest='sneaky', acts=['enemy', 'puzzle', 'loot']),
     'thief_thin': dict(
         title='the thin thief', build=dict(body=1.12, head=.97, shoulders=.02, hips=.2, belly=-.01, shape=0, man=1),
         skin='#F3C6A8', face=dict(eyes=0, brows=9, blush=0, lips=23, shadow=0),
@@ -44,7 +44,7 @@ CAST = {
         bottom=('trousers', '#2E2B36', '#1E1C24', dict(hem=.1, flare=.05, buckle=STONE)),
         shoes=('shoes', '#1E1C24', '#E0485A', dict(style='sneaker')),
         hair=('beanie', '#E0485A', '#2E2B36', 'hair#2A1E1A'),
-        rest='sneaky', acts=['enemy', 'puzzle']),
+        mask='#24202A', rest='sneaky', acts=['enemy', 'puzzle']),
     'suitor_1': dict(
         title='suitor 1: the athlete', build=dict(MAN, body=1.1, shoulders=.04, hips=.12),
         skin='#F7CDB0', face=dict(eyes=3, brows=12, blush=0, lips=23, shadow=0),

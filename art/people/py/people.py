@@ -37,6 +37,21 @@ def beanie(paint, brim, under):
     return [hair_cap(under), cap, band, bead(brim, top, (.038, .038, .034), sides=10, rows=6)]
 
 
+def mask(head, paint):
+    """A burglar's band over the eyes, lifted off the head, with holes the painted eyes show through."""
+    band = head.lifted(.0035, paint)
+
+    def field(p):
+        x, y, z = p.pos.T
+        strip = .028 - abs(z - 1.476 - .006 * ease(.02, -.1, y))
+        holes = ((abs(x) - .054) / .036) ** 2 + ((z - 1.47) / .024) ** 2 - 1
+        return np.minimum(strip, holes)
+    piece = band.cut(field)
+    piece.uv[:] = .5
+    piece.rig = 'head'
+    return piece
+
+
 def front_locks(paint, sets, steps=10):
     return [comb(paint, keys, steps, .42) for keys in sets]
 
@@ -110,7 +125,9 @@ def dress(who):
     c = cast.CAST[who]
     MAKERS['skin'] = plain_skin(c['skin'])
     rig = make_armature()
-    build_person()
+    head = build_person()
+    if c.get('mask'):
+        item('mask', [mask(head, c['mask'])], 'head', slot='mask')
     kind, paint, trim, cut = c['top']
     top('top', paint, trim, **cut, slot='top')
     kind, paint, band, cut = c['bottom']
