@@ -428,8 +428,9 @@ def solved(rig, p):
     return out, shift
 
 
-def build_clips(rig):
-    author()
+def build_clips(rig, authoring=None):
+    """Authors the clip table (`authoring`, or the woman's own) and bakes every clip into an NLA track."""
+    (authoring or author)()
     bpy.context.scene.render.fps = FPS
     data = rig.animation_data_create()
     frames_q = {n: b.matrix_local.to_quaternion() for n, b in rig.data.bones.items()}

@@ -114,6 +114,22 @@ def budget():
             'heaviest_with_wing_and_choker': worst[0], 'limit': 15000}
 
 
+def clip_entries():
+    """The manifest's clip table: duration, frames, loop, events and face keys (normalised time) of every clip."""
+    out = {}
+    for name, c in clips.CLIPS.items():
+        length = c['frames']
+        e = {'duration': round(length / clips.FPS, 4), 'frames': length + 1, 'loop': c['loop'],
+             'events': [{'name': k, 't': round(f / length, 4)} for k, f in c['events'].items()],
+             'face': clips.face_track(c)}
+        if 'mirror_of' in c:
+            e['mirror_of'] = c['mirror_of']
+        if 'speed' in c:
+            e['speed'] = round(c['speed'], 4)
+        out[name] = e
+    return out
+
+
 def manifest(out):
     rig = bpy.data.objects['Woman']
     doc = {'model': 'models/woman.glb', 'pictures': 'pictures/woman',
@@ -161,17 +177,7 @@ def manifest(out):
     doc['items'] = dict(items)
     doc['items_note'] = 'wing 0 and choker 0 are none (no node); dating meshes carry isDatingOutfit; shoes -1 (dating) shows bare feet'
     doc['mud'] = [{'node': n, 'mudType': t} for n, t in MUD_TYPES.items()]
-    doc['clips'] = {}
-    for name, c in clips.CLIPS.items():
-        length = c['frames']
-        e = {'duration': round(length / clips.FPS, 4), 'frames': length + 1, 'loop': c['loop'],
-             'events': [{'name': k, 't': round(f / length, 4)} for k, f in c['events'].items()],
-             'face': clips.face_track(c)}
-        if 'mirror_of' in c:
-            e['mirror_of'] = c['mirror_of']
-        if 'speed' in c:
-            e['speed'] = round(c['speed'], 4)
-        doc['clips'][name] = e
+    doc['clips'] = clip_entries()
     doc['outfits'] = {}
     for name, ids in OUTFITS.items():
         shown = worn(ids, ids.get('dating', False))
@@ -182,15 +188,20 @@ def manifest(out):
     (out / 'models' / 'woman.yaml').write_text(text)
 
 
-def export(out):
-    rig = bpy.data.objects['Woman']
-    add_anchors(rig)
-    (out / 'models').mkdir(parents=True, exist_ok=True)
-    path = out / 'models' / 'woman.glb'
+def write_glb(path):
+    """Every object of the scene, with the NLA tracks as clips, to one .glb."""
     for obj in bpy.data.objects:
         obj.select_set(True)
     bpy.ops.export_scene.gltf(filepath=str(path), export_format='GLB', export_extras=True, export_morph_normal=False,
                               export_animations=True, export_nla_strips=True, export_force_sampling=False,
                               export_def_bones=False, export_apply=False, export_current_frame=False)
+
+
+def export(out):
+    rig = bpy.data.objects['Woman']
+    add_anchors(rig)
+    (out / 'models').mkdir(parents=True, exist_ok=True)
+    path = out / 'models' / 'woman.glb'
+    write_glb(path)
     manifest(out)
     print(f'woman: glb {path.stat().st_size / 1e6:.2f} MB')

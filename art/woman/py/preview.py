@@ -75,6 +75,11 @@ def set_up_preview(rig, pictures):
     for name, ink in inks.items():
         toon(bpy.data.materials[name])
         toon(ink, ink=True)
+    set_up_camera(rig)
+
+
+def set_up_camera(rig):
+    """Mutes the clips' NLA tracks (a shot picks its action) and sets up the camera and Cycles."""
     for track in rig.animation_data.nla_tracks:
         track.mute = True
     scene = bpy.context.scene
