@@ -4,6 +4,7 @@
 #include "engine/content/node.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/effects.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,7 +22,10 @@ RectTransform& Graphic::rect() const {
     return *r;
 }
 
-Color Graphic::DrawnColor() const { return color.WithAlpha(color.a * CanvasGroup::Of(object()).alpha); }
+Color Graphic::DrawnColor() const {
+    Color c = GreyOut::Apply(object(), color);
+    return c.WithAlpha(c.a * CanvasGroup::Of(object()).alpha);
+}
 
 bool Graphic::Hit(vec2 world) const {
     if (!rect().ContainsWorldPoint(world)) return false;
