@@ -93,16 +93,20 @@ void Batch2D::Begin(const mat4& viewProjection) {
 }
 
 void Batch2D::Draw(const Quad2D& quad, const Texture* texture) {
+    const Color colors[4] = {quad.color, quad.color, quad.color, quad.color};
+    Draw(quad, texture, colors);
+}
+
+void Batch2D::Draw(const Quad2D& quad, const Texture* texture, const Color (&cornerColors)[4]) {
     if (!texture) texture = &Texture::White();
     bool coverage = texture->Format() == TextureFormat::R8;
     const Texture*& slot = coverage ? coverage_ : picture_;
     if (slot && slot != texture) Flush();
     slot = texture;
     if (vertices_.size() >= kMaxQuads * 4) Flush();
-    std::uint32_t color = quad.color.ToRgba8();
     vec4 clip(clip_.x, clip_.y, clip_.x + clip_.width, clip_.y + clip_.height);
     for (int i = 0; i < 4; ++i)
-        vertices_.push_back({quad.corners[i], quad.uvs[i], color, clip, coverage ? 1.f : 0.f});
+        vertices_.push_back({quad.corners[i], quad.uvs[i], cornerColors[i].ToRgba8(), clip, coverage ? 1.f : 0.f});
 }
 
 void Batch2D::DrawRect(const Rect& r, float z, const Rect& uv, Color color, const Texture* texture) {

@@ -37,6 +37,8 @@ public:
     [[nodiscard]] const Rect& Clip() const { return clip_; }
     /// One quad; a null texture draws the solid colour. An R8 texture tints its coverage with the colour.
     void Draw(const Quad2D& quad, const Texture* texture);
+    /// The same with a colour per corner (gradients along lines and trails); quad.color is ignored.
+    void Draw(const Quad2D& quad, const Texture* texture, const Color (&cornerColors)[4]);
     /// An axis-aligned rectangle at depth z, uv rect in texture coordinates (v down).
     void DrawRect(const Rect& rect, float z, const Rect& uv, Color color, const Texture* texture);
     /// Sends what is queued.
