@@ -153,7 +153,7 @@ void Display::EndFrame(bool present) {
     SDL_GL_SwapWindow(g.window);
 }
 
-Image Display::CaptureFrame() {
+PixelImage Display::CaptureFrame() {
     if (!g.frame || !g.frameDrawn) {
         Log::Error("there is no drawn frame to capture");
         return {};
@@ -162,7 +162,7 @@ Image Display::CaptureFrame() {
 }
 
 bool Display::SaveShot(const std::string& path) {
-    Image image = CaptureFrame();
+    PixelImage image = CaptureFrame();
     return !image.pixels.empty() && image.SavePng(path);
 }
 

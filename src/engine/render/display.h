@@ -18,7 +18,7 @@ struct DisplaySettings {
     int samples = 4;
     bool vsync = true;
     /// An RGBA picture for the window icon; may be empty.
-    Image icon;
+    PixelImage icon;
 };
 
 /// What Display::Open says: ok, or one plain sentence for the user.
@@ -57,7 +57,7 @@ public:
     /// Draws into the frame again after another target was drawn.
     static void BindFrame();
     /// The last finished frame, as the player saw it (letterbox included), rows top to bottom.
-    [[nodiscard]] static Image CaptureFrame();
+    [[nodiscard]] static PixelImage CaptureFrame();
     /// Writes the last finished frame as PNG.
     static bool SaveShot(const std::string& path);
 };

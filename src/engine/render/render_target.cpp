@@ -61,8 +61,8 @@ void RenderTarget::CopyToWindow() const {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-Image RenderTarget::Read() const {
-    Image image;
+PixelImage RenderTarget::Read() const {
+    PixelImage image;
     image.width = width_;
     image.height = height_;
     image.pixels.resize(static_cast<std::size_t>(width_) * height_ * 4);

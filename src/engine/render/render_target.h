@@ -30,7 +30,7 @@ public:
     /// Copies the resolved pixels to the window's own framebuffer, same size.
     void CopyToWindow() const;
     /// Reads the resolved pixels, rows top to bottom.
-    [[nodiscard]] Image Read() const;
+    [[nodiscard]] PixelImage Read() const;
 
 private:
     int width_, height_, samples_;

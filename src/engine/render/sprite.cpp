@@ -26,6 +26,9 @@ const bool g_loaders = [] {
         auto texture = Assets::Load<Texture>(path);
         SpriteSettings settings;
         std::string sidecar = path + ".sprite.yaml";
+        // The baked interface pictures name theirs without the picture's extension.
+        if (!Assets::Exists(sidecar) && path.rfind('.') != std::string::npos)
+            sidecar = path.substr(0, path.rfind('.')) + ".sprite.yaml";
         if (Assets::Exists(sidecar))
             settings = SpriteSettings::Parse(ParseYamlFile(Assets::Resolve(sidecar).string(), sidecar));
         Rect whole{0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};

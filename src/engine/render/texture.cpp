@@ -9,12 +9,12 @@
 
 namespace engine {
 
-Color Image::At(int x, int y) const {
+Color PixelImage::At(int x, int y) const {
     const std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
     return Color::Rgb8(p[0], p[1], p[2], p[3]);
 }
 
-bool Image::SavePng(const std::string& path) const {
+bool PixelImage::SavePng(const std::string& path) const {
     if (width <= 0 || height <= 0 || !stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4)) {
         Log::Error("cannot write the picture {}", path);
         return false;
@@ -59,7 +59,7 @@ std::shared_ptr<Texture> Texture::LoadFile(const std::string& fullPath, const st
     return t;
 }
 
-std::shared_ptr<Texture> Texture::FromImage(const Image& image) {
+std::shared_ptr<Texture> Texture::FromImage(const PixelImage& image) {
     return std::make_shared<Texture>(image.width, image.height, TextureFormat::Rgba8, image.pixels);
 }
 

@@ -15,7 +15,7 @@ enum class TextureFormat { Rgba8, R8 };
 enum class TextureFilter { Linear, Nearest };
 
 /// Pixels in memory, rows top to bottom, RGBA8.
-struct Image {
+struct PixelImage {
     int width = 0, height = 0;
     std::vector<std::uint8_t> pixels;
     [[nodiscard]] Color At(int x, int y) const;
@@ -35,7 +35,7 @@ public:
 
     /// Decodes a PNG or JPG file; a ContentError naming the file when it cannot.
     static std::shared_ptr<Texture> LoadFile(const std::string& fullPath, const std::string& displayName);
-    static std::shared_ptr<Texture> FromImage(const Image& image);
+    static std::shared_ptr<Texture> FromImage(const PixelImage& image);
     /// A 1x1 white texture, for untextured quads.
     static Texture& White();
 

@@ -11,8 +11,9 @@ namespace engine {
 void Canvas::Describe(engine::Type<Canvas>& type) {
     type.Field("referenceResolution", &Canvas::referenceResolution)
         .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+        .Field("camera", &Canvas::camera)
+        .Field("planeDistance", &Canvas::planeDistance)
         .Field("viewHeight", &Canvas::viewHeight)
-        .Field("sortingOrder", &Canvas::sortingOrder)
         .Field("overrideSorting", &Canvas::overrideSorting);
 }
 
@@ -35,8 +36,23 @@ int Canvas::EffectiveSortingOrder() {
     return sortingOrder;
 }
 
+void Canvas::View(vec2& screen, float& worldPerPixel) {
+    if (Camera* cam = camera.Get()) {
+        Rect px = cam->PixelRect();
+        screen = {px.width, px.height};
+        float height = cam->projection == Projection::Orthographic
+                           ? 2 * cam->orthographicSize
+                           : 2 * planeDistance * std::tan(cam->fieldOfView * 0.5f * kDegToRad);
+        worldPerPixel = height / std::max(screen.y, 1.f);
+        return;
+    }
+    screen = Input::ScreenSize();
+    worldPerPixel = viewHeight / std::max(screen.y, 1.f);
+}
+
 float Canvas::ScaleFactor() const {
     vec2 screen = Input::ScreenSize();
+    if (Camera* cam = camera.Get()) screen = {cam->PixelRect().width, cam->PixelRect().height};
     // Blending in log space keeps a screen twice as wide and half as tall at scale one.
     float w = std::log2(screen.x / referenceResolution.x);
     float h = std::log2(screen.y / referenceResolution.y);
@@ -50,13 +66,20 @@ void Canvas::Awake() {
 
 void Canvas::Refresh() {
     if (!IsRoot()) return;
-    vec2 screen = Input::ScreenSize();
-    if (screen == lastScreen_) return;
+    vec2 screen;
+    float worldPerPixel;
+    View(screen, worldPerPixel);
+    if (Camera* cam = camera.Get()) {
+        vec3 at = cam->transform().Position() + cam->transform().Forward() * planeDistance;
+        if (transform().Position() != at) transform().SetPosition(at);
+        if (transform().Rotation() != cam->transform().Rotation()) transform().SetRotation(cam->transform().Rotation());
+    }
+    if (screen == lastScreen_ && worldPerPixel == lastWorldPerPixel_) return;
     lastScreen_ = screen;
+    lastWorldPerPixel_ = worldPerPixel;
     auto* rect = RectOf(object());
     if (!rect) return;
     float scale = ScaleFactor();
-    float worldPerPixel = viewHeight / screen.y;
     rect->SetAnchorMin(vec2(0.5f));
     rect->SetAnchorMax(vec2(0.5f));
     rect->SetSizeDelta(screen / scale);
@@ -66,15 +89,19 @@ void Canvas::Refresh() {
 vec2 Canvas::ScreenToWorld(vec2 screen) {
     Canvas& root = RootCanvas();
     root.Refresh();
-    vec2 size = Input::ScreenSize();
-    float worldPerPixel = root.viewHeight / size.y;
+    if (Camera* cam = root.camera.Get()) return vec2(cam->ScreenToWorldPoint({screen, root.planeDistance}));
+    vec2 size;
+    float worldPerPixel;
+    root.View(size, worldPerPixel);
     return vec2(root.transform().Position()) + (screen - size * 0.5f) * worldPerPixel;
 }
 
 vec2 Canvas::WorldToScreen(vec2 world) {
     Canvas& root = RootCanvas();
-    vec2 size = Input::ScreenSize();
-    float worldPerPixel = root.viewHeight / size.y;
+    if (Camera* cam = root.camera.Get()) return vec2(cam->WorldToScreenPoint({world, root.transform().Position().z}));
+    vec2 size;
+    float worldPerPixel;
+    root.View(size, worldPerPixel);
     return (world - vec2(root.transform().Position())) / worldPerPixel + size * 0.5f;
 }
 
@@ -98,7 +125,7 @@ CanvasGroup::Effective CanvasGroup::Of(const Object& o) {
     return e;
 }
 
-ENGINE_TYPE(Canvas)
+ENGINE_TYPE(Canvas, Renderer)
 ENGINE_TYPE(CanvasGroup)
 
 } // namespace engine

@@ -2,22 +2,29 @@
 /// Canvases stand in world space in front of the interface camera, so that world-space things (flying coins,
 /// lit models inside popups) mix with them. A root canvas covers the screen: its rectangle is the screen in
 /// reference units and its scale turns those into world units. A nested canvas only changes the sorting.
+/// A canvas is a renderer: it draws its graphics in hierarchy order through the quad batch, a nested canvas
+/// with its own sorting drawing its subtree apart.
 #include "engine/core/math.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/component.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
 
-class Canvas final : public Component {
+class Canvas final : public Renderer {
 public:
     /// The size the interface is designed at.
     vec2 referenceResolution{1080, 1920};
     /// 0 scales with the screen's width, 1 with its height, between blends them.
     float matchWidthOrHeight = 0.5f;
-    /// World height the interface camera sees; the canvas spans it.
+    /// The interface camera; without one the canvas stands at its own position and spans viewHeight.
+    Handle<Camera> camera;
+    /// Distance in front of the camera.
+    float planeDistance = 10;
+    /// World height seen when there is no camera.
     float viewHeight = 19.2f;
-    int sortingOrder = 0;
-    /// A nested canvas sorts by its own order only with this set.
+    /// A nested canvas sorts by its own order (Renderer::sortingOrder) only with this set.
     bool overrideSorting = false;
 
     static void Describe(engine::Type<Canvas>& type);
@@ -36,9 +43,14 @@ public:
 
     void Awake() override;
     void LateUpdate() override { Refresh(); }
+    void Render(RenderContext& context) override;
+    [[nodiscard]] int Queue() const override { return kOverlayQueue; }
 
 private:
+    /// Screen size in pixels and world units per pixel.
+    void View(vec2& screen, float& worldPerPixel);
     vec2 lastScreen_{-1};
+    float lastWorldPerPixel_ = -1;
 };
 
 /// Fades and locks a subtree. Alphas multiply down nested groups; any non-interactable or non-blocking group

@@ -2,6 +2,7 @@
 
 #include "engine/content/assets.h"
 #include "engine/content/node.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/effects.h"
@@ -49,13 +50,13 @@ void Image::SetNativeSize() {
     if (!sprite) return;
     RectTransform& r = rect();
     r.SetAnchorMax(r.AnchorMin());
-    r.SetSizeDelta(sprite->size);
+    r.SetSizeDelta(vec2(sprite->PixelRect().width, sprite->PixelRect().height));
 }
 
 std::vector<ImageQuad> Image::Quads() const {
     Rect r = rect().LocalRect();
     vec2 min = r.Min(), max = r.Max();
-    vec2 pictureSize = sprite ? sprite->size : vec2(r.width, r.height);
+    vec2 pictureSize = sprite ? vec2(sprite->PixelRect().width, sprite->PixelRect().height) : vec2(r.width, r.height);
     if (preserveAspect && type != ImageType::Sliced && pictureSize.x > 0 && pictureSize.y > 0) {
         float scale = std::min(r.width / pictureSize.x, r.height / pictureSize.y);
         vec2 size = pictureSize * scale;
@@ -63,7 +64,10 @@ std::vector<ImageQuad> Image::Quads() const {
         max = min + size;
     }
     if (type == ImageType::Sliced && sprite && pictureSize.x > 0 && pictureSize.y > 0) {
-        const SpriteBorder& b = sprite->border;
+        const vec4 border = sprite->Border();
+        struct {
+            float left, bottom, right, top;
+        } b{border.x, border.y, border.z, border.w};
         // Borders shrink together when the rectangle is smaller than both of them.
         float sx = std::min(1.f, r.width / std::max(b.left + b.right, 1e-6f));
         float sy = std::min(1.f, r.height / std::max(b.bottom + b.top, 1e-6f));
@@ -119,41 +123,4 @@ ENGINE_TYPE(Graphic)
 ENGINE_TYPE(Image, Graphic)
 ENGINE_TYPE(RectMask)
 
-} // namespace engine
-
-namespace engine {
-namespace {
-
-/// A picture's size from its PNG header, and its nine-slice borders from the sidecar next to it.
-std::shared_ptr<Sprite> LoadSprite(const std::string& path) {
-    auto sprite = std::make_shared<Sprite>();
-    sprite->path = path;
-    std::string full = Assets::Resolve(path).string();
-    std::ifstream in(full, std::ios::binary);
-    unsigned char header[24] = {};
-    if (!in.read(reinterpret_cast<char*>(header), sizeof header) || header[1] != 'P' || header[2] != 'N')
-        throw ContentError(path + ":0: not a PNG picture");
-    auto be32 = [&](int at) {
-        return float((std::uint32_t(header[at]) << 24) | (std::uint32_t(header[at + 1]) << 16) |
-                     (std::uint32_t(header[at + 2]) << 8) | header[at + 3]);
-    };
-    sprite->size = {be32(16), be32(20)};
-    std::string sidecar = path.substr(0, path.rfind('.')) + ".sprite.yaml";
-    if (Assets::Exists(sidecar)) {
-        Node doc = ParseYamlFile(Assets::Resolve(sidecar).string(), sidecar);
-        if (const Node* b = doc.Find("border")) {
-            float v[4];
-            DecodeFloats(*b, v, 4, "borders");
-            sprite->border = {v[0], v[1], v[2], v[3]};
-        }
-    }
-    return sprite;
-}
-
-[[maybe_unused]] const bool kSpriteLoader = [] {
-    Assets::RegisterLoader<Sprite>(LoadSprite);
-    return true;
-}();
-
-} // namespace
 } // namespace engine

@@ -11,6 +11,23 @@
 
 namespace engine {
 
+class Batch2D;
+class Texture;
+
+/// What a graphic draws with: the batch and the screen pixels one local unit covers.
+struct CanvasDraw {
+    Batch2D& batch;
+    /// World units one screen pixel covers on the canvas plane.
+    float worldPerPixel = 1;
+    /// Screen pixels one local unit of a transform covers.
+    [[nodiscard]] float PixelsPerUnit(const Transform& t) const;
+    /// A local-space rectangle through the matrix; uv in the texture's space (v down), null texture for solid.
+    void Quad(const mat4& m, vec2 min, vec2 max, vec2 uvMin, vec2 uvMax, Color color, const Texture* texture);
+    /// A triangle (a fan piece) as a quad with two corners shared.
+    void Triangle(const mat4& m, vec2 a, vec2 b, vec2 c, vec2 uvA, vec2 uvB, vec2 uvC, Color color,
+                  const Texture* texture);
+};
+
 class Graphic : public Component {
 public:
     Color color = Color::White();
@@ -23,20 +40,11 @@ public:
     [[nodiscard]] Color DrawnColor() const;
     /// Whether a canvas-plane point hits this graphic: inside its rectangle and every mask above.
     [[nodiscard]] bool Hit(vec2 world) const;
+    /// Emits this graphic's quads; the canvas calls it in hierarchy order.
+    virtual void Draw(CanvasDraw&) {}
 };
 
-/// A picture's nine-slice borders in pixels: left, bottom, right, top.
-struct SpriteBorder {
-    float left = 0, bottom = 0, right = 0, top = 0;
-};
-
-/// The part of a picture an image shows. The picture itself belongs to the drawing module; the interface needs
-/// its size and borders.
-struct Sprite {
-    std::string path;
-    vec2 size{0};
-    SpriteBorder border;
-};
+class Sprite;
 
 enum class ImageType { Simple, Sliced, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
@@ -66,6 +74,7 @@ public:
     [[nodiscard]] std::vector<ImageQuad> Quads() const;
     /// A radial fill's outline as a polygon in local space, centre first.
     [[nodiscard]] std::vector<vec2> RadialFill() const;
+    void Draw(CanvasDraw& draw) override;
 };
 
 /// Clips descendants to this rectangle, for drawing and for touches.

@@ -92,6 +92,7 @@ public:
     const TextLayout& Layout();
     /// The size the text wants: unwrapped width, and height at the current width.
     vec2 PreferredSize();
+    void Draw(CanvasDraw& draw) override;
 
     Text() { raycastTarget = false; }
 

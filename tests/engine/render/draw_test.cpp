@@ -56,10 +56,10 @@ TEST_F(DrawScene, SpritesLandWhereTheCameraSaysAndSortByOrder) {
     // A higher order draws over the red square although it is further away.
     Square(Color(0, 1, 0), {0.5f, 0, 5}, 1);
     engine::World::Main().Frame(1 / 60.f);
-    engine::Image shot = engine::Display::CaptureFrame();
+    engine::PixelImage shot = engine::Display::CaptureFrame();
     ASSERT_EQ(shot.width, 540);
     ASSERT_EQ(shot.height, 960);
-    // 10 world units span 960 pixels: 96 px a unit. Image rows run top to bottom.
+    // 10 world units span 960 pixels: 96 px a unit. PixelImage rows run top to bottom.
     EXPECT_TRUE(Near(shot.At(270 - 30, 480), Color(1, 0, 0)));
     EXPECT_TRUE(Near(shot.At(270 + 30, 480), Color(0, 1, 0)));
     EXPECT_TRUE(Near(shot.At(10, 10), Color(0, 0, 1)));
@@ -82,7 +82,7 @@ TEST_F(DrawScene, CullingMaskAndStackedCamerasComposeTheFrame) {
     auto& overlay = Square(Color(1, 1, 0), {1, 0, 0});
     overlay.object().SetLayer(5);
     engine::World::Main().Frame(1 / 60.f);
-    engine::Image shot = engine::Display::CaptureFrame();
+    engine::PixelImage shot = engine::Display::CaptureFrame();
     EXPECT_TRUE(Near(shot.At(270 - 96, 480), Color(1, 0, 0)));
     EXPECT_TRUE(Near(shot.At(270 + 96, 480), Color(1, 1, 0)));
     EXPECT_TRUE(Near(shot.At(270, 100), Color(0, 0, 1)));
@@ -97,7 +97,7 @@ TEST_F(DrawScene, WideWindowsAreLetterboxedWithBlackBars) {
     EXPECT_FLOAT_EQ(area.x, 216);
     OrthoCamera();
     engine::World::Main().Frame(1 / 60.f);
-    engine::Image shot = engine::Display::CaptureFrame();
+    engine::PixelImage shot = engine::Display::CaptureFrame();
     EXPECT_TRUE(Near(shot.At(100, 480), Color(0, 0, 0)));
     EXPECT_TRUE(Near(shot.At(600, 480), Color(0, 0, 1)));
 }
