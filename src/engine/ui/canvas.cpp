@@ -74,12 +74,13 @@ void Canvas::Refresh() {
         if (transform().Position() != at) transform().SetPosition(at);
         if (transform().Rotation() != cam->transform().Rotation()) transform().SetRotation(cam->transform().Rotation());
     }
-    if (screen == lastScreen_ && worldPerPixel == lastWorldPerPixel_) return;
+    float scale = ScaleFactor();
+    if (screen == lastScreen_ && worldPerPixel == lastWorldPerPixel_ && scale == lastScale_) return;
     lastScreen_ = screen;
     lastWorldPerPixel_ = worldPerPixel;
+    lastScale_ = scale;
     auto* rect = RectOf(object());
     if (!rect) return;
-    float scale = ScaleFactor();
     rect->SetAnchorMin(vec2(0.5f));
     rect->SetAnchorMax(vec2(0.5f));
     rect->SetSizeDelta(screen / scale);

@@ -51,6 +51,7 @@ private:
     void View(vec2& screen, float& worldPerPixel);
     vec2 lastScreen_{-1};
     float lastWorldPerPixel_ = -1;
+    float lastScale_ = -1;
 };
 
 /// Fades and locks a subtree. Alphas multiply down nested groups; any non-interactable or non-blocking group
