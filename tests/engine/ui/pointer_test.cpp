@@ -34,17 +34,6 @@ protected:
         UiFixture::SetUp();
         g_log.clear();
     }
-    engine::RectTransform& Widget(std::string name, vec2 size, engine::Transform* parent = nullptr) {
-        auto& r = Rect(std::move(name), size, parent);
-        r.object().AddComponent<engine::Image>();
-        return r;
-    }
-    void Tap(vec2 at) {
-        engine::Input::Press(0, Screen(at));
-        Frame();
-        engine::Input::Release(0);
-        Frame();
-    }
 };
 
 TEST_F(PointerTest, ATapRaisesEnterDownUpClickInOrder) {

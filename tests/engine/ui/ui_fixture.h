@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,18 @@ protected:
         auto& r = *engine::RectOf(o);
         r.SetSizeDelta(size);
         return r;
+    }
+    /// A rectangle with an image, so touches stop at it.
+    engine::RectTransform& Widget(std::string name, engine::vec2 size, engine::Transform* parent = nullptr) {
+        auto& r = Rect(std::move(name), size, parent);
+        r.object().AddComponent<engine::Image>();
+        return r;
+    }
+    void Tap(engine::vec2 fromCentre) {
+        engine::Input::Press(0, Screen(fromCentre));
+        Frame();
+        engine::Input::Release(0);
+        Frame();
     }
     /// Screen point of a canvas point given in reference units from the screen's centre.
     static engine::vec2 Screen(engine::vec2 fromCentre) { return fromCentre + engine::vec2(540, 960); }

@@ -7,20 +7,7 @@ using engine::vec2;
 
 namespace {
 
-class WidgetTest : public ui_test::UiFixture {
-protected:
-    engine::RectTransform& Widget(std::string name, vec2 size, engine::Transform* parent = nullptr) {
-        auto& r = Rect(std::move(name), size, parent);
-        r.object().AddComponent<engine::Image>();
-        return r;
-    }
-    void Tap(vec2 at) {
-        engine::Input::Press(0, Screen(at));
-        Frame();
-        engine::Input::Release(0);
-        Frame();
-    }
-};
+using WidgetTest = ui_test::UiFixture;
 
 TEST_F(WidgetTest, AToggleFlipsOnClickAndShowsItsMark) {
     auto& r = Widget("Sound", {200, 100});
