@@ -9,9 +9,7 @@
 namespace engine {
 
 void Canvas::Describe(engine::Type<Canvas>& type) {
-    type.Field("referenceResolution", &Canvas::referenceResolution)
-        .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
-        .Field("camera", &Canvas::camera)
+    type.Field("camera", &Canvas::camera)
         .Field("planeDistance", &Canvas::planeDistance)
         .Field("viewHeight", &Canvas::viewHeight)
         .Field("overrideSorting", &Canvas::overrideSorting);
@@ -53,6 +51,16 @@ void Canvas::View(vec2& screen, float& worldPerPixel) {
 float Canvas::ScaleFactor() const {
     vec2 screen = Input::ScreenSize();
     if (Camera* cam = camera.Get()) screen = {cam->PixelRect().width, cam->PixelRect().height};
+    auto* scaler = GetComponent<CanvasScaler>();
+    return scaler ? scaler->ScaleFor(screen) : 1.f;
+}
+
+void CanvasScaler::Describe(engine::Type<CanvasScaler>& type) {
+    type.Field("referenceResolution", &CanvasScaler::referenceResolution)
+        .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
+}
+
+float CanvasScaler::ScaleFor(vec2 screen) const {
     // Blending in log space keeps a screen twice as wide and half as tall at scale one.
     float w = std::log2(screen.x / referenceResolution.x);
     float h = std::log2(screen.y / referenceResolution.y);
@@ -128,5 +136,6 @@ CanvasGroup::Effective CanvasGroup::Of(const Object& o) {
 
 ENGINE_TYPE(Canvas, Renderer)
 ENGINE_TYPE(CanvasGroup)
+ENGINE_TYPE(CanvasScaler)
 
 } // namespace engine

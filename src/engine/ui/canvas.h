@@ -12,12 +12,20 @@
 
 namespace engine {
 
-class Canvas final : public Renderer {
+/// Scales a root canvas with the screen so that the interface keeps its designed proportions.
+class CanvasScaler final : public Component {
 public:
     /// The size the interface is designed at.
     vec2 referenceResolution{1080, 1920};
     /// 0 scales with the screen's width, 1 with its height, between blends them.
     float matchWidthOrHeight = 0.5f;
+    static void Describe(engine::Type<CanvasScaler>& type);
+    /// Screen pixels per reference unit for a screen size.
+    [[nodiscard]] float ScaleFor(vec2 screen) const;
+};
+
+class Canvas final : public Renderer {
+public:
     /// The interface camera; without one the canvas stands at its own position and spans viewHeight.
     Handle<Camera> camera;
     /// Distance in front of the camera.
@@ -31,7 +39,7 @@ public:
 
     /// Recomputes size and scale from the screen; cheap when nothing changed.
     void Refresh();
-    /// Reference units per screen pixel's inverse: screen pixels = reference units * ScaleFactor().
+    /// Screen pixels per reference unit: the scaler's, or 1 without one.
     [[nodiscard]] float ScaleFactor() const;
     [[nodiscard]] bool IsRoot() const;
     [[nodiscard]] Canvas& RootCanvas();

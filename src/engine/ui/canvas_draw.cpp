@@ -7,6 +7,7 @@
 #include "engine/ui/effects.h"
 #include "engine/ui/font.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 
 #include <algorithm>
@@ -91,6 +92,7 @@ void Walk(Transform& t, CanvasDraw& draw, Canvas& owner, bool isRoot) {
             g->Draw(draw);
             DrawShine(draw, *g);
         }
+    if (auto* field = o.GetComponent<InputField>(); field && field->IsActiveAndEnabled()) field->DrawCaret(draw);
     for (Transform* c : t.Children())
         Walk(*c, draw, owner, false);
     draw.batch.SetClip(saved);

@@ -16,7 +16,7 @@ namespace engine {
 namespace {
 
 constexpr const char* kMainPath = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
-constexpr const char* kFallbackPath = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf";
+constexpr const char* kFallbackPath = "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf";
 /// Faux bold thickens outlines by this share of the size.
 constexpr float kBoldStrength = 0.04f;
 

@@ -2,8 +2,10 @@
 
 #include "engine/core/clock.h"
 #include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/font.h"
+#include "engine/ui/graphic.h"
 
 #include <cmath>
 
@@ -160,6 +162,17 @@ vec2 InputField::CaretPosition() {
                 Fonts::Width(text_.substr(layout.clusters[i], caret_ - layout.clusters[i]), t->fontSize);
     if (!layout.glyphs.empty() && caret_ == 0) x = layout.glyphs.front().pen.x;
     return {x, r.Center().y};
+}
+
+void InputField::DrawCaret(CanvasDraw& draw) {
+    Text* t = textComponent.Get();
+    if (!CaretVisible() || !t || !t->object().ActiveInHierarchy()) return;
+    constexpr float kCaretWidth = 4;
+    vec2 at = CaretPosition();
+    float half = t->fontSize * 0.55f;
+    Color c = caretColor.WithAlpha(caretColor.a * CanvasGroup::Of(object()).alpha);
+    draw.Quad(t->transform().LocalToWorld(), {at.x - kCaretWidth / 2, at.y - half},
+              {at.x + kCaretWidth / 2, at.y + half}, vec2(0), vec2(1), c, nullptr);
 }
 
 void InputField::Update() {

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+struct CanvasDraw;
+
 class InputField final : public Selectable {
 public:
     Handle<Text> textComponent;
@@ -33,6 +35,9 @@ public:
     [[nodiscard]] std::size_t Caret() const { return caret_; }
     [[nodiscard]] vec2 CaretPosition();
     [[nodiscard]] bool CaretVisible() const { return focused_ && blink_ < caretBlinkRate * 0.5f; }
+
+    /// Draws the caret over the text while focused; the canvas calls it.
+    void DrawCaret(CanvasDraw& draw);
 
     void Awake() override;
     void Update() override;

@@ -35,6 +35,7 @@ protected:
         camera->orthographicSize = 9.6f;
         camera->backgroundColor = Color::Rgb8(0xB7, 0x9C, 0xFF);
         auto& o = engine::World::Main().Create("Canvas", nullptr, std::make_unique<engine::RectTransform>());
+        o.AddComponent<engine::CanvasScaler>();
         canvas = &o.AddComponent<engine::Canvas>();
         canvas->camera = engine::Handle<engine::Camera>(camera);
         canvas->Refresh();
@@ -120,6 +121,7 @@ TEST_F(InterfacePicture, APanelWithTextAScrollListAndATextField) {
     input.textComponent = engine::Handle<engine::Text>(&typed);
     input.characterLimit = 16;
     input.SetValue("Anna Ωmega Дарья and more");
+    input.Focus();
 
     auto& play = Rect("Play", {560, 190}, &panel);
     play.SetAnchoredPosition({-130, -610});
@@ -137,6 +139,8 @@ TEST_F(InterfacePicture, APanelWithTextAScrollListAndATextField) {
         engine::World::Main().Frame(1 / 60.f); // the shine is mid-sweep
     engine::PixelImage shot = engine::Display::CaptureFrame();
     shot.SavePng(OutputPath("ui_panel.png"));
+    EXPECT_TRUE(input.Focused());
+    EXPECT_TRUE(input.CaretVisible());
     // One canvas: pictures and glyphs share batches; breaks come only with a change of picture.
     EXPECT_LE(engine::RenderStats::LastFrame().drawCalls, 16);
     EXPECT_EQ(input.Value(), "Anna Ωmega Дарья"); // cut at sixteen characters, not bytes

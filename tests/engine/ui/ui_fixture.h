@@ -21,6 +21,7 @@ protected:
         engine::Input::Reset();
         engine::Input::SetScreenSize({1080, 1920});
         canvasObject = &engine::World::Main().Create("Canvas", nullptr, std::make_unique<engine::RectTransform>());
+        scaler = &canvasObject->AddComponent<engine::CanvasScaler>();
         canvas = &canvasObject->AddComponent<engine::Canvas>();
     }
     void TearDown() override {
@@ -55,6 +56,7 @@ protected:
 
     engine::Object* canvasObject = nullptr;
     engine::Canvas* canvas = nullptr;
+    engine::CanvasScaler* scaler = nullptr;
 };
 
 } // namespace ui_test

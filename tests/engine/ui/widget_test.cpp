@@ -110,7 +110,7 @@ TEST_F(WidgetTest, TheCanvasScalesWithTheScreenAndGroupsMultiplyAlpha) {
         {{540, 960}, 0.5f, 0.5f}, {{1080, 2400}, 0, 1}, {{1080, 2400}, 1, 1.25f}, {{1440, 1920}, 0.5f, 1.1547f}};
     for (const Case& c : cases) {
         engine::Input::SetScreenSize(c.screen);
-        canvas->matchWidthOrHeight = c.match;
+        scaler->matchWidthOrHeight = c.match;
         canvas->Refresh();
         EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-3);
         EXPECT_NEAR(engine::RectOf(*canvasObject)->Size().x * c.scale, c.screen.x, 0.01);
