@@ -35,7 +35,8 @@ in vec2 vUv; in vec4 vColor; in vec4 vClip; in vec2 vWorld; in float vMode;
 out vec4 outColor;
 void main() {
     if (vWorld.x < vClip.x || vWorld.y < vClip.y || vWorld.x > vClip.z || vWorld.y > vClip.w) discard;
-    vec4 c = vMode < 0.5 ? texture(uPicture, vUv) : vec4(1.0, 1.0, 1.0, texture(uCoverage, vUv).r);
+    vec4 c = (vMode < 0.5 || vMode > 1.5) ? texture(uPicture, vUv) : vec4(1.0, 1.0, 1.0, texture(uCoverage, vUv).r);
+    if (vMode > 1.5) c.rgb = vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114)));
     outColor = c * vColor;
 }
 )";
@@ -106,7 +107,8 @@ void Batch2D::Draw(const Quad2D& quad, const Texture* texture, const Color (&cor
     if (vertices_.size() >= kMaxQuads * 4) Flush();
     vec4 clip(clip_.x, clip_.y, clip_.x + clip_.width, clip_.y + clip_.height);
     for (int i = 0; i < 4; ++i)
-        vertices_.push_back({quad.corners[i], quad.uvs[i], cornerColors[i].ToRgba8(), clip, coverage ? 1.f : 0.f});
+        vertices_.push_back(
+            {quad.corners[i], quad.uvs[i], cornerColors[i].ToRgba8(), clip, coverage ? 1.f : (grey_ ? 2.f : 0.f)});
 }
 
 void Batch2D::DrawRect(const Rect& r, float z, const Rect& uv, Color color, const Texture* texture) {

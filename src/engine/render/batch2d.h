@@ -35,6 +35,9 @@ public:
     /// The clip for following quads, in world x/y; kNoClip to stop clipping.
     void SetClip(const Rect& worldClip) { clip_ = worldClip; }
     [[nodiscard]] const Rect& Clip() const { return clip_; }
+    /// Pictures of following quads lose their colour before the tint (greyed-out interface); glyphs are unaffected.
+    void SetGreyscale(bool grey) { grey_ = grey; }
+    [[nodiscard]] bool Greyscale() const { return grey_; }
     /// One quad; a null texture draws the solid colour. An R8 texture tints its coverage with the colour.
     void Draw(const Quad2D& quad, const Texture* texture);
     /// The same with a colour per corner (gradients along lines and trails); quad.color is ignored.
@@ -54,7 +57,7 @@ public:
         vec2 uv;
         std::uint32_t color;
         vec4 clip;  // min x, min y, max x, max y
-        float mode; // 0 picture, 1 coverage
+        float mode; // 0 picture, 1 coverage, 2 picture in grey
     };
 
 private:
@@ -64,6 +67,7 @@ private:
     const Texture* picture_ = nullptr;
     const Texture* coverage_ = nullptr;
     Rect clip_ = kNoClip;
+    bool grey_ = false;
     mat4 viewProjection_{1};
     unsigned program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0;
     int uViewProjection_ = -1;

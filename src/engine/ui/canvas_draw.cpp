@@ -83,6 +83,9 @@ void Walk(Transform& t, CanvasDraw& draw, Canvas& owner, bool isRoot) {
         if (auto* nested = o.GetComponent<Canvas>(); nested && nested->overrideSorting && nested != &owner) return;
     if (CanvasGroup::Of(o).alpha <= 0) return;
     Rect saved = draw.batch.Clip();
+    bool savedGrey = draw.batch.Greyscale();
+    if (auto* grey = o.GetComponent<GreyOut>(); grey && grey->Enabled() && grey->amount >= 0.5f)
+        draw.batch.SetGreyscale(true);
     if (auto* mask = o.GetComponent<RectMask>(); mask && mask->IsActiveAndEnabled())
         if (auto* r = dynamic_cast<RectTransform*>(&t)) draw.batch.SetClip(Intersect(saved, WorldBounds(*r)));
     std::vector<Graphic*> graphics;
@@ -96,6 +99,7 @@ void Walk(Transform& t, CanvasDraw& draw, Canvas& owner, bool isRoot) {
     for (Transform* c : t.Children())
         Walk(*c, draw, owner, false);
     draw.batch.SetClip(saved);
+    draw.batch.SetGreyscale(savedGrey);
 }
 
 } // namespace
@@ -142,8 +146,10 @@ void Canvas::Render(RenderContext& context) {
     root.View(screen, worldPerPixel);
     CanvasDraw draw{context.batch, worldPerPixel};
     context.batch.SetClip(kNoClip);
+    context.batch.SetGreyscale(false);
     Walk(transform(), draw, *this, true);
     context.batch.SetClip(kNoClip);
+    context.batch.SetGreyscale(false);
 }
 
 void Image::Draw(CanvasDraw& draw) {

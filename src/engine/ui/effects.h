@@ -8,7 +8,8 @@
 
 namespace engine {
 
-/// Greys every graphic at and below it: colours lose their hue toward the kit's grey.
+/// Greys every graphic at and below it: pictures lose their colour (from half an amount up) and colours lean
+/// toward the kit's grey.
 class GreyOut final : public Component {
 public:
     /// 0 leaves colours alone, 1 is fully grey.

@@ -14,6 +14,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -148,6 +149,10 @@ TEST_F(InterfacePicture, APanelWithTextAScrollListAndATextField) {
     engine::vec2 below = camera->WorldToScreenPoint(view.TransformPoint({0, -400, 0}));
     Color under = shot.At(int(below.x), shot.height - 1 - int(below.y));
     EXPECT_GT(under.r, 0.9f);
+    // The greyed button keeps its shading but loses its gold.
+    engine::vec2 grey = camera->WorldToScreenPoint(locked.TransformPoint({-80, 40, 0}));
+    Color face = shot.At(int(grey.x), shot.height - 1 - int(grey.y));
+    EXPECT_LT(std::max({face.r, face.g, face.b}) - std::min({face.r, face.g, face.b}), 0.12f);
 }
 
 } // namespace
