@@ -67,6 +67,25 @@ float CanvasScaler::ScaleFor(vec2 screen) const {
     return std::exp2(w + (h - w) * matchWidthOrHeight);
 }
 
+namespace {
+std::vector<Canvas*>& EnabledCanvases() {
+    static std::vector<Canvas*> list;
+    return list;
+}
+} // namespace
+
+const std::vector<Canvas*>& Canvas::Roots() { return EnabledCanvases(); }
+
+void Canvas::OnEnable() {
+    Renderer::OnEnable();
+    EnabledCanvases().push_back(this);
+}
+
+void Canvas::OnDisable() {
+    std::erase(EnabledCanvases(), this);
+    Renderer::OnDisable();
+}
+
 void Canvas::Awake() {
     EventSystem::Install();
     Refresh();

@@ -10,6 +10,8 @@
 #include "engine/scene/component.h"
 #include "engine/ui/rect_transform.h"
 
+#include <vector>
+
 namespace engine {
 
 /// Scales a root canvas with the screen so that the interface keeps its designed proportions.
@@ -49,7 +51,12 @@ public:
     [[nodiscard]] vec2 ScreenToWorld(vec2 screen);
     [[nodiscard]] vec2 WorldToScreen(vec2 world);
 
+    /// Enabled root canvases, in the order they were enabled.
+    static const std::vector<Canvas*>& Roots();
+
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override { Refresh(); }
     void Render(RenderContext& context) override;
     [[nodiscard]] int Queue() const override { return kOverlayQueue; }

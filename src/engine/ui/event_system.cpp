@@ -32,15 +32,47 @@ Router& R() {
     return r;
 }
 
-void Collect(Transform& t, std::vector<Graphic*>& out) {
+struct Hit {
+    Graphic* graphic;
+    int order;
+};
+
+/// Walks a canvas in drawing order, skipping subtrees that are hidden, do not block, or are masked away from
+/// the point, and keeps the graphics that contain it with the sorting order in force.
+void Collect(Transform& t, vec2 world, int order, bool root, std::vector<Hit>& out) {
     Object& o = t.object();
     if (!o.ActiveInHierarchy()) return;
-    std::vector<Graphic*> graphics;
-    o.GetComponents(graphics);
-    for (Graphic* g : graphics)
-        if (g->IsActiveAndEnabled() && g->raycastTarget) out.push_back(g);
+    auto* rect = dynamic_cast<RectTransform*>(&t);
+    std::size_t first = out.size();
+    bool inside = false, tested = false;
+    auto contains = [&] {
+        if (!tested) inside = rect && rect->ContainsWorldPoint(world), tested = true;
+        return inside;
+    };
+    // One look at each component: this walk runs for every touch over every element.
+    for (const auto& c : o.Components()) {
+        Component* comp = c.get();
+        if (comp == &t || !comp->Enabled()) continue;
+        if (auto* g = dynamic_cast<Graphic*>(comp)) {
+            if (g->raycastTarget && g->IsActiveAndEnabled() && contains()) out.push_back({g, order});
+        } else if (auto* group = dynamic_cast<CanvasGroup*>(comp)) {
+            if (!group->blocksRaycasts) {
+                out.resize(first);
+                return;
+            }
+        } else if (dynamic_cast<RectMask*>(comp)) {
+            if (!contains()) {
+                out.resize(first);
+                return;
+            }
+        } else if (auto* canvas = dynamic_cast<Canvas*>(comp); canvas && !root && canvas->overrideSorting) {
+            order = canvas->sortingOrder;
+            for (std::size_t i = first; i < out.size(); ++i)
+                out[i].order = order;
+        }
+    }
     for (Transform* c : t.Children())
-        Collect(*c, out);
+        Collect(*c, world, order, false, out);
 }
 
 /// Calls the handler method on the nearest object from `from` upwards whose override takes it.
@@ -149,30 +181,20 @@ void EventSystem::Install() {
 }
 
 std::vector<Graphic*> EventSystem::HitAll(vec2 screen) {
-    struct Layer {
-        int order;
-        std::size_t arrival;
-        std::vector<Graphic*> graphics;
-    };
-    std::vector<Layer> layers;
-    for (Canvas* c : World::Main().FindObjectsOfType<Canvas>()) {
-        if (!c->IsRoot() || !c->IsActiveAndEnabled()) continue;
-        std::vector<Graphic*> all;
-        Collect(c->transform(), all);
-        vec2 world = c->ScreenToWorld(screen);
-        // Graphics under nested canvases sort by those canvases' orders.
-        std::map<int, std::vector<Graphic*>> byOrder;
-        for (Graphic* g : all) {
-            if (!CanvasGroup::Of(g->object()).blocksRaycasts || !g->Hit(world)) continue;
-            byOrder[g->GetComponentInParent<Canvas>()->EffectiveSortingOrder()].push_back(g);
-        }
-        for (auto& [order, graphics] : byOrder)
-            layers.push_back({order, layers.size(), std::move(graphics)});
+    std::vector<Hit> hits;
+    std::vector<Canvas*> canvases = Canvas::Roots();
+    for (Canvas* c : canvases) {
+        if (!c->IsRoot()) continue;
+        // A group that does not block, above the canvas itself, still counts.
+        if (!CanvasGroup::Of(c->object()).blocksRaycasts) continue;
+        Collect(c->transform(), c->ScreenToWorld(screen), c->sortingOrder, true, hits);
     }
-    std::stable_sort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) { return a.order > b.order; });
+    // Later in drawing order is on top; a higher order is above everything of a lower one.
     std::vector<Graphic*> out;
-    for (Layer& l : layers)
-        out.insert(out.end(), l.graphics.rbegin(), l.graphics.rend());
+    out.reserve(hits.size());
+    std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.order < b.order; });
+    for (auto it = hits.rbegin(); it != hits.rend(); ++it)
+        out.push_back(it->graphic);
     return out;
 }
 
