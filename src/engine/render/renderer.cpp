@@ -45,6 +45,10 @@ void DrawCamera(Camera& camera) {
     RenderContext ctx{camera, camera.ViewMatrix(),           camera.ProjectionMatrix(),
                       {},     camera.transform().Position(), Batch2D::Get()};
     ctx.viewProjection = ctx.projection * ctx.view;
+    ctx.pixelRect = px;
+    ctx.target = camera.TargetTexture();
+    static std::uint64_t passes = 0;
+    ctx.pass = ++passes;
     vec3 forward = camera.transform().Forward();
     g_queue.clear();
     for (Renderer* r : g_renderers) {
