@@ -167,3 +167,20 @@ TEST(GameArea, KeepsAspectBetweenLimits) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(DisplayOpen, WithoutADisplayItSaysSoInOneSentenceAndLeavesExitingToTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            engine::Display::Close();
+            setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+            engine::DisplayResult r = engine::Display::Open();
+            std::fprintf(stderr, "%s\n", r.error.c_str());
+            std::exit(!r && !r.error.empty() && r.error.back() == '.' ? 3 : 0);
+        },
+        ::testing::ExitedWithCode(3), "The game cannot open a window here");
+}
+
+} // namespace
