@@ -1,3 +1,5 @@
+#include "engine/content/assets.h"
+#include "engine/content/type.h"
 #include "engine/render/batch2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_fixture.h"
@@ -9,6 +11,8 @@
 #include "engine/scene/object.h"
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -181,6 +185,32 @@ TEST(DisplayOpen, WithoutADisplayItSaysSoInOneSentenceAndLeavesExitingToTheProgr
             std::exit(!r && !r.error.empty() && r.error.back() == '.' ? 3 : 0);
         },
         ::testing::ExitedWithCode(3), "The game cannot open a window here");
+}
+
+} // namespace
+
+namespace {
+
+using SpriteAssets = RenderTest;
+
+TEST_F(SpriteAssets, APictureLoadsWithItsSidecarAndWithoutOne) {
+    std::filesystem::path root = std::filesystem::path(OutputPath("content")) / "pictures";
+    std::filesystem::create_directories(root);
+    engine::Image image{40, 20, std::vector<std::uint8_t>(40 * 20 * 4, 255)};
+    ASSERT_TRUE(image.SavePng((root / "panel.png").string()));
+    ASSERT_TRUE(image.SavePng((root / "plain.png").string()));
+    std::ofstream(root / "panel.sprite.yaml") << "# baked\nborder: [4, 3, 2, 1]\npivot: [0.5, 0]\n";
+    std::filesystem::path before = engine::Assets::ContentRoot();
+    engine::Assets::SetContentRoot(root.parent_path());
+    auto panel = engine::Assets::Load<engine::Sprite>("pictures/panel.png");
+    auto plain = engine::Assets::Load<engine::Sprite>("pictures/plain.png");
+    engine::Assets::SetContentRoot(before);
+    engine::Assets::Clear();
+    EXPECT_EQ(panel->Border(), engine::vec4(4, 3, 2, 1));
+    EXPECT_EQ(panel->Pivot(), engine::vec2(0.5f, 0));
+    EXPECT_EQ(panel->WorldSize(), engine::vec2(0.4f, 0.2f));
+    EXPECT_EQ(plain->Border(), engine::vec4(0));
+    EXPECT_EQ(plain->GetTexture()->Size(), engine::ivec2(40, 20));
 }
 
 } // namespace

@@ -153,6 +153,51 @@ TEST_F(Models, TheWomanDrawsWithToonShadeAndInk) {
         EXPECT_LT(ink, samples / 20) << s.file;
     }
     EXPECT_GT(engine::RenderStats::LastFrame().triangles, 5000);
+
+    // The shape morph swells her (150 is beyond the target, unclamped); bones bend her skin on the device.
+    engine::Display::SetSize(540, 960);
+    auto paintedPixels = [&] {
+        engine::World::Main().Frame(1 / 60.f);
+        engine::Image shot = engine::Display::CaptureFrame();
+        Color background = shot.At(4, 4);
+        int painted = 0;
+        for (int y = 0; y < shot.height; y += 2)
+            for (int x = 0; x < shot.width; x += 2) {
+                Color c = shot.At(x, y);
+                painted +=
+                    std::abs(c.r - background.r) + std::abs(c.g - background.g) + std::abs(c.b - background.b) > 0.05f;
+            }
+        return painted;
+    };
+    std::vector<engine::MeshRenderer*> meshes;
+    woman.GetComponentsInChildren(meshes);
+    auto setShape = [&](float weight) {
+        for (engine::MeshRenderer* m : meshes)
+            if (int i = m->BlendShapeIndex("shape"); i >= 0)
+                m->SetBlendShapeWeight(static_cast<std::size_t>(i), weight);
+    };
+    setShape(0);
+    int slim = paintedPixels();
+    setShape(150);
+    int full = paintedPixels();
+    engine::Display::SaveShot(OutputPath("woman_shape150.png"));
+    EXPECT_GT(full, slim * 21 / 20);
+    engine::Transform* arm = nullptr;
+    ASSERT_NE(model->FindNode("arm.L"), -1);
+    std::vector<engine::Transform*> all;
+    woman.GetComponentsInChildren(all, true);
+    for (engine::Transform* t : all)
+        if (t->object().Name() == "arm.L") arm = t;
+    ASSERT_NE(arm, nullptr);
+    engine::Image before = (engine::World::Main().Frame(1 / 60.f), engine::Display::CaptureFrame());
+    arm->SetLocalRotation(arm->LocalRotation() * engine::EulerToQuat({0, 0, 60}));
+    engine::World::Main().Frame(1 / 60.f);
+    engine::Image after = engine::Display::CaptureFrame();
+    after.SavePng(OutputPath("woman_arm.png"));
+    int changed = 0;
+    for (std::size_t i = 0; i < before.pixels.size(); i += 4)
+        changed += before.pixels[i] != after.pixels[i];
+    EXPECT_GT(changed, 2000);
     std::printf("woman: %d draws, %lld triangles\n", engine::RenderStats::LastFrame().drawCalls,
                 static_cast<long long>(engine::RenderStats::LastFrame().triangles));
 }
