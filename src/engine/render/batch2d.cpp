@@ -90,6 +90,7 @@ void Batch2D::Begin(const mat4& viewProjection) {
     if (begun_) Flush();
     viewProjection_ = viewProjection;
     clip_ = kNoClip;
+    additive_ = false;
     begun_ = true;
 }
 
@@ -138,7 +139,10 @@ void Batch2D::Flush() {
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data());
     glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (additive_)
+        glBlendFunc(GL_ONE, GL_ONE);
+    else
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     auto quads = static_cast<GLsizei>(vertices_.size() / 4);
     glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr);
@@ -146,6 +150,12 @@ void Batch2D::Flush() {
     RenderStats::CountDraw(quads * 2);
     vertices_.clear();
     picture_ = coverage_ = nullptr;
+}
+
+void Batch2D::SetAdditive(bool additive) {
+    if (additive == additive_) return;
+    Flush();
+    additive_ = additive;
 }
 
 void Batch2D::End() {

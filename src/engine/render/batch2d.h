@@ -44,6 +44,8 @@ public:
     void Draw(const Quad2D& quad, const Texture* texture, const Color (&cornerColors)[4]);
     /// An axis-aligned rectangle at depth z, uv rect in texture coordinates (v down).
     void DrawRect(const Rect& rect, float z, const Rect& uv, Color color, const Texture* texture);
+    /// Additive blending for following quads (soft blobs of the liquid pass); flushes on a change.
+    void SetAdditive(bool additive);
     /// Sends what is queued.
     void Flush();
     void End();
@@ -72,6 +74,7 @@ private:
     unsigned program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0;
     int uViewProjection_ = -1;
     bool begun_ = false;
+    bool additive_ = false;
 };
 
 } // namespace engine

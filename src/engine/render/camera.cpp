@@ -40,7 +40,10 @@ Camera* Camera::Main() {
 const std::vector<Camera*>& Camera::AllInOrder() {
     static std::vector<Camera*> out;
     out = g_cameras;
-    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    // Few cameras: an insertion sort is stable and needs no buffer.
+    for (std::size_t i = 1; i < out.size(); ++i)
+        for (std::size_t j = i; j > 0 && out[j]->depth < out[j - 1]->depth; --j)
+            std::swap(out[j], out[j - 1]);
     return out;
 }
 

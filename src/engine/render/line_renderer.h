@@ -4,6 +4,7 @@
 /// repeat their braid once per node).
 #include "engine/render/curve.h"
 #include "engine/render/renderer.h"
+#include "engine/render/strip.h"
 
 #include <map>
 #include <memory>
@@ -13,7 +14,6 @@
 namespace engine {
 
 class Sprite;
-struct StripPoint;
 
 class LineRenderer : public Renderer {
 public:

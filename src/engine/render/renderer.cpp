@@ -20,6 +20,7 @@ Renderer::PoseSource g_poses;
 struct Entry {
     Renderer* renderer;
     float distance;
+    std::size_t arrival; // keeps equal keys in a fixed order without a stable sort's buffer
 };
 std::vector<Entry> g_queue; // reused every frame: a steady frame allocates nothing
 
@@ -45,23 +46,27 @@ void DrawCamera(Camera& camera) {
     RenderContext ctx{camera, camera.ViewMatrix(),           camera.ProjectionMatrix(),
                       {},     camera.transform().Position(), Batch2D::Get()};
     ctx.viewProjection = ctx.projection * ctx.view;
+    ctx.pixelRect = px;
+    ctx.target = camera.TargetTexture();
+    static std::uint64_t passes = 0;
+    ctx.pass = ++passes;
     vec3 forward = camera.transform().Forward();
     g_queue.clear();
     for (Renderer* r : g_renderers) {
         if (!(camera.cullingMask & (1u << static_cast<unsigned>(r->object().Layer())))) continue;
-        g_queue.push_back({r, glm::dot(r->transform().Position() - ctx.cameraPosition, forward)});
+        g_queue.push_back({r, glm::dot(r->transform().Position() - ctx.cameraPosition, forward), g_queue.size()});
     }
-    std::stable_sort(g_queue.begin(), g_queue.end(), [](const Entry& a, const Entry& b) {
+    std::sort(g_queue.begin(), g_queue.end(), [](const Entry& a, const Entry& b) {
         int qa = a.renderer->Queue(), qb = b.renderer->Queue();
         bool ta = qa >= kTransparentQueue, tb = qb >= kTransparentQueue;
         if (ta != tb) return !ta;
-        if (!ta) return qa != qb ? qa < qb : a.distance < b.distance;
         if (qa != qb) return qa < qb;
+        if (!ta) return a.distance != b.distance ? a.distance < b.distance : a.arrival < b.arrival;
         if (a.renderer->sortingLayer != b.renderer->sortingLayer)
             return a.renderer->sortingLayer < b.renderer->sortingLayer;
         if (a.renderer->sortingOrder != b.renderer->sortingOrder)
             return a.renderer->sortingOrder < b.renderer->sortingOrder;
-        return a.distance > b.distance;
+        return a.distance != b.distance ? a.distance > b.distance : a.arrival < b.arrival;
     });
     ctx.batch.Begin(ctx.viewProjection);
     for (const Entry& e : g_queue)

@@ -9,6 +9,7 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
+#include <cstdint>
 #include <functional>
 
 namespace engine {
@@ -17,6 +18,7 @@ class Camera;
 template <class T> class Type;
 class Batch2D;
 class Transform;
+class RenderTarget;
 
 inline constexpr int kGeometryQueue = 2000;
 inline constexpr int kTransparentQueue = 3000;
@@ -29,6 +31,11 @@ struct RenderContext {
     mat4 viewProjection{1};
     vec3 cameraPosition{0};
     Batch2D& batch;
+    /// Where the camera draws: its pixel rectangle in the target, and the target (nullptr: the window's frame).
+    Rect pixelRect{};
+    RenderTarget* target = nullptr;
+    /// Counts camera passes, so that a renderer drawing for a group (liquids) does it once a pass.
+    std::uint64_t pass = 0;
     /// Direction the light travels, in world space, and its colour (one directional light).
     vec3 lightDirection{0.5f, -0.5f, 0.7f};
     Color lightColor = Color::White();

@@ -5,6 +5,7 @@
 #include "engine/content/type.h"
 #include "engine/render/texture.h"
 
+#include <filesystem>
 #include <fmt/format.h>
 
 namespace engine {
@@ -25,10 +26,7 @@ const bool g_loaders = [] {
     Assets::RegisterLoader<Sprite>([](const std::string& path) {
         auto texture = Assets::Load<Texture>(path);
         SpriteSettings settings;
-        std::string sidecar = path + ".sprite.yaml";
-        // The baked interface pictures name theirs without the picture's extension.
-        if (!Assets::Exists(sidecar) && path.rfind('.') != std::string::npos)
-            sidecar = path.substr(0, path.rfind('.')) + ".sprite.yaml";
+        std::string sidecar = std::filesystem::path(path).replace_extension(".sprite.yaml").generic_string();
         if (Assets::Exists(sidecar))
             settings = SpriteSettings::Parse(ParseYamlFile(Assets::Resolve(sidecar).string(), sidecar));
         Rect whole{0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};

@@ -1,6 +1,6 @@
 #pragma once
 /// A picture cut for drawing: a texture region, a pivot, pixels per unit and nine-slice borders.
-/// "pictures/x.png" loads as a Sprite with its sidecar "pictures/x.png.sprite.yaml" when present:
+/// "pictures/x.png" loads as a Sprite with its sidecar "pictures/x.sprite.yaml" when present:
 ///
 ///     border: [12, 12, 12, 12]   # left, bottom, right, top, in pixels
 ///     pivot: [0.5, 0]            # fraction of the size from the bottom-left

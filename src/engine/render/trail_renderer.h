@@ -2,6 +2,7 @@
 /// A ribbon left behind a moving object: points older than `time` seconds fade out by the gradient.
 #include "engine/render/curve.h"
 #include "engine/render/renderer.h"
+#include "engine/render/strip.h"
 
 #include <deque>
 #include <memory>
@@ -10,7 +11,6 @@
 namespace engine {
 
 class Sprite;
-struct StripPoint;
 
 class TrailRenderer : public Renderer {
 public:

@@ -28,6 +28,8 @@ protected:
         engine::Templates::Clear();
         EXPECT_EQ(engine::Log::ErrorCount(), 0);
     }
+
+public:
     /// A folder under the build tree for pictures worth looking at.
     static std::string OutputPath(const std::string& name) {
         std::filesystem::path dir = std::filesystem::current_path() / "render_shots";
