@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 
 #include "engine/core/clock.h"
+#include "engine/render/display.h"
 #include "engine/scene/world.h"
 
 #include <SDL.h>
@@ -15,6 +16,7 @@ Event<const Finger&> Input::fingerUp;
 Event<> Input::backPressed;
 Event<const std::string&> Input::textTyped;
 Event<Input::EditKey> Input::editKey;
+Event<const SDL_Event&> Input::windowEvent;
 
 namespace {
 
@@ -43,12 +45,31 @@ State& S() {
     return s;
 }
 
+void DrainWindow() {
+    if (!Display::IsOpen()) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            Display::Refresh();
+            ivec2 size = Display::PixelSize();
+            Input::SetScreenSize({float(size.x), float(size.y)});
+        }
+        if (!Input::HandleSdlEvent(e)) Input::windowEvent.Raise(e);
+    }
+}
+
 void EnsureHooked() {
     State& s = S();
     if (s.hooked) return;
     s.hooked = true;
-    World::Main().AddHook(Phase::Input, -100, [] { Input::Process(Clock::Main().UnscaledDeltaTime()); });
+    World::Main().AddHook(Phase::Input, -100, [] {
+        DrainWindow();
+        Input::Process(Clock::Main().UnscaledDeltaTime());
+    });
 }
+
+// The input phase runs from the start, so that window events are drained even before any finger.
+[[maybe_unused]] const bool kHooked = (EnsureHooked(), true);
 
 void Queue(Raw raw) {
     EnsureHooked();
@@ -153,15 +174,18 @@ void Input::Reset() {
 
 bool Input::HandleSdlEvent(const SDL_Event& e) {
     State& s = S();
+    // Mouse positions are window points; fingers are drawable pixels from the lower left.
+    float density = Display::IsOpen() ? Display::PixelDensity() : 1.f;
     auto fromTop = [&](float x, float y) { return vec2(x, s.screenSize.y - y); };
+    auto fromPoints = [&](float x, float y) { return fromTop(x * density, y * density); };
     switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return true;
-        Press(0, fromTop(float(e.button.x), float(e.button.y)));
+        Press(0, fromPoints(float(e.button.x), float(e.button.y)));
         return true;
     case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
-        Move(0, fromTop(float(e.motion.x), float(e.motion.y)));
+        Move(0, fromPoints(float(e.motion.x), float(e.motion.y)));
         return true;
     case SDL_MOUSEBUTTONUP:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return true;
@@ -220,11 +244,7 @@ bool Input::HandleSdlEvent(const SDL_Event& e) {
         Type(e.text.text);
         return true;
     case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            SetScreenSize({float(e.window.data1), float(e.window.data2)});
-            return true;
-        }
-        return false;
+        return false; // sizes come from the drawable, not the window's points
     default:
         return false;
     }

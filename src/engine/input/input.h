@@ -68,6 +68,9 @@ public:
     static void Edit(EditKey key);
     /// Translates one window event; returns false when it is not an input event.
     static bool HandleSdlEvent(const SDL_Event& event);
+    /// Window events that are not input (focus, minimise, quit), for the application's lifecycle. The input
+    /// phase drains the window's queue each frame while a window is open, and keeps the drawable size current.
+    static Event<const SDL_Event&> windowEvent;
 
     static void StartTextInput();
     static void StopTextInput();

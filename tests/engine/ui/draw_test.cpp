@@ -1,4 +1,5 @@
 #include "engine/content/assets.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_fixture.h"
 #include "engine/render/sprite.h"
@@ -127,7 +128,9 @@ TEST_F(InterfacePicture, APanelWithTextAScrollListAndATextField) {
     auto& play = Rect("Play", {560, 190}, &panel);
     play.SetAnchoredPosition({-130, -610});
     Picture(play, "button_mint_large");
-    play.object().AddComponent<engine::Button>();
+    auto& buy = play.object().AddComponent<engine::Button>();
+    int bought = 0;
+    buy.clicked.Subscribe(buy, [&] { ++bought; });
     play.object().AddComponent<engine::Shine>();
     Display(Rect("Label", {500, 150}, &play), "Buy", 74);
     auto& locked = Rect("Locked", {230, 190}, &panel);
@@ -140,8 +143,18 @@ TEST_F(InterfacePicture, APanelWithTextAScrollListAndATextField) {
         engine::World::Main().Frame(1 / 60.f); // the shine is mid-sweep
     engine::PixelImage shot = engine::Display::CaptureFrame();
     shot.SavePng(OutputPath("ui_panel.png"));
-    EXPECT_TRUE(input.Focused());
     EXPECT_TRUE(input.CaretVisible());
+    EXPECT_TRUE(input.Focused());
+    // A tap through the interface camera finds the button, and ends the edit.
+    engine::vec2 onBuy = camera->WorldToScreenPoint(play.Position());
+    engine::Input::Press(0, onBuy);
+    engine::World::Main().Frame(1 / 60.f);
+    engine::Input::Release(0);
+    engine::World::Main().Frame(1 / 60.f);
+    EXPECT_EQ(bought, 1);
+    EXPECT_FALSE(input.Focused());
+    EXPECT_FALSE(engine::Input::IsOverInterface(camera->WorldToScreenPoint(engine::vec3(0, 9.3f, 0))));
+
     // One canvas: pictures and glyphs share batches; breaks come only with a change of picture.
     EXPECT_LE(engine::RenderStats::LastFrame().drawCalls, 16);
     EXPECT_EQ(input.Value(), "Anna Ωmega Дарья"); // cut at sixteen characters, not bytes
