@@ -1,3 +1,5 @@
+#include "engine/content/templates.h"
+#include "engine/content/type.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
@@ -27,6 +29,15 @@ public:
     void OnDrag(engine::PointerEvent&) override { g_log.push_back(object().Name() + ".drag"); }
     void OnEndDrag(engine::PointerEvent&) override { g_log.push_back(object().Name() + ".end"); }
 };
+
+/// A screen that content wires a button to.
+class Shop : public engine::Component {
+public:
+    int coins = 0;
+    void Buy(int price) { coins -= price; }
+    static void Describe(engine::Type<Shop>& type) { type.Method("Buy", &Shop::Buy); }
+};
+ENGINE_TYPE(Shop)
 
 class PointerTest : public ui_test::UiFixture {
 protected:
@@ -92,6 +103,26 @@ TEST_F(PointerTest, APressedButtonIsFlatYetStillTakesItsRelease) {
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(r.LocalScale(), engine::vec3(1));
     EXPECT_EQ(vec2(r.LocalPosition()), vec2(0));
+}
+
+TEST_F(PointerTest, ContentBindsAButtonsClickToAMethod) {
+    auto& tmpl = engine::Templates::FromText(R"yaml(
+name: Shop
+rect: {sizeDelta: [1080, 1920]}
+components:
+  - type: Shop
+children:
+  - name: Buy
+    rect: {sizeDelta: [300, 120]}
+    components:
+      - type: Image
+      - type: Button
+        onClick: "@:Shop.Buy(250)"
+)yaml",
+                                             "shop.yaml");
+    auto& shop = engine::Instantiate(tmpl, &canvasObject->transform());
+    Tap({0, 0});
+    EXPECT_EQ(shop.GetComponent<Shop>()->coins, -250);
 }
 
 TEST_F(PointerTest, LockedOrNonBlockingGroupsStopTouches) {
