@@ -139,8 +139,10 @@ void CanvasDraw::Triangle(const mat4& m, vec2 a, vec2 b, vec2 c, vec2 uvA, vec2 
 
 void Canvas::Render(RenderContext& context) {
     if (!IsRoot() && !overrideSorting) return; // drawn by the canvas above
-    Refresh();
     Canvas& root = RootCanvas();
+    // A canvas stands in front of its own camera; other cameras that see its layer do not draw it.
+    if (Camera* own = root.camera.Get(); own && own != &context.camera) return;
+    Refresh();
     vec2 screen;
     float worldPerPixel;
     root.View(screen, worldPerPixel);
