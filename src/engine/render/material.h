@@ -1,0 +1,28 @@
+#pragma once
+/// What a mesh part is painted with. The toon look: the paint is shaded by a two-tone ramp towards the shade
+/// colour, lit at grazing angles by a rim, and drawn with an ink outline. Blended materials (face pictures,
+/// decals) draw after solids, without depth write and without outline.
+#include "engine/core/math.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Texture;
+
+struct Material {
+    std::string name;
+    Color color = Color::White();
+    std::shared_ptr<Texture> texture;
+    bool blend = false;
+    bool doubleSided = false;
+    /// Skin and blended layers use the warmer shade of the look.
+    bool skin = false;
+    bool outline = true;
+    /// Named values for game code (burn and mud overlays read them).
+    std::map<std::string, float> floats;
+};
+
+} // namespace engine

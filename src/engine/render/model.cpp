@@ -1,0 +1,422 @@
+#include "engine/render/model.h"
+
+#include "engine/content/assets.h"
+#include "engine/content/node.h"
+#include "engine/content/type.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+
+#include <GLES3/gl3.h>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <glm/gtc/type_ptr.hpp>
+#include <tiny_gltf.h>
+
+namespace engine {
+namespace {
+
+// The file is right-handed; ours is left-handed. Mirroring x keeps left and right of the figure and its facing.
+vec3 Mirror(vec3 v) { return {-v.x, v.y, v.z}; }
+quat Mirror(quat q) { return {q.w, q.x, -q.y, -q.z}; }
+mat4 Mirror(const mat4& m) {
+    mat4 flip(1);
+    flip[0][0] = -1;
+    return flip * m * flip;
+}
+
+} // namespace
+
+/// Turns tinygltf's document into our model, checking what it reads.
+struct ModelReader {
+    const tinygltf::Model& doc;
+    const std::string& file;
+    Model& out;
+
+    [[noreturn]] void Fail(const std::string& what) const { throw ContentError(file + ":0: " + what); }
+
+    // Floats of an accessor, `count * components`, normalised integers mapped to [0, 1].
+    std::vector<float> Floats(int index, int components) const {
+        if (index < 0 || index >= static_cast<int>(doc.accessors.size())) Fail("an accessor index is out of range");
+        const auto& a = doc.accessors[static_cast<std::size_t>(index)];
+        if (a.sparse.isSparse) Fail("sparse accessors are not supported");
+        if (tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(a.type)) != components)
+            Fail("an accessor has the wrong number of components");
+        std::vector<float> values(a.count * static_cast<std::size_t>(components), 0.f);
+        if (a.bufferView < 0) return values;
+        const auto& view = doc.bufferViews[static_cast<std::size_t>(a.bufferView)];
+        const auto& buffer = doc.buffers[static_cast<std::size_t>(view.buffer)];
+        int size = tinygltf::GetComponentSizeInBytes(static_cast<std::uint32_t>(a.componentType));
+        std::size_t stride = a.ByteStride(view) > 0 ? static_cast<std::size_t>(a.ByteStride(view))
+                                                    : static_cast<std::size_t>(size * components);
+        std::size_t start = view.byteOffset + a.byteOffset;
+        if (a.count > 0 &&
+            start + stride * (a.count - 1) + static_cast<std::size_t>(size * components) > buffer.data.size())
+            Fail("an accessor runs past its buffer");
+        for (std::size_t i = 0; i < a.count; ++i)
+            for (int c = 0; c < components; ++c) {
+                const unsigned char* p = &buffer.data[start + stride * i + static_cast<std::size_t>(size * c)];
+                float v = 0;
+                switch (a.componentType) {
+                case TINYGLTF_COMPONENT_TYPE_FLOAT:
+                    std::memcpy(&v, p, 4);
+                    break;
+                case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+                    v = a.normalized ? *p / 255.f : *p;
+                    break;
+                case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
+                    std::uint16_t s;
+                    std::memcpy(&s, p, 2);
+                    v = a.normalized ? s / 65535.f : s;
+                    break;
+                }
+                case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: {
+                    std::uint32_t s;
+                    std::memcpy(&s, p, 4);
+                    v = static_cast<float>(s);
+                    break;
+                }
+                default:
+                    Fail("an accessor has a component type we do not read");
+                }
+                values[i * static_cast<std::size_t>(components) + static_cast<std::size_t>(c)] = v;
+            }
+        return values;
+    }
+
+    void Materials() {
+        std::vector<std::shared_ptr<Texture>> images;
+        for (const auto& image : doc.images) {
+            if (image.width <= 0 || image.component < 3) Fail("picture '" + image.name + "' could not be decoded");
+            PixelImage rgba;
+            rgba.width = image.width;
+            rgba.height = image.height;
+            rgba.pixels.resize(static_cast<std::size_t>(image.width) * image.height * 4, 255);
+            for (std::size_t i = 0; i < static_cast<std::size_t>(image.width) * image.height; ++i)
+                for (int c = 0; c < image.component && c < 4; ++c)
+                    rgba.pixels[i * 4 + static_cast<std::size_t>(c)] =
+                        image.image[i * static_cast<std::size_t>(image.component) + static_cast<std::size_t>(c)];
+            images.push_back(Texture::FromImage(rgba));
+        }
+        for (const auto& m : doc.materials) {
+            auto mat = std::make_shared<Material>();
+            mat->name = m.name;
+            const auto& f = m.pbrMetallicRoughness.baseColorFactor;
+            mat->color = Color(static_cast<float>(f[0]), static_cast<float>(f[1]), static_cast<float>(f[2]),
+                               static_cast<float>(f[3]));
+            int t = m.pbrMetallicRoughness.baseColorTexture.index;
+            if (t >= 0 && t < static_cast<int>(doc.textures.size())) {
+                int source = doc.textures[static_cast<std::size_t>(t)].source;
+                if (source >= 0 && source < static_cast<int>(images.size()))
+                    mat->texture = images[static_cast<std::size_t>(source)];
+            }
+            mat->blend = m.alphaMode == "BLEND";
+            mat->doubleSided = m.doubleSided;
+            mat->skin = mat->blend || m.name == "skin" || m.name.starts_with("skin");
+            mat->outline = !mat->blend;
+            out.materials_.push_back(mat);
+        }
+        if (out.materials_.empty()) out.materials_.push_back(std::make_shared<Material>());
+    }
+
+    void Meshes() {
+        for (const auto& m : doc.meshes) {
+            ModelMesh mesh;
+            mesh.name = m.name;
+            for (double w : m.weights)
+                mesh.defaultWeights.push_back(static_cast<float>(w * 100));
+            if (m.extras.Has("targetNames"))
+                for (std::size_t i = 0; i < m.extras.Get("targetNames").ArrayLen(); ++i)
+                    mesh.morphNames.push_back(m.extras.Get("targetNames").Get(static_cast<int>(i)).Get<std::string>());
+            for (const auto& p : m.primitives) {
+                if (p.mode != TINYGLTF_MODE_TRIANGLES) Fail("mesh '" + m.name + "' has parts that are not triangles");
+                auto attribute = [&](const char* name) {
+                    auto it = p.attributes.find(name);
+                    return it == p.attributes.end() ? -1 : it->second;
+                };
+                if (attribute("POSITION") < 0) Fail("mesh '" + m.name + "' has a part without positions");
+                auto pos = Floats(attribute("POSITION"), 3);
+                std::size_t n = pos.size() / 3;
+                auto normals = attribute("NORMAL") >= 0 ? Floats(attribute("NORMAL"), 3) : std::vector<float>(n * 3, 0);
+                auto uvs =
+                    attribute("TEXCOORD_0") >= 0 ? Floats(attribute("TEXCOORD_0"), 2) : std::vector<float>(n * 2, 0);
+                bool skinned = attribute("JOINTS_0") >= 0 && attribute("WEIGHTS_0") >= 0;
+                auto joints = skinned ? Floats(attribute("JOINTS_0"), 4) : std::vector<float>(n * 4, 0);
+                auto weights = skinned ? Floats(attribute("WEIGHTS_0"), 4) : std::vector<float>(n * 4, 0);
+                if (normals.size() != n * 3 || uvs.size() != n * 2 || joints.size() != n * 4 || weights.size() != n * 4)
+                    Fail("mesh '" + m.name + "' has attributes of different lengths");
+                mesh.skinned = mesh.skinned || skinned;
+                MeshPart part;
+                part.material = p.material >= 0 ? p.material : 0;
+                if (part.material >= static_cast<int>(out.materials_.size())) Fail("a material index is out of range");
+                part.basePositions.resize(n * 6);
+                for (std::size_t i = 0; i < n; ++i) {
+                    vec3 v = Mirror(vec3(pos[i * 3], pos[i * 3 + 1], pos[i * 3 + 2]));
+                    vec3 nn = Mirror(vec3(normals[i * 3], normals[i * 3 + 1], normals[i * 3 + 2]));
+                    float* dst = &part.basePositions[i * 6];
+                    dst[0] = v.x, dst[1] = v.y, dst[2] = v.z, dst[3] = nn.x, dst[4] = nn.y, dst[5] = nn.z;
+                }
+                for (const auto& target : p.targets) {
+                    std::vector<float> delta(n * 6, 0.f);
+                    if (auto it = target.find("POSITION"); it != target.end()) {
+                        auto d = Floats(it->second, 3);
+                        if (d.size() != n * 3) Fail("a morph of mesh '" + m.name + "' has the wrong length");
+                        for (std::size_t i = 0; i < n; ++i)
+                            delta[i * 6] = -d[i * 3], delta[i * 6 + 1] = d[i * 3 + 1], delta[i * 6 + 2] = d[i * 3 + 2];
+                    }
+                    if (auto it = target.find("NORMAL"); it != target.end()) {
+                        auto d = Floats(it->second, 3);
+                        if (d.size() != n * 3) Fail("a morph of mesh '" + m.name + "' has the wrong length");
+                        for (std::size_t i = 0; i < n; ++i)
+                            delta[i * 6 + 3] = -d[i * 3], delta[i * 6 + 4] = d[i * 3 + 1],
+                                          delta[i * 6 + 5] = d[i * 3 + 2];
+                    }
+                    part.targetDeltas.push_back(std::move(delta));
+                }
+                std::vector<std::uint32_t> indices;
+                if (p.indices >= 0) {
+                    for (float f : Floats(p.indices, 1))
+                        indices.push_back(static_cast<std::uint32_t>(f));
+                } else {
+                    for (std::uint32_t i = 0; i < n; ++i)
+                        indices.push_back(i);
+                }
+                for (std::uint32_t i : indices)
+                    if (i >= n) Fail("mesh '" + m.name + "' has an index past its vertices");
+                // No change of winding: the mirror on x and our left-handed view turn it over twice.
+                // Attributes: uv (2 floats), joints (4 floats), weights (4 floats).
+                std::vector<float> attrs(n * 10);
+                for (std::size_t i = 0; i < n; ++i) {
+                    std::memcpy(&attrs[i * 10], &uvs[i * 2], 8);
+                    std::memcpy(&attrs[i * 10 + 2], &joints[i * 4], 16);
+                    std::memcpy(&attrs[i * 10 + 6], &weights[i * 4], 16);
+                }
+                glGenBuffers(1, &part.positions);
+                glBindBuffer(GL_ARRAY_BUFFER, part.positions);
+                glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(part.basePositions.size() * 4),
+                             part.basePositions.data(), GL_STATIC_DRAW);
+                glGenBuffers(1, &part.attributes);
+                glBindBuffer(GL_ARRAY_BUFFER, part.attributes);
+                glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(attrs.size() * 4), attrs.data(), GL_STATIC_DRAW);
+                glGenBuffers(1, &part.indices);
+                glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, part.indices);
+                glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 4), indices.data(),
+                             GL_STATIC_DRAW);
+                part.wideIndices = true;
+                part.indexCount = static_cast<int>(indices.size());
+                if (part.targetDeltas.empty()) part.basePositions.clear();
+                mesh.parts.push_back(std::move(part));
+            }
+            std::size_t targets = mesh.parts.empty() ? 0 : mesh.parts.front().targetDeltas.size();
+            mesh.defaultWeights.resize(targets, 0.f);
+            mesh.morphNames.resize(targets);
+            out.meshes_.push_back(std::move(mesh));
+        }
+    }
+
+    void Nodes() {
+        out.nodes_.resize(doc.nodes.size());
+        for (std::size_t i = 0; i < doc.nodes.size(); ++i) {
+            const auto& n = doc.nodes[i];
+            ModelNode& node = out.nodes_[i];
+            node.name = n.name.empty() ? "node" + std::to_string(i) : n.name;
+            node.mesh = n.mesh;
+            node.skin = n.skin;
+            if (n.mesh >= static_cast<int>(doc.meshes.size()) || n.skin >= static_cast<int>(doc.skins.size()))
+                Fail("node '" + node.name + "' names a mesh or skin that is not there");
+            if (n.matrix.size() == 16) {
+                mat4 m = glm::make_mat4(std::vector<float>(n.matrix.begin(), n.matrix.end()).data());
+                m = Mirror(m);
+                node.position = vec3(m[3]);
+                node.scale = {glm::length(vec3(m[0])), glm::length(vec3(m[1])), glm::length(vec3(m[2]))};
+                node.rotation = glm::quat_cast(
+                    glm::mat3(vec3(m[0]) / node.scale.x, vec3(m[1]) / node.scale.y, vec3(m[2]) / node.scale.z));
+            } else {
+                if (n.translation.size() == 3)
+                    node.position = Mirror(vec3(n.translation[0], n.translation[1], n.translation[2]));
+                if (n.rotation.size() == 4)
+                    node.rotation = Mirror(quat(static_cast<float>(n.rotation[3]), static_cast<float>(n.rotation[0]),
+                                                static_cast<float>(n.rotation[1]), static_cast<float>(n.rotation[2])));
+                if (n.scale.size() == 3) node.scale = vec3(n.scale[0], n.scale[1], n.scale[2]);
+            }
+            for (int child : n.children) {
+                if (child < 0 || child >= static_cast<int>(doc.nodes.size()) ||
+                    out.nodes_[static_cast<std::size_t>(child)].parent >= 0)
+                    Fail("node '" + node.name + "' has a bad child");
+                out.nodes_[static_cast<std::size_t>(child)].parent = static_cast<int>(i);
+            }
+        }
+        for (const auto& s : doc.skins) {
+            ModelSkin skin;
+            skin.joints = s.joints;
+            for (int j : s.joints)
+                if (j < 0 || j >= static_cast<int>(doc.nodes.size())) Fail("a skin names a joint that is not there");
+            if (s.inverseBindMatrices >= 0) {
+                auto m = Floats(s.inverseBindMatrices, 16);
+                for (std::size_t i = 0; i < s.joints.size(); ++i)
+                    skin.inverseBind.push_back(Mirror(glm::make_mat4(&m.at(i * 16))));
+            } else {
+                skin.inverseBind.assign(s.joints.size(), mat4(1));
+            }
+            out.skins_.push_back(std::move(skin));
+        }
+    }
+
+    void Clips() {
+        for (const auto& a : doc.animations) {
+            AnimationClip clip;
+            clip.name = a.name;
+            for (const auto& ch : a.channels) {
+                if (ch.target_node < 0 || ch.sampler < 0 || ch.sampler >= static_cast<int>(a.samplers.size())) continue;
+                const auto& s = a.samplers[static_cast<std::size_t>(ch.sampler)];
+                ClipTrack track;
+                track.path = out.NodePath(ch.target_node);
+                int components = 3;
+                if (ch.target_path == "translation") {
+                    track.property = TrackProperty::Position;
+                } else if (ch.target_path == "rotation") {
+                    track.property = TrackProperty::Rotation;
+                    components = 4;
+                } else if (ch.target_path == "scale") {
+                    track.property = TrackProperty::Scale;
+                } else if (ch.target_path == "weights") {
+                    track.property = TrackProperty::MorphWeights;
+                    int mesh = out.nodes_[static_cast<std::size_t>(ch.target_node)].mesh;
+                    components =
+                        mesh >= 0 ? static_cast<int>(out.meshes_[static_cast<std::size_t>(mesh)].defaultWeights.size())
+                                  : 0;
+                    if (components == 0) Fail("clip '" + a.name + "' animates morphs of a node without any");
+                } else {
+                    Fail("clip '" + a.name + "' animates '" + ch.target_path + "', which we do not play");
+                }
+                track.interpolation = s.interpolation == "STEP"          ? Interpolation::Step
+                                      : s.interpolation == "CUBICSPLINE" ? Interpolation::CubicSpline
+                                                                         : Interpolation::Linear;
+                track.components = components;
+                track.times = Floats(s.input, 1);
+                if (track.property == TrackProperty::MorphWeights) {
+                    track.values = Floats(s.output, 1);
+                    for (float& v : track.values)
+                        v *= 100;
+                } else {
+                    track.values = Floats(s.output, components);
+                    for (std::size_t i = 0; i + static_cast<std::size_t>(components) <= track.values.size();
+                         i += static_cast<std::size_t>(components)) {
+                        if (track.property == TrackProperty::Position) track.values[i] = -track.values[i];
+                        if (track.property == TrackProperty::Rotation)
+                            track.values[i + 1] = -track.values[i + 1], track.values[i + 2] = -track.values[i + 2];
+                    }
+                }
+                std::size_t perKey = static_cast<std::size_t>(components) *
+                                     (track.interpolation == Interpolation::CubicSpline ? 3u : 1u);
+                if (track.values.size() != track.times.size() * perKey)
+                    Fail("clip '" + a.name + "' has keys and values that do not match");
+                if (!track.times.empty()) clip.length = std::max(clip.length, track.times.back());
+                clip.tracks.push_back(std::move(track));
+            }
+            out.clips_.push_back(std::move(clip));
+        }
+    }
+};
+
+std::shared_ptr<Model> Model::LoadFile(const std::string& fullPath, const std::string& displayName) {
+    tinygltf::TinyGLTF loader;
+    tinygltf::Model doc;
+    std::string error, warning;
+    if (!loader.LoadBinaryFromFile(&doc, &error, &warning, fullPath))
+        throw ContentError(displayName + ":0: not a readable glTF binary (" + error + ")");
+    auto model = std::make_shared<Model>();
+    std::string name = std::filesystem::path(displayName).stem().string();
+    model->name_ = name;
+    ModelReader reader{doc, displayName, *model};
+    reader.Materials();
+    reader.Nodes();
+    reader.Meshes();
+    reader.Clips();
+    return model;
+}
+
+Model::~Model() {
+    for (auto& mesh : meshes_)
+        for (auto& p : mesh.parts) {
+            unsigned buffers[] = {p.positions, p.attributes, p.indices};
+            glDeleteBuffers(3, buffers);
+        }
+}
+
+const AnimationClip* Model::FindClip(std::string_view name) const {
+    for (const auto& c : clips_)
+        if (c.name == name) return &c;
+    return nullptr;
+}
+
+int Model::FindNode(std::string_view name) const {
+    for (std::size_t i = 0; i < nodes_.size(); ++i)
+        if (nodes_[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+std::string Model::NodePath(int node) const {
+    std::string path;
+    for (int n = node; n >= 0; n = nodes_[static_cast<std::size_t>(n)].parent)
+        path = path.empty() ? nodes_[static_cast<std::size_t>(n)].name
+                            : nodes_[static_cast<std::size_t>(n)].name + "/" + path;
+    return path;
+}
+
+std::int64_t Model::TriangleCount() const {
+    std::int64_t count = 0;
+    for (const auto& m : meshes_)
+        for (const auto& p : m.parts)
+            count += p.indexCount / 3;
+    return count;
+}
+
+Object& Model::Instantiate(Transform* parent) const {
+    World& world = World::Main();
+    Object& root = world.Create(name_, parent);
+    std::vector<Object*> objects(nodes_.size(), nullptr);
+    // Parents come before children in the order we create them.
+    std::function<Object&(int)> make = [&](int i) -> Object& {
+        auto index = static_cast<std::size_t>(i);
+        if (objects[index]) return *objects[index];
+        const ModelNode& n = nodes_[index];
+        Transform* p = n.parent >= 0 ? &make(n.parent).transform() : &root.transform();
+        Object& o = world.Create(n.name, p);
+        o.transform().SetLocalPosition(n.position);
+        o.transform().SetLocalRotation(n.rotation);
+        o.transform().SetLocalScale(n.scale);
+        objects[index] = &o;
+        return o;
+    };
+    for (std::size_t i = 0; i < nodes_.size(); ++i)
+        make(static_cast<int>(i));
+    std::shared_ptr<const Model> self = shared_from_this();
+    for (std::size_t i = 0; i < nodes_.size(); ++i) {
+        const ModelNode& n = nodes_[i];
+        if (n.mesh < 0) continue;
+        if (n.skin >= 0) {
+            auto& r = objects[i]->AddComponent<SkinnedMeshRenderer>();
+            const ModelSkin& skin = skins_[static_cast<std::size_t>(n.skin)];
+            for (int j : skin.joints)
+                r.bones.emplace_back(&objects[static_cast<std::size_t>(j)]->transform());
+            r.inverseBind = skin.inverseBind;
+            r.SetMesh(self, n.mesh);
+        } else {
+            objects[i]->AddComponent<MeshRenderer>().SetMesh(self, n.mesh);
+        }
+    }
+    return root;
+}
+
+namespace {
+const bool g_loader = [] {
+    Assets::RegisterLoader<Model>(
+        [](const std::string& path) { return Model::LoadFile(Assets::Resolve(path).string(), path); });
+    return true;
+}();
+} // namespace
+
+} // namespace engine

@@ -1,0 +1,88 @@
+#pragma once
+/// A 3D model from a glTF binary (.glb): meshes with material slots and morph targets, a node tree, skins and
+/// clips. Load with Assets::Load<Model>("models/x.glb") and copy it into the scene with Instantiate: every node
+/// becomes an object, mesh nodes get a MeshRenderer or SkinnedMeshRenderer. The file's right-handed space is
+/// mirrored on x into ours, so a model facing +z in the file faces +z here (yaw 180 faces the camera).
+#include "engine/animation/clip.h"
+#include "engine/core/math.h"
+#include "engine/render/material.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Object;
+class Transform;
+
+/// One drawable part of a mesh: its vertices on the device, its triangles and its material slot.
+struct MeshPart {
+    unsigned positions = 0;  // position and normal, interleaved
+    unsigned attributes = 0; // uv, joints, weights
+    unsigned indices = 0;
+    int indexCount = 0;
+    bool wideIndices = false;
+    int material = 0;
+    // Kept for morphing on the processor: base positions and normals, and per target their deltas.
+    std::vector<float> basePositions; // x y z nx ny nz per vertex
+    std::vector<std::vector<float>> targetDeltas;
+};
+
+struct ModelMesh {
+    std::string name;
+    std::vector<MeshPart> parts;
+    std::vector<std::string> morphNames;
+    std::vector<float> defaultWeights; // 0-100
+    bool skinned = false;
+};
+
+struct ModelNode {
+    std::string name;
+    int parent = -1;
+    vec3 position{0};
+    quat rotation{1, 0, 0, 0};
+    vec3 scale{1};
+    int mesh = -1;
+    int skin = -1;
+};
+
+struct ModelSkin {
+    std::vector<int> joints;
+    std::vector<mat4> inverseBind;
+};
+
+class Model : public std::enable_shared_from_this<Model> {
+public:
+    /// Reads a .glb; a ContentError naming the file for anything it cannot use.
+    static std::shared_ptr<Model> LoadFile(const std::string& fullPath, const std::string& displayName);
+    ~Model();
+
+    /// A copy of the node tree under parent (or at the root); its root object carries the file's name.
+    Object& Instantiate(Transform* parent = nullptr) const;
+
+    [[nodiscard]] const std::vector<AnimationClip>& Clips() const { return clips_; }
+    [[nodiscard]] const AnimationClip* FindClip(std::string_view name) const;
+    [[nodiscard]] const std::vector<ModelNode>& Nodes() const { return nodes_; }
+    /// Index of the node of that name; -1 when none.
+    [[nodiscard]] int FindNode(std::string_view name) const;
+    /// The path from the instantiated root, as clip tracks name it.
+    [[nodiscard]] std::string NodePath(int node) const;
+    [[nodiscard]] const std::vector<ModelMesh>& Meshes() const { return meshes_; }
+    [[nodiscard]] const std::vector<std::shared_ptr<Material>>& Materials() const { return materials_; }
+    [[nodiscard]] const std::vector<ModelSkin>& Skins() const { return skins_; }
+    [[nodiscard]] const std::string& Name() const { return name_; }
+    [[nodiscard]] std::int64_t TriangleCount() const;
+
+private:
+    friend struct ModelReader;
+    std::string name_;
+    std::vector<ModelNode> nodes_;
+    std::vector<ModelMesh> meshes_;
+    std::vector<ModelSkin> skins_;
+    std::vector<std::shared_ptr<Material>> materials_;
+    std::vector<AnimationClip> clips_;
+};
+
+} // namespace engine

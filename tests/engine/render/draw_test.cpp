@@ -1,0 +1,216 @@
+#include "engine/content/assets.h"
+#include "engine/content/type.h"
+#include "engine/render/batch2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_fixture.h"
+#include "engine/render/render_target.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/stats.h"
+#include "engine/render/texture.h"
+#include "engine/scene/object.h"
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using engine::Color;
+
+// A solid 100x100 picture: one world unit at the default 100 pixels per unit.
+std::shared_ptr<engine::Sprite> SolidSprite(Color c) {
+    std::vector<std::uint8_t> px(100 * 100 * 4);
+    for (std::size_t i = 0; i < px.size(); i += 4) {
+        auto rgba = c.ToRgba8();
+        std::memcpy(&px[i], &rgba, 4);
+    }
+    return std::make_shared<engine::Sprite>(
+        std::make_shared<engine::Texture>(100, 100, engine::TextureFormat::Rgba8, px));
+}
+
+engine::Camera& OrthoCamera(float size = 5) {
+    auto& o = engine::World::Main().Create("Camera");
+    o.transform().SetPosition({0, 0, -10});
+    auto& cam = o.AddComponent<engine::Camera>();
+    cam.orthographicSize = size;
+    cam.backgroundColor = Color(0, 0, 1);
+    return cam;
+}
+
+engine::SpriteRenderer& Square(Color c, engine::vec3 at, int order = 0) {
+    auto& o = engine::World::Main().Create("Square");
+    o.transform().SetPosition(at);
+    auto& r = o.AddComponent<engine::SpriteRenderer>();
+    r.sprite = SolidSprite(c);
+    r.sortingOrder = order;
+    return r;
+}
+
+bool Near(Color a, Color b, float tolerance = 0.02f) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+using DrawScene = RenderTest;
+
+TEST_F(DrawScene, SpritesLandWhereTheCameraSaysAndSortByOrder) {
+    OrthoCamera();
+    Square(Color(1, 0, 0), {0, 0, 0}, 0);
+    // A higher order draws over the red square although it is further away.
+    Square(Color(0, 1, 0), {0.5f, 0, 5}, 1);
+    engine::World::Main().Frame(1 / 60.f);
+    engine::PixelImage shot = engine::Display::CaptureFrame();
+    ASSERT_EQ(shot.width, 540);
+    ASSERT_EQ(shot.height, 960);
+    // 10 world units span 960 pixels: 96 px a unit. PixelImage rows run top to bottom.
+    EXPECT_TRUE(Near(shot.At(270 - 30, 480), Color(1, 0, 0)));
+    EXPECT_TRUE(Near(shot.At(270 + 30, 480), Color(0, 1, 0)));
+    EXPECT_TRUE(Near(shot.At(10, 10), Color(0, 0, 1)));
+    EXPECT_TRUE(Near(shot.At(270 + 96 - 4, 480), Color(0, 1, 0)));
+    EXPECT_TRUE(Near(shot.At(270 + 96 + 4, 480), Color(0, 0, 1)));
+    // Two pictures: the batch breaks once.
+    EXPECT_LE(engine::RenderStats::LastFrame().drawCalls, 2);
+    EXPECT_EQ(engine::RenderStats::LastFrame().triangles, 4);
+    shot.SavePng(OutputPath("sprites.png"));
+}
+
+TEST_F(DrawScene, CullingMaskAndStackedCamerasComposeTheFrame) {
+    auto& level = OrthoCamera();
+    level.cullingMask = 1u << 0;
+    auto& ui = OrthoCamera();
+    ui.depth = 1;
+    ui.clear = engine::CameraClear::Nothing;
+    ui.cullingMask = 1u << 5;
+    Square(Color(1, 0, 0), {-1, 0, 0});
+    auto& overlay = Square(Color(1, 1, 0), {1, 0, 0});
+    overlay.object().SetLayer(5);
+    engine::World::Main().Frame(1 / 60.f);
+    engine::PixelImage shot = engine::Display::CaptureFrame();
+    EXPECT_TRUE(Near(shot.At(270 - 96, 480), Color(1, 0, 0)));
+    EXPECT_TRUE(Near(shot.At(270 + 96, 480), Color(1, 1, 0)));
+    EXPECT_TRUE(Near(shot.At(270, 100), Color(0, 0, 1)));
+}
+
+TEST_F(DrawScene, WideWindowsAreLetterboxedWithBlackBars) {
+    engine::Display::SetSize(768, 1024); // 0.75 fits; 1200x960 is too wide
+    EXPECT_EQ(engine::Display::GameArea().width, 768);
+    engine::Display::SetSize(1200, 960);
+    engine::Rect area = engine::Display::GameArea();
+    EXPECT_FLOAT_EQ(area.width, 768);
+    EXPECT_FLOAT_EQ(area.x, 216);
+    OrthoCamera();
+    engine::World::Main().Frame(1 / 60.f);
+    engine::PixelImage shot = engine::Display::CaptureFrame();
+    EXPECT_TRUE(Near(shot.At(100, 480), Color(0, 0, 0)));
+    EXPECT_TRUE(Near(shot.At(600, 480), Color(0, 0, 1)));
+}
+
+TEST_F(DrawScene, NineSliceKeepsItsBordersAtAnySize) {
+    OrthoCamera();
+    // 30x30 picture: a 10 px red frame around a green middle.
+    std::vector<std::uint8_t> px(30 * 30 * 4, 255);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30; ++x) {
+            bool frame = x < 10 || y < 10 || x >= 20 || y >= 20;
+            std::uint8_t* p = &px[static_cast<std::size_t>(y * 30 + x) * 4];
+            p[0] = frame ? 255 : 0, p[1] = frame ? 0 : 255, p[2] = 0;
+        }
+    engine::SpriteSettings settings;
+    settings.border = {10, 10, 10, 10};
+    settings.pixelsPerUnit = 10; // a border is one world unit
+    auto& r = Square(Color(1, 1, 1), {0, 0, 0});
+    r.sprite = std::make_shared<engine::Sprite>(
+        std::make_shared<engine::Texture>(30, 30, engine::TextureFormat::Rgba8, px, engine::TextureFilter::Nearest),
+        engine::Rect{0, 0, 30, 30}, settings);
+    r.drawMode = engine::SpriteDrawMode::Sliced;
+    r.size = {4, 3};
+    engine::World::Main().Frame(1 / 60.f);
+    engine::PixelImage shot = engine::Display::CaptureFrame();
+    shot.SavePng(OutputPath("sliced.png"));
+    // 96 px a unit: the frame stays one unit wide on a sprite 4 by 3 units; the middle stretches.
+    EXPECT_TRUE(Near(shot.At(270 - 144, 480), Color(1, 0, 0)));
+    EXPECT_TRUE(Near(shot.At(270 - 48, 480), Color(0, 1, 0)));
+    EXPECT_TRUE(Near(shot.At(270 + 48, 480), Color(0, 1, 0)));
+    EXPECT_TRUE(Near(shot.At(270, 480 + 96), Color(1, 0, 0)));
+    EXPECT_TRUE(Near(shot.At(270, 480 - 96), Color(1, 0, 0)));
+}
+
+TEST_F(DrawScene, ACameraCapturesIntoAPictureOfItsOwn) {
+    auto& cam = OrthoCamera(1);
+    cam.clear = engine::CameraClear::Nothing;
+    Square(Color(1, 0.5f, 0), {0, 0, 0});
+    auto icon = engine::CaptureCamera(cam, 64, 64);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->Size(), engine::ivec2(64, 64));
+    // Read it back by drawing it full-screen.
+    engine::World::Main().Clear();
+    OrthoCamera(0.5f);
+    auto& r = Square(Color(1, 1, 1), {0, 0, 0});
+    r.sprite =
+        std::make_shared<engine::Sprite>(icon, engine::Rect{0, 0, 64, 64}, engine::SpriteSettings{.pixelsPerUnit = 64});
+    engine::World::Main().Frame(1 / 60.f);
+    engine::PixelImage shot = engine::Display::CaptureFrame();
+    // The capture cleared to transparent, so only the square shows over the blue.
+    EXPECT_TRUE(Near(shot.At(270, 480), Color(1, 0.5f, 0)));
+}
+
+TEST(GameArea, KeepsAspectBetweenLimits) {
+    struct Case {
+        engine::ivec2 size;
+        engine::Rect expected;
+    } cases[] = {
+        {{1080, 1920}, {0, 0, 1080, 1920}},
+        {{1000, 1000}, {100, 0, 800, 1000}},
+        {{400, 1200}, {0, 124, 400, 952}},
+        {{0, 100}, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::Display::GameAreaFor(c.size), c.expected) << c.size.x << "x" << c.size.y;
+}
+
+} // namespace
+
+namespace {
+
+TEST(DisplayOpen, WithoutADisplayItSaysSoInOneSentenceAndLeavesExitingToTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            engine::Display::Close();
+            setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+            engine::DisplayResult r = engine::Display::Open();
+            std::fprintf(stderr, "%s\n", r.error.c_str());
+            std::exit(!r && !r.error.empty() && r.error.back() == '.' ? 3 : 0);
+        },
+        ::testing::ExitedWithCode(3), "The game cannot open a window here");
+}
+
+} // namespace
+
+namespace {
+
+using SpriteAssets = RenderTest;
+
+TEST_F(SpriteAssets, APictureLoadsWithItsSidecarAndWithoutOne) {
+    std::filesystem::path root = std::filesystem::path(OutputPath("content")) / "pictures";
+    std::filesystem::create_directories(root);
+    engine::PixelImage image{40, 20, std::vector<std::uint8_t>(40 * 20 * 4, 255)};
+    ASSERT_TRUE(image.SavePng((root / "panel.png").string()));
+    ASSERT_TRUE(image.SavePng((root / "plain.png").string()));
+    std::ofstream(root / "panel.sprite.yaml") << "# baked\nborder: [4, 3, 2, 1]\npivot: [0.5, 0]\n";
+    std::filesystem::path before = engine::Assets::ContentRoot();
+    engine::Assets::SetContentRoot(root.parent_path());
+    auto panel = engine::Assets::Load<engine::Sprite>("pictures/panel.png");
+    auto plain = engine::Assets::Load<engine::Sprite>("pictures/plain.png");
+    engine::Assets::SetContentRoot(before);
+    engine::Assets::Clear();
+    EXPECT_EQ(panel->Border(), engine::vec4(4, 3, 2, 1));
+    EXPECT_EQ(panel->Pivot(), engine::vec2(0.5f, 0));
+    EXPECT_EQ(panel->WorldSize(), engine::vec2(0.4f, 0.2f));
+    EXPECT_EQ(plain->Border(), engine::vec4(0));
+    EXPECT_EQ(plain->GetTexture()->Size(), engine::ivec2(40, 20));
+}
+
+} // namespace

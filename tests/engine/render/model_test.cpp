@@ -1,0 +1,205 @@
+#include "engine/content/assets.h"
+#include "engine/content/node.h"
+#include "engine/content/type.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/model.h"
+#include "engine/render/render_fixture.h"
+#include "engine/render/stats.h"
+#include "engine/scene/object.h"
+
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::Color;
+
+// Writes a one-triangle model with a morph "shape" and a clip moving the node: little enough to reason about.
+std::string WriteTriangleGlb() {
+    std::vector<float> floats = {
+        0,    0, 0,  1,    0, 0,  0,    1, 0,  // positions
+        0,    0, -1, 0,    0, -1, 0,    0, -1, // normals
+        0.5f, 0, 0,  0.5f, 0, 0,  0.5f, 0, 0,  // morph: +0.5 on x
+        0,    1,                               // key times
+        0,    0, 0,  2,    0, 0,               // translations
+    };
+    std::string bin(reinterpret_cast<const char*>(floats.data()), floats.size() * 4);
+    std::string json = R"({"asset":{"version":"2.0"},"scene":0,"scenes":[{"nodes":[0]}],
+"nodes":[{"name":"tri","mesh":0,"translation":[1,0,0]}],
+"meshes":[{"name":"tri","weights":[0.5],"extras":{"targetNames":["shape"]},
+  "primitives":[{"attributes":{"POSITION":0,"NORMAL":1},"targets":[{"POSITION":2}]}]}],
+"animations":[{"name":"slide","channels":[{"sampler":0,"target":{"node":0,"path":"translation"}}],
+  "samplers":[{"input":3,"output":4}]}],
+"buffers":[{"byteLength":)" +
+                       std::to_string(bin.size()) + R"(}],
+"bufferViews":[{"buffer":0,"byteOffset":0,"byteLength":108},{"buffer":0,"byteOffset":108,"byteLength":8},
+  {"buffer":0,"byteOffset":116,"byteLength":24}],
+"accessors":[
+ {"bufferView":0,"byteOffset":0,"componentType":5126,"count":3,"type":"VEC3","min":[0,0,0],"max":[1,1,0]},
+ {"bufferView":0,"byteOffset":36,"componentType":5126,"count":3,"type":"VEC3"},
+ {"bufferView":0,"byteOffset":72,"componentType":5126,"count":3,"type":"VEC3"},
+ {"bufferView":1,"componentType":5126,"count":2,"type":"SCALAR","min":[0],"max":[1]},
+ {"bufferView":2,"componentType":5126,"count":2,"type":"VEC3"}]})";
+    while (json.size() % 4)
+        json += ' ';
+    auto u32 = [](std::string& s, std::uint32_t v) { s.append(reinterpret_cast<const char*>(&v), 4); };
+    std::string glb;
+    u32(glb, 0x46546C67);
+    u32(glb, 2);
+    u32(glb, static_cast<std::uint32_t>(12 + 8 + json.size() + 8 + bin.size()));
+    u32(glb, static_cast<std::uint32_t>(json.size()));
+    u32(glb, 0x4E4F534A);
+    glb += json;
+    u32(glb, static_cast<std::uint32_t>(bin.size()));
+    u32(glb, 0x004E4942);
+    glb += bin;
+    std::string path = RenderTest::OutputPath("triangle.glb");
+    std::ofstream(path, std::ios::binary) << glb;
+    return path;
+}
+
+using Models = RenderTest;
+
+TEST_F(Models, ATinyFileImportsMirroredIntoOurSpace) {
+    auto model = engine::Model::LoadFile(WriteTriangleGlb(), "triangle.glb");
+    ASSERT_EQ(model->Meshes().size(), 1u);
+    const auto& mesh = model->Meshes()[0];
+    EXPECT_EQ(mesh.morphNames, std::vector<std::string>{"shape"});
+    EXPECT_FLOAT_EQ(mesh.defaultWeights[0], 50); // 0.5 in the file is 50 here
+    EXPECT_EQ(model->TriangleCount(), 1);
+    // x is mirrored: the node at +1 stands at -1, and so does the clip's end key.
+    EXPECT_FLOAT_EQ(model->Nodes()[0].position.x, -1);
+    const engine::AnimationClip* clip = model->FindClip("slide");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_FLOAT_EQ(clip->length, 1);
+    ASSERT_EQ(clip->tracks.size(), 1u);
+    EXPECT_EQ(clip->tracks[0].path, "tri");
+    EXPECT_EQ(clip->tracks[0].property, engine::TrackProperty::Position);
+    EXPECT_FLOAT_EQ(clip->tracks[0].values[3], -2);
+
+    engine::Object& root = model->Instantiate();
+    engine::Transform* tri = root.transform().Find("tri");
+    ASSERT_NE(tri, nullptr);
+    auto* renderer = tri->object().GetComponent<engine::MeshRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_EQ(renderer->BlendShapeIndex("shape"), 0);
+    renderer->SetBlendShapeWeight(0, 150); // unclamped
+    EXPECT_FLOAT_EQ(renderer->GetBlendShapeWeight(0), 150);
+}
+
+TEST_F(Models, BrokenFilesAreContentErrorsNamingTheFile) {
+    std::string path = OutputPath("broken.glb");
+    std::ofstream(path, std::ios::binary) << "glTF not really";
+    try {
+        (void)engine::Model::LoadFile(path, "models/broken.glb");
+        FAIL() << "no error";
+    } catch (const engine::ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("models/broken.glb"), std::string::npos);
+    }
+}
+
+TEST_F(Models, TheWomanDrawsWithToonShadeAndInk) {
+    if (!engine::Assets::Exists("models/woman.glb")) GTEST_SKIP() << "the woman is not in this content";
+    auto model = engine::Assets::Load<engine::Model>("models/woman.glb");
+    EXPECT_FALSE(model->Clips().empty());
+    EXPECT_GE(model->FindNode("hips"), 0);
+    engine::Object& woman = model->Instantiate();
+    // One item a slot, as the dressing code would show her.
+    std::vector<engine::Transform*> nodes;
+    for (engine::Transform* armature : woman.transform().Children())
+        for (engine::Transform* child : armature->Children())
+            nodes.push_back(child);
+    for (engine::Transform* child : nodes) {
+        const std::string& n = child->object().Name();
+        bool item = n.starts_with("top_") || n.starts_with("bottom_") || n.starts_with("shoes_") ||
+                    n.starts_with("hair_") || n.starts_with("wing_") || n.starts_with("choker_") ||
+                    n.starts_with("mud_") || n.starts_with("dating_");
+        bool shown = n == "top_1" || n == "bottom_1" || n == "shoes_1" || n == "hair_1";
+        if (item && !shown) child->object().SetActive(false);
+    }
+    woman.transform().SetLocalEulerAngles({0, 180, 0});
+    auto& camObject = engine::World::Main().Create("Camera");
+    camObject.transform().SetPosition({0, 0.9f, -4});
+    auto& cam = camObject.AddComponent<engine::Camera>();
+    cam.projection = engine::Projection::Perspective;
+    cam.fieldOfView = 30;
+    cam.backgroundColor = Color::Rgb8(250, 236, 240);
+    struct Size {
+        int w, h;
+        const char* file;
+    } sizes[] = {
+        {540, 960, "woman_540x960.png"}, {1080, 1920, "woman_1080x1920.png"}, {768, 1024, "woman_768x1024.png"}};
+    for (const Size& s : sizes) {
+        engine::Display::SetSize(s.w, s.h);
+        engine::World::Main().Frame(1 / 60.f);
+        engine::PixelImage shot = engine::Display::CaptureFrame();
+        shot.SavePng(OutputPath(s.file));
+        // She covers a good part of the frame, and her ink outline is dark where she meets the background.
+        Color background = shot.At(4, 4);
+        int painted = 0, ink = 0;
+        for (int y = 0; y < s.h; y += 4)
+            for (int x = 0; x < s.w; x += 4) {
+                Color c = shot.At(x, y);
+                painted +=
+                    std::abs(c.r - background.r) + std::abs(c.g - background.g) + std::abs(c.b - background.b) > 0.05f;
+                ink += c.r + c.g + c.b < 0.9f;
+            }
+        int samples = (s.w / 4) * (s.h / 4);
+        EXPECT_GT(painted, samples / 10) << s.file;
+        EXPECT_GT(ink, samples / 500) << s.file;
+        EXPECT_LT(ink, samples / 20) << s.file;
+    }
+    EXPECT_GT(engine::RenderStats::LastFrame().triangles, 5000);
+
+    // The shape morph swells her (150 is beyond the target, unclamped); bones bend her skin on the device.
+    engine::Display::SetSize(540, 960);
+    auto paintedPixels = [&] {
+        engine::World::Main().Frame(1 / 60.f);
+        engine::PixelImage shot = engine::Display::CaptureFrame();
+        Color background = shot.At(4, 4);
+        int painted = 0;
+        for (int y = 0; y < shot.height; y += 2)
+            for (int x = 0; x < shot.width; x += 2) {
+                Color c = shot.At(x, y);
+                painted +=
+                    std::abs(c.r - background.r) + std::abs(c.g - background.g) + std::abs(c.b - background.b) > 0.05f;
+            }
+        return painted;
+    };
+    std::vector<engine::MeshRenderer*> meshes;
+    woman.GetComponentsInChildren(meshes);
+    auto setShape = [&](float weight) {
+        for (engine::MeshRenderer* m : meshes)
+            if (int i = m->BlendShapeIndex("shape"); i >= 0)
+                m->SetBlendShapeWeight(static_cast<std::size_t>(i), weight);
+    };
+    setShape(0);
+    int slim = paintedPixels();
+    setShape(150);
+    int full = paintedPixels();
+    engine::Display::SaveShot(OutputPath("woman_shape150.png"));
+    EXPECT_GT(full, slim * 21 / 20);
+    engine::Transform* arm = nullptr;
+    ASSERT_NE(model->FindNode("arm.L"), -1);
+    std::vector<engine::Transform*> all;
+    woman.GetComponentsInChildren(all, true);
+    for (engine::Transform* t : all)
+        if (t->object().Name() == "arm.L") arm = t;
+    ASSERT_NE(arm, nullptr);
+    engine::PixelImage before = (engine::World::Main().Frame(1 / 60.f), engine::Display::CaptureFrame());
+    arm->SetLocalRotation(arm->LocalRotation() * engine::EulerToQuat({0, 0, 60}));
+    engine::World::Main().Frame(1 / 60.f);
+    engine::PixelImage after = engine::Display::CaptureFrame();
+    after.SavePng(OutputPath("woman_arm.png"));
+    int changed = 0;
+    for (std::size_t i = 0; i < before.pixels.size(); i += 4)
+        changed += before.pixels[i] != after.pixels[i];
+    EXPECT_GT(changed, 2000);
+    std::printf("woman: %d draws, %lld triangles\n", engine::RenderStats::LastFrame().drawCalls,
+                static_cast<long long>(engine::RenderStats::LastFrame().triangles));
+}
+
+} // namespace

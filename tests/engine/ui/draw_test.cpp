@@ -1,0 +1,171 @@
+#include "engine/content/assets.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_fixture.h"
+#include "engine/render/sprite.h"
+#include "engine/render/stats.h"
+#include "engine/render/texture.h"
+#include "engine/scene/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/effects.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/recycling_list.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+using engine::Color;
+using engine::vec2;
+
+namespace {
+
+constexpr Color kPlum = Color::Rgb8(0x5B, 0x2A, 0x57);
+constexpr Color kInk = Color::Rgb8(0x46, 0x29, 0x8A);
+
+class InterfacePicture : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        auto& camObject = engine::World::Main().Create("InterfaceCamera");
+        camObject.transform().SetPosition({0, 0, -10});
+        camera = &camObject.AddComponent<engine::Camera>();
+        camera->orthographicSize = 9.6f;
+        camera->backgroundColor = Color::Rgb8(0xB7, 0x9C, 0xFF);
+        auto& o = engine::World::Main().Create("Canvas", nullptr, std::make_unique<engine::RectTransform>());
+        o.AddComponent<engine::CanvasScaler>();
+        canvas = &o.AddComponent<engine::Canvas>();
+        canvas->camera = engine::Handle<engine::Camera>(camera);
+        canvas->Refresh();
+    }
+    engine::RectTransform& Rect(std::string name, vec2 size, engine::Transform* parent = nullptr) {
+        auto& o = engine::World::Main().Create(std::move(name), parent ? parent : &canvas->transform(),
+                                               std::make_unique<engine::RectTransform>());
+        auto& r = *engine::RectOf(o);
+        r.SetSizeDelta(size);
+        return r;
+    }
+    engine::Image& Picture(engine::RectTransform& r, const std::string& name, bool sliced = true) {
+        auto& image = r.object().AddComponent<engine::Image>();
+        image.sprite = engine::Assets::Load<engine::Sprite>("pictures/ui/" + name + ".png");
+        image.type = sliced ? engine::ImageType::Sliced : engine::ImageType::Simple;
+        return image;
+    }
+    engine::Text& Label(engine::RectTransform& r, std::string text, float size, Color color) {
+        auto& t = r.object().AddComponent<engine::Text>();
+        t.text = std::move(text);
+        t.fontSize = size;
+        t.color = color;
+        return t;
+    }
+    engine::Text& Display(engine::RectTransform& r, std::string text, float size) {
+        auto& t = Label(r, std::move(text), size, Color::White());
+        t.outlineColor = kInk;
+        t.outlineWidth = size * 0.1f;
+        t.shadowColor = kInk.WithAlpha(0.6f);
+        t.shadowOffset = {0, -size * 0.07f};
+        return t;
+    }
+    engine::Camera* camera = nullptr;
+    engine::Canvas* canvas = nullptr;
+};
+
+TEST_F(InterfacePicture, APanelWithTextAScrollListAndATextField) {
+    auto& panel = Rect("Panel", {960, 1500});
+    Picture(panel, "panel_cream");
+    auto& title = Rect("Title", {800, 140}, &panel);
+    title.SetAnchoredPosition({0, 620});
+    Display(title, "Dress Shop", 88);
+
+    auto& view = Rect("View", {820, 760}, &panel);
+    view.SetAnchoredPosition({0, 80});
+    view.object().AddComponent<engine::RectMask>();
+    auto& viewImage = view.object().AddComponent<engine::Image>();
+    viewImage.color = Color::Rgb8(0xF3, 0xE4, 0xD8);
+    auto& content = Rect("Content", {0, 0}, &view);
+    auto& scroll = view.object().AddComponent<engine::ScrollRect>();
+    scroll.content = engine::Handle<engine::RectTransform>(&content);
+    auto& cellTemplate = Rect("RowTemplate", {-40, 170});
+    Picture(cellTemplate, "card_cream");
+    auto& rowLabel = Rect("Label", {0, 0}, &cellTemplate);
+    rowLabel.SetAnchorMin({0, 0});
+    rowLabel.SetAnchorMax({1, 1});
+    rowLabel.SetSizeDelta({-80, 0});
+    auto& rowText = Label(rowLabel, "", 48, kPlum);
+    rowText.alignment = engine::TextAlignment::MiddleLeft;
+    cellTemplate.object().SetActive(false);
+    auto& list = view.object().AddComponent<engine::RecyclingList>();
+    list.cell = engine::Handle<engine::Object>(&cellTemplate.object());
+    list.cellHeight = 170;
+    list.spacing = 18;
+    list.paddingTop = 18;
+    list.bind = [](engine::Object& cell, int index) {
+        auto* t = cell.transform().Find("Label")->object().GetComponent<engine::Text>();
+        t->text = "Outfit " + std::to_string(index + 1) + "  <color=#D47812><b>" + std::to_string(250 * (index + 1)) +
+                  "</b> coins</color>";
+    };
+    list.SetCount(40);
+    content.SetAnchoredPosition({0, 120});
+
+    auto& field = Rect("Field", {760, 130}, &panel);
+    field.SetAnchoredPosition({0, -420});
+    Picture(field, "field_text");
+    auto& fieldText = Rect("Text", {-60, 0}, &field);
+    fieldText.SetAnchorMin({0, 0});
+    fieldText.SetAnchorMax({1, 1});
+    auto& typed = Label(fieldText, "", 50, kPlum);
+    typed.alignment = engine::TextAlignment::MiddleLeft;
+    auto& input = field.object().AddComponent<engine::InputField>();
+    input.textComponent = engine::Handle<engine::Text>(&typed);
+    input.characterLimit = 16;
+    input.SetValue("Anna Ωmega Дарья and more");
+    input.Focus();
+
+    auto& play = Rect("Play", {560, 190}, &panel);
+    play.SetAnchoredPosition({-130, -610});
+    Picture(play, "button_mint_large");
+    auto& buy = play.object().AddComponent<engine::Button>();
+    int bought = 0;
+    buy.clicked.Subscribe(buy, [&] { ++bought; });
+    play.object().AddComponent<engine::Shine>();
+    Display(Rect("Label", {500, 150}, &play), "Buy", 74);
+    auto& locked = Rect("Locked", {230, 190}, &panel);
+    locked.SetAnchoredPosition({290, -610});
+    Picture(locked, "button_gold_small");
+    locked.object().AddComponent<engine::GreyOut>();
+    Display(Rect("Label", {200, 150}, &locked), "99", 64);
+
+    for (int i = 0; i < 12; ++i)
+        engine::World::Main().Frame(1 / 60.f); // the shine is mid-sweep
+    engine::PixelImage shot = engine::Display::CaptureFrame();
+    shot.SavePng(OutputPath("ui_panel.png"));
+    EXPECT_TRUE(input.CaretVisible());
+    EXPECT_TRUE(input.Focused());
+    // A tap through the interface camera finds the button, and ends the edit.
+    engine::vec2 onBuy = camera->WorldToScreenPoint(play.Position());
+    engine::Input::Press(0, onBuy);
+    engine::World::Main().Frame(1 / 60.f);
+    engine::Input::Release(0);
+    engine::World::Main().Frame(1 / 60.f);
+    EXPECT_EQ(bought, 1);
+    EXPECT_FALSE(input.Focused());
+    EXPECT_FALSE(engine::Input::IsOverInterface(camera->WorldToScreenPoint(engine::vec3(0, 9.3f, 0))));
+
+    // One canvas: pictures and glyphs share batches; breaks come only with a change of picture.
+    EXPECT_LE(engine::RenderStats::LastFrame().drawCalls, 16);
+    EXPECT_EQ(input.Value(), "Anna Ωmega Дарья"); // cut at sixteen characters, not bytes
+    // The list clips to its view: the panel's cream shows just below it.
+    engine::vec2 below = camera->WorldToScreenPoint(view.TransformPoint({0, -400, 0}));
+    Color under = shot.At(int(below.x), shot.height - 1 - int(below.y));
+    EXPECT_GT(under.r, 0.9f);
+    // The greyed button keeps its shading but loses its gold.
+    engine::vec2 grey = camera->WorldToScreenPoint(locked.TransformPoint({-80, 40, 0}));
+    Color face = shot.At(int(grey.x), shot.height - 1 - int(grey.y));
+    EXPECT_LT(std::max({face.r, face.g, face.b}) - std::min({face.r, face.g, face.b}), 0.12f);
+}
+
+} // namespace
