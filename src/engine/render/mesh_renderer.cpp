@@ -140,7 +140,8 @@ const ModelMesh* MeshRenderer::Mesh() const {
 }
 
 void MeshRenderer::SetMaterial(std::size_t slot, std::shared_ptr<Material> material) {
-    materials_.at(slot) = std::move(material);
+    if (slot >= materials_.size()) materials_.resize(slot + 1);
+    materials_[slot] = std::move(material);
 }
 
 int MeshRenderer::BlendShapeIndex(std::string_view name) const {
@@ -243,6 +244,8 @@ void MeshRenderer::Render(RenderContext& context) {
     glFrontFace(GL_CCW);
     glActiveTexture(GL_TEXTURE0);
 
+    // The material of a part, or nullptr when its slot is empty (the part is not drawn).
+    auto materialOf = [&](std::size_t i) { return i < materials_.size() ? materials_[i].get() : nullptr; };
     auto draw = [&](std::size_t i, bool ink) {
         const MeshPart& p = m->parts[i];
         const Material& mat = *materials_[i];
@@ -259,8 +262,8 @@ void MeshRenderer::Render(RenderContext& context) {
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     for (std::size_t i = 0; i < m->parts.size(); ++i)
-        if (!materials_[i]->blend) {
-            if (materials_[i]->doubleSided)
+        if (const Material* mat = materialOf(i); mat && !mat->blend) {
+            if (mat->doubleSided)
                 glDisable(GL_CULL_FACE);
             else
                 glEnable(GL_CULL_FACE);
@@ -270,14 +273,14 @@ void MeshRenderer::Render(RenderContext& context) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_FRONT);
     for (std::size_t i = 0; i < m->parts.size(); ++i)
-        if (!materials_[i]->blend && materials_[i]->outline) draw(i, true);
+        if (const Material* mat = materialOf(i); mat && !mat->blend && mat->outline) draw(i, true);
     glCullFace(GL_BACK);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     for (std::size_t i = 0; i < m->parts.size(); ++i)
-        if (materials_[i]->blend) draw(i, false);
+        if (const Material* mat = materialOf(i); mat && mat->blend) draw(i, false);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);

@@ -411,6 +411,16 @@ Object& Model::Instantiate(Transform* parent) const {
     return root;
 }
 
+void Material::Describe(engine::Type<Material>& type) {
+    type.Field("color", &Material::color)
+        .Field("texture", &Material::texture)
+        .Field("blend", &Material::blend)
+        .Field("doubleSided", &Material::doubleSided)
+        .Field("skin", &Material::skin)
+        .Field("outline", &Material::outline);
+}
+ENGINE_TYPE(Material)
+
 namespace {
 const bool g_loader = [] {
     Assets::RegisterLoader<Model>(

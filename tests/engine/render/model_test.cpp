@@ -90,6 +90,32 @@ TEST_F(Models, ATinyFileImportsMirroredIntoOurSpace) {
     EXPECT_FLOAT_EQ(renderer->GetBlendShapeWeight(0), 150);
 }
 
+TEST_F(Models, EmptyMaterialSlotsDrawNothingAndExtraSlotsAreKept) {
+    auto model = engine::Model::LoadFile(WriteTriangleGlb(), "triangle.glb");
+    engine::Object& root = model->Instantiate();
+    auto* renderer = root.GetComponentInChildren<engine::MeshRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    auto& cam = engine::World::Main().Create("Camera");
+    cam.transform().SetPosition({0, 0, -10});
+    cam.AddComponent<engine::Camera>();
+    auto red = std::make_shared<engine::Material>();
+    red->color = Color(1, 0, 0);
+    struct Case {
+        std::vector<std::shared_ptr<engine::Material>> slots;
+        std::int64_t triangles; // the triangle, and its ink copy when drawn
+    } cases[] = {
+        {{red, nullptr, nullptr, nullptr, nullptr}, 2},
+        {{nullptr, red}, 0},
+        {{}, 0},
+    };
+    for (const Case& c : cases) {
+        renderer->SetMaterials(c.slots);
+        engine::World::Main().Frame(1 / 60.f);
+        EXPECT_EQ(engine::RenderStats::LastFrame().triangles, c.triangles) << c.slots.size();
+        EXPECT_EQ(renderer->MaterialCount(), c.slots.size());
+    }
+}
+
 TEST_F(Models, BrokenFilesAreContentErrorsNamingTheFile) {
     std::string path = OutputPath("broken.glb");
     std::ofstream(path, std::ios::binary) << "glTF not really";
