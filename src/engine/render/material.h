@@ -18,6 +18,9 @@ struct Material {
     std::string name;
     Color color = Color::White();
     std::shared_ptr<Texture> texture;
+    /// Laid over the paint in the same texture coordinates by its alpha (soot, mud), scaled by the float
+    /// "_ScaleFadePlus" when set: 0 is exactly clean.
+    std::shared_ptr<Texture> overlay;
     bool blend = false;
     bool doubleSided = false;
     /// Skin and blended layers use the warmer shade of the look.

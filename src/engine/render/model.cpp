@@ -414,6 +414,7 @@ Object& Model::Instantiate(Transform* parent) const {
 void Material::Describe(engine::Type<Material>& type) {
     type.Field("color", &Material::color)
         .Field("texture", &Material::texture)
+        .Field("overlay", &Material::overlay)
         .Field("blend", &Material::blend)
         .Field("doubleSided", &Material::doubleSided)
         .Field("skin", &Material::skin)

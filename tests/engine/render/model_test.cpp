@@ -20,7 +20,7 @@ using engine::Color;
 // Writes a one-triangle model with a morph "shape" and a clip moving the node: little enough to reason about.
 std::string WriteTriangleGlb() {
     std::vector<float> floats = {
-        0,    0, 0,  1,    0, 0,  0,    1, 0,  // positions
+        0,    0, 0,  0,    1, 0,  1,    0, 0,  // positions, facing -z (our camera) in the file
         0,    0, -1, 0,    0, -1, 0,    0, -1, // normals
         0.5f, 0, 0,  0.5f, 0, 0,  0.5f, 0, 0,  // morph: +0.5 on x
         0,    1,                               // key times
@@ -114,6 +114,36 @@ TEST_F(Models, EmptyMaterialSlotsDrawNothingAndExtraSlotsAreKept) {
         EXPECT_EQ(engine::RenderStats::LastFrame().triangles, c.triangles) << c.slots.size();
         EXPECT_EQ(renderer->MaterialCount(), c.slots.size());
     }
+}
+
+TEST_F(Models, AMudOverlayCoversThePaintByItsFade) {
+    auto model = engine::Model::LoadFile(WriteTriangleGlb(), "triangle.glb");
+    engine::Object& root = model->Instantiate();
+    root.transform().SetPosition({1, -0.5f, 0}); // the mirrored triangle spans x -1..0 around the node at -1
+    auto* renderer = root.GetComponentInChildren<engine::MeshRenderer>();
+    auto& cam = engine::World::Main().Create("Camera");
+    cam.transform().SetPosition({0, 0, -10});
+    cam.AddComponent<engine::Camera>().orthographicSize = 1;
+    std::vector<std::uint8_t> brown(4 * 4 * 4);
+    for (std::size_t i = 0; i < brown.size(); i += 4)
+        brown[i] = 120, brown[i + 1] = 80, brown[i + 2] = 20, brown[i + 3] = 255;
+    auto mud = std::make_shared<engine::Material>();
+    mud->color = Color(1, 1, 1);
+    mud->overlay = std::make_shared<engine::Texture>(4, 4, engine::TextureFormat::Rgba8, brown);
+    renderer->SetMaterials({mud});
+    auto centre = [&] {
+        engine::World::Main().Frame(1 / 60.f);
+        engine::Image shot = engine::Display::CaptureFrame();
+        engine::vec3 p = engine::Camera::Main()->WorldToScreenPoint({-0.3f, -0.3f, 0});
+        return shot.At(static_cast<int>(p.x), shot.height - 1 - static_cast<int>(p.y));
+    };
+    mud->floats["_ScaleFadePlus"] = 0;
+    Color clean = centre();
+    mud->floats["_ScaleFadePlus"] = 1;
+    Color dirty = centre();
+    EXPECT_GT(clean.b, 0.5f) << "white paint, toned";
+    EXPECT_LT(dirty.b, clean.b - 0.3f);
+    EXPECT_GT(dirty.r, dirty.b);
 }
 
 TEST_F(Models, BrokenFilesAreContentErrorsNamingTheFile) {
