@@ -6,6 +6,7 @@
 #include "engine/render/model.h"
 #include "engine/render/render_fixture.h"
 #include "engine/render/stats.h"
+#include "engine/render/texture.h"
 #include "engine/scene/object.h"
 
 #include <cstring>
@@ -209,6 +210,33 @@ TEST_F(Models, TheWomanDrawsWithToonShadeAndInk) {
         EXPECT_LT(ink, samples / 20) << s.file;
     }
     EXPECT_GT(engine::RenderStats::LastFrame().triangles, 5000);
+
+    // Face pictures on the blended layers: eyes, brows, lashes, and the body's blush, lips and shadow slots.
+    auto face = [&](const char* picture) {
+        auto m = std::make_shared<engine::Material>();
+        m->blend = true;
+        m->skin = true;
+        m->outline = false;
+        m->texture = engine::Assets::Load<engine::Texture>(std::string("pictures/woman/face/") + picture);
+        return m;
+    };
+    std::vector<engine::MeshRenderer*> layers;
+    woman.GetComponentsInChildren(layers);
+    for (engine::MeshRenderer* r : layers) {
+        const std::string& n = r->object().Name();
+        if (n == "eyes") r->SetMaterials({face("0_normal_open.png")});
+        if (n == "brows") r->SetMaterials({face("0_normal_calm.png")});
+        if (n == "lashes") r->SetMaterials({face("1_normal_open.png")});
+        if (n == "body")
+            r->SetMaterials(
+                {r->GetMaterial(0), face("14_normal.png"), face("20_normal.png"), face("0_normal.png"), nullptr});
+    }
+    engine::Display::SetSize(540, 960);
+    camObject.transform().SetPosition({0, 1.5f, -1.2f});
+    engine::World::Main().Frame(1 / 60.f);
+    engine::Image closeUp = engine::Display::CaptureFrame();
+    closeUp.SavePng(OutputPath("woman_face.png"));
+    camObject.transform().SetPosition({0, 0.9f, -4});
 
     // The shape morph swells her (150 is beyond the target, unclamped); bones bend her skin on the device.
     engine::Display::SetSize(540, 960);
