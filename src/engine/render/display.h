@@ -34,6 +34,7 @@ inline constexpr float kMinAspect = 0.42f, kMaxAspect = 0.8f;
 class Display {
 public:
     /// Opens the window and context. Never exits: the program decides what a failure means.
+    /// Open once a process: the module's shaders and buffers are made for the first context and kept.
     static DisplayResult Open(const DisplaySettings& settings = {});
     static void Close();
     [[nodiscard]] static bool IsOpen();

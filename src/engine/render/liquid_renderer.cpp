@@ -78,8 +78,8 @@ void main() {
     vec3 base = uColors[k].rgb;
     float rim = 1.0 - smoothstep(kEdge, kEdge + 0.12, v);
     float light = max(dot(n, normalize(vec3(-0.4, 0.6, 0.7))), 0.0);
-    float spec = pow(max(dot(n, normalize(vec3(-0.3, 0.5, 1.0))), 0.0), 24.0);
-    vec3 c = base * (0.78 + 0.3 * light) + vec3(spec * 0.55) + base * rim * 0.55 + vec3(rim * 0.18);
+    float shine = pow(max(dot(n, normalize(vec3(-0.3, 0.5, 1.0))), 0.0), 24.0);
+    vec3 c = base * (0.78 + 0.3 * light) + vec3(shine * 0.55) + base * rim * 0.55 + vec3(rim * 0.18);
     if (k == 1) c += vec3(1.0, 0.85, 0.3) * smoothstep(0.9, 2.0, total) * 0.35;
     outColor = vec4(min(c, vec3(1.0)), k == 3 ? 0.92 : 0.95);
 })";

@@ -1,7 +1,8 @@
 #pragma once
 /// What a mesh part is painted with. The toon look: the paint is shaded by a two-tone ramp towards the shade
 /// colour, lit at grazing angles by a rim, and drawn with an ink outline. Blended materials (face pictures,
-/// decals) draw after solids, without depth write and without outline.
+/// decals) draw after solids, without depth write and without outline. A material loads from YAML by path
+/// ("materials/x.yaml": color, texture, blend, doubleSided, skin, outline).
 #include "engine/core/math.h"
 
 #include <map>
@@ -11,11 +12,15 @@
 namespace engine {
 
 class Texture;
+template <class T> class Type;
 
 struct Material {
     std::string name;
     Color color = Color::White();
     std::shared_ptr<Texture> texture;
+    /// Laid over the paint in the same texture coordinates by its alpha (soot, mud), scaled by the float
+    /// "_ScaleFadePlus" when set: 0 is exactly clean.
+    std::shared_ptr<Texture> overlay;
     bool blend = false;
     bool doubleSided = false;
     /// Skin and blended layers use the warmer shade of the look.
@@ -23,6 +28,8 @@ struct Material {
     bool outline = true;
     /// Named values for game code (burn and mud overlays read them).
     std::map<std::string, float> floats;
+
+    static void Describe(engine::Type<Material>& type);
 };
 
 } // namespace engine

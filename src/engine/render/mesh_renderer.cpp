@@ -24,6 +24,7 @@ constexpr vec3 kShade{0.66f, 0.52f, 0.74f}, kSkinShade{0.84f, 0.6f, 0.6f}, kInk{
 constexpr float kRim = 1.25f;
 constexpr vec2 kRimEdge{0.25f, 0.5f};
 constexpr float kOutline = 0.0036f;
+const std::string kOverlayFade = "_ScaleFadePlus";
 
 const char* kVertex = R"(
 layout(location = 0) in vec3 aPosition;
@@ -56,6 +57,8 @@ void main() {
 // view on the lit side, and the ink pass painting back faces.
 const char* kFragment = R"(
 uniform sampler2D uPaint;
+uniform sampler2D uOverlay;
+uniform float uOverlayAmount;
 uniform vec4 uColor;
 uniform vec3 uShade;
 uniform vec3 uLight;
@@ -68,6 +71,8 @@ in vec3 vNormal; in vec2 vUv;
 out vec4 outColor;
 void main() {
     vec4 paint = texture(uPaint, vUv) * uColor;
+    vec4 over = texture(uOverlay, vUv);
+    paint.rgb = mix(paint.rgb, over.rgb, clamp(over.a * uOverlayAmount, 0.0, 1.0));
     if (uInkPass) { outColor = vec4(paint.rgb * uInk, 1.0); return; }
     vec3 n = normalize(vNormal);
     n.z = -n.z; // towards the viewer is +z in the look-book's space
@@ -81,7 +86,8 @@ void main() {
 
 struct Shader {
     GLuint program = 0;
-    GLint model, view, projection, joints, skinned, push, color, shade, light, ramp, rimEdge, rim, ink, inkPass;
+    GLint model, view, projection, joints, skinned, push, color, shade, light, ramp, rimEdge, rim, ink, inkPass,
+        overlayAmount;
 };
 
 Shader& Toon() {
@@ -93,8 +99,10 @@ Shader& Toon() {
         t.skinned = u("uSkinned"), t.push = u("uPush"), t.color = u("uColor"), t.shade = u("uShade");
         t.light = u("uLight"), t.ramp = u("uRamp"), t.rimEdge = u("uRimEdge"), t.rim = u("uRim"), t.ink = u("uInk");
         t.inkPass = u("uInkPass");
+        t.overlayAmount = u("uOverlayAmount");
         glUseProgram(t.program);
         glUniform1i(u("uPaint"), 0);
+        glUniform1i(u("uOverlay"), 1);
         glUniform3fv(t.light, 1, glm::value_ptr(kLight));
         glUniform2fv(t.ramp, 1, glm::value_ptr(kRamp));
         glUniform2fv(t.rimEdge, 1, glm::value_ptr(kRimEdge));
@@ -140,7 +148,8 @@ const ModelMesh* MeshRenderer::Mesh() const {
 }
 
 void MeshRenderer::SetMaterial(std::size_t slot, std::shared_ptr<Material> material) {
-    materials_.at(slot) = std::move(material);
+    if (slot >= materials_.size()) materials_.resize(slot + 1);
+    materials_[slot] = std::move(material);
 }
 
 int MeshRenderer::BlendShapeIndex(std::string_view name) const {
@@ -243,9 +252,20 @@ void MeshRenderer::Render(RenderContext& context) {
     glFrontFace(GL_CCW);
     glActiveTexture(GL_TEXTURE0);
 
+    // The material of a part, or nullptr when its slot is empty (the part is not drawn).
+    auto materialOf = [&](std::size_t i) { return i < materials_.size() ? materials_[i].get() : nullptr; };
     auto draw = [&](std::size_t i, bool ink) {
         const MeshPart& p = m->parts[i];
         const Material& mat = *materials_[i];
+        float overlay = 0;
+        if (mat.overlay) {
+            auto fade = mat.floats.find(kOverlayFade);
+            overlay = fade != mat.floats.end() ? fade->second : 1.f;
+        }
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, (mat.overlay ? mat.overlay.get() : &Texture::White())->Id());
+        glActiveTexture(GL_TEXTURE0);
+        glUniform1f(s.overlayAmount, overlay);
         glBindTexture(GL_TEXTURE_2D, (mat.texture ? mat.texture.get() : &Texture::White())->Id());
         glUniform4f(s.color, mat.color.r, mat.color.g, mat.color.b, mat.color.a);
         glUniform3fv(s.shade, 1, glm::value_ptr(mat.skin ? kSkinShade : kShade));
@@ -259,8 +279,8 @@ void MeshRenderer::Render(RenderContext& context) {
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     for (std::size_t i = 0; i < m->parts.size(); ++i)
-        if (!materials_[i]->blend) {
-            if (materials_[i]->doubleSided)
+        if (const Material* mat = materialOf(i); mat && !mat->blend) {
+            if (mat->doubleSided)
                 glDisable(GL_CULL_FACE);
             else
                 glEnable(GL_CULL_FACE);
@@ -270,14 +290,14 @@ void MeshRenderer::Render(RenderContext& context) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_FRONT);
     for (std::size_t i = 0; i < m->parts.size(); ++i)
-        if (!materials_[i]->blend && materials_[i]->outline) draw(i, true);
+        if (const Material* mat = materialOf(i); mat && !mat->blend && mat->outline) draw(i, true);
     glCullFace(GL_BACK);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     for (std::size_t i = 0; i < m->parts.size(); ++i)
-        if (materials_[i]->blend) draw(i, false);
+        if (const Material* mat = materialOf(i); mat && mat->blend) draw(i, false);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);

@@ -26,7 +26,11 @@ public:
 
     [[nodiscard]] std::size_t MaterialCount() const { return materials_.size(); }
     [[nodiscard]] const std::shared_ptr<Material>& GetMaterial(std::size_t slot) const { return materials_.at(slot); }
+    /// Replaces one slot; slots past the mesh's parts are kept but draw nothing.
     void SetMaterial(std::size_t slot, std::shared_ptr<Material> material);
+    /// Replaces the whole list, of any length. A part whose slot is empty or missing is not drawn.
+    void SetMaterials(std::vector<std::shared_ptr<Material>> materials) { materials_ = std::move(materials); }
+    [[nodiscard]] const std::vector<std::shared_ptr<Material>>& Materials() const { return materials_; }
 
     [[nodiscard]] std::size_t BlendShapeCount() const { return weights_.size(); }
     /// -1 when the mesh has no morph of that name.

@@ -11,6 +11,7 @@
 #include <GLES3/gl3.h>
 #include <cstring>
 #include <filesystem>
+#include <fmt/format.h>
 #include <functional>
 #include <glm/gtc/type_ptr.hpp>
 #include <tiny_gltf.h>
@@ -28,6 +29,9 @@ mat4 Mirror(const mat4& m) {
 }
 
 } // namespace
+
+// The skinning shader's joint array.
+constexpr std::size_t kMaxSkinJoints = 64;
 
 /// Turns tinygltf's document into our model, checking what it reads.
 struct ModelReader {
@@ -253,6 +257,8 @@ struct ModelReader {
             skin.joints = s.joints;
             for (int j : s.joints)
                 if (j < 0 || j >= static_cast<int>(doc.nodes.size())) Fail("a skin names a joint that is not there");
+            if (s.joints.size() > kMaxSkinJoints)
+                Fail(fmt::format("a skin has {} joints; we draw at most {}", s.joints.size(), kMaxSkinJoints));
             if (s.inverseBindMatrices >= 0) {
                 auto m = Floats(s.inverseBindMatrices, 16);
                 for (std::size_t i = 0; i < s.joints.size(); ++i)
@@ -410,6 +416,17 @@ Object& Model::Instantiate(Transform* parent) const {
     }
     return root;
 }
+
+void Material::Describe(engine::Type<Material>& type) {
+    type.Field("color", &Material::color)
+        .Field("texture", &Material::texture)
+        .Field("overlay", &Material::overlay)
+        .Field("blend", &Material::blend)
+        .Field("doubleSided", &Material::doubleSided)
+        .Field("skin", &Material::skin)
+        .Field("outline", &Material::outline);
+}
+ENGINE_TYPE(Material)
 
 namespace {
 const bool g_loader = [] {

@@ -2,6 +2,8 @@
 #include "engine/content/type.h"
 #include "engine/render/batch2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/render_fixture.h"
 #include "engine/render/render_target.h"
 #include "engine/render/sprite.h"
@@ -211,6 +213,69 @@ TEST_F(SpriteAssets, APictureLoadsWithItsSidecarAndWithoutOne) {
     EXPECT_EQ(panel->WorldSize(), engine::vec2(0.4f, 0.2f));
     EXPECT_EQ(plain->Border(), engine::vec4(0));
     EXPECT_EQ(plain->GetTexture()->Size(), engine::ivec2(40, 20));
+}
+
+} // namespace
+
+namespace {
+
+using Batching = RenderTest;
+
+TEST_F(Batching, PicturesAndGlyphsInterleavedStayInOneDrawAndClipPerQuad) {
+    auto& cam = OrthoCamera();
+    std::vector<std::uint8_t> white(16 * 16 * 4, 255), coverage(16 * 16, 255);
+    engine::Texture picture(16, 16, engine::TextureFormat::Rgba8, white);
+    engine::Texture glyphs(16, 16, engine::TextureFormat::R8, coverage);
+    engine::RenderStats::EndFrame();
+    engine::Display::BeginFrame();
+    engine::Batch2D& batch = engine::Batch2D::Get();
+    batch.Begin(cam.ViewProjection());
+    // Like a list of labelled buttons: picture, text, picture, text...
+    for (int i = 0; i < 100; ++i) {
+        float x = -2.5f + static_cast<float>(i % 10) * 0.5f, y = -2.5f + static_cast<float>(i / 10) * 0.5f;
+        bool text = i % 2 == 1;
+        batch.DrawRect({x, y, 0.4f, 0.4f}, 0, {0, 0, 1, 1}, text ? Color(1, 1, 0) : Color(1, 0, 0),
+                       text ? &glyphs : &picture);
+    }
+    // A scroll view's clip: this quad shows only right of x = 2.
+    batch.SetClip({2, -5, 10, 10});
+    batch.DrawRect({1, 3, 1.5f, 1}, 0, {0, 0, 1, 1}, Color(0, 1, 0), &picture);
+    batch.End();
+    engine::Display::EndFrame(false);
+    EXPECT_EQ(engine::RenderStats::LastFrame().drawCalls, 1);
+    engine::Image shot = engine::Display::CaptureFrame();
+    EXPECT_TRUE(Near(shot.At(270 - 240 + 19, 480 + 240 - 19), Color(1, 0, 0)));
+    EXPECT_TRUE(Near(shot.At(270 - 192 + 19, 480 + 240 - 19), Color(1, 1, 0)));
+    EXPECT_TRUE(Near(shot.At(270 + 144, 144), Color(0, 0, 0))); // cut away: the cleared frame shows
+    EXPECT_TRUE(Near(shot.At(270 + 216, 144), Color(0, 1, 0)));
+}
+
+TEST_F(Batching, RenderersReadTheirFieldsFromContent) {
+    auto& t = engine::Templates::FromText(R"(name: Rope
+components:
+  - type: LineRenderer
+    useWorldSpace: false
+    widthMultiplier: 0.25
+    widthCurve: {keys: [{time: 0, value: 1}, {time: 1, value: 0.5}]}
+    colorGradient: {keys: [{time: 0, color: "#FF0000"}, {time: 1, color: "#00FF00"}]}
+    sortingOrder: 3
+  - type: ParticleSystem
+    bursts: [{time: 0, count: 5}]
+    shape: Circle
+    simulationSpace: World
+)",
+                                          "rope.yaml");
+    auto& copy = engine::Instantiate(t);
+    auto* line = copy.GetComponent<engine::LineRenderer>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_FALSE(line->useWorldSpace);
+    EXPECT_EQ(line->sortingOrder, 3);
+    EXPECT_FLOAT_EQ(line->widthCurve.Evaluate(0.5f), 0.75f);
+    EXPECT_EQ(line->colorGradient.Evaluate(1), Color(0, 1, 0));
+    auto* ps = copy.GetComponent<engine::ParticleSystem>();
+    ASSERT_NE(ps, nullptr);
+    EXPECT_EQ(ps->shape, engine::ParticleShape::Circle);
+    EXPECT_EQ(ps->bursts.size(), 1u);
 }
 
 } // namespace

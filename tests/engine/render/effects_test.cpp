@@ -102,3 +102,46 @@ TEST_F(Effects, BurstParticlesFallAndRunOut) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Effects, APinLevelReadsAtEveryWindowSize) {
+    LevelCamera();
+    const engine::LiquidKind kinds[] = {engine::LiquidKind::Water, engine::LiquidKind::Lava,
+                                        engine::LiquidKind::DirtyWater, engine::LiquidKind::Ice};
+    // Four settled pools, 30 particles each, as they lie after a pin is pulled.
+    for (int k = 0; k < 4; ++k)
+        for (int i = 0; i < 30; ++i) {
+            auto& o = engine::World::Main().Create("Drop");
+            float x = -2.4f + static_cast<float>(k % 2) * 2.6f + static_cast<float>(i % 6) * 0.33f;
+            float y = -3.5f + static_cast<float>(k / 2) * 3.f + static_cast<float>(i / 6) * 0.3f;
+            o.transform().SetPosition({x + (i / 6 % 2 ? 0.16f : 0.f), y, 0});
+            auto& l = o.AddComponent<engine::LiquidRenderer>();
+            l.kind = kinds[k];
+            l.radius = 0.17f;
+        }
+    auto& rope = engine::World::Main().Create("Rope").AddComponent<engine::LineRenderer>();
+    for (int i = 0; i < 9; ++i)
+        rope.positions.push_back(
+            {-2.f + static_cast<float>(i) * 0.5f, 3.6f - 0.25f * std::sin(static_cast<float>(i) * 0.4f), 0});
+    rope.widthMultiplier = 0.12f;
+    rope.colorGradient.keys = {{0, Color::Rgb8(190, 140, 90)}, {1, Color::Rgb8(150, 100, 60)}};
+    struct Size {
+        int w, h;
+        const char* file;
+    } sizes[] = {
+        {540, 960, "level_540x960.png"}, {1080, 1920, "level_1080x1920.png"}, {768, 1024, "level_768x1024.png"}};
+    for (const Size& s : sizes) {
+        engine::Display::SetSize(s.w, s.h);
+        engine::World::Main().Frame(1 / 60.f);
+        engine::Image shot = engine::Display::CaptureFrame();
+        shot.SavePng(OutputPath(s.file));
+        // The middle of the water pool is water at every size.
+        auto* cam = engine::Camera::Main();
+        engine::vec3 p = cam->WorldToScreenPoint({-2.4f + 0.9f, -3.5f + 0.75f, 0});
+        Color c = shot.At(static_cast<int>(p.x), s.h - 1 - static_cast<int>(p.y));
+        EXPECT_LT(Distance(c, engine::LiquidRenderer::KindColor(engine::LiquidKind::Water)), 0.6f) << s.file;
+    }
+}
+
+} // namespace

@@ -6,6 +6,7 @@
 #include "engine/render/model.h"
 #include "engine/render/render_fixture.h"
 #include "engine/render/stats.h"
+#include "engine/render/texture.h"
 #include "engine/scene/object.h"
 
 #include <cstring>
@@ -20,7 +21,7 @@ using engine::Color;
 // Writes a one-triangle model with a morph "shape" and a clip moving the node: little enough to reason about.
 std::string WriteTriangleGlb() {
     std::vector<float> floats = {
-        0,    0, 0,  1,    0, 0,  0,    1, 0,  // positions
+        0,    0, 0,  0,    1, 0,  1,    0, 0,  // positions, facing -z (our camera) in the file
         0,    0, -1, 0,    0, -1, 0,    0, -1, // normals
         0.5f, 0, 0,  0.5f, 0, 0,  0.5f, 0, 0,  // morph: +0.5 on x
         0,    1,                               // key times
@@ -90,6 +91,62 @@ TEST_F(Models, ATinyFileImportsMirroredIntoOurSpace) {
     EXPECT_FLOAT_EQ(renderer->GetBlendShapeWeight(0), 150);
 }
 
+TEST_F(Models, EmptyMaterialSlotsDrawNothingAndExtraSlotsAreKept) {
+    auto model = engine::Model::LoadFile(WriteTriangleGlb(), "triangle.glb");
+    engine::Object& root = model->Instantiate();
+    auto* renderer = root.GetComponentInChildren<engine::MeshRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    auto& cam = engine::World::Main().Create("Camera");
+    cam.transform().SetPosition({0, 0, -10});
+    cam.AddComponent<engine::Camera>();
+    auto red = std::make_shared<engine::Material>();
+    red->color = Color(1, 0, 0);
+    struct Case {
+        std::vector<std::shared_ptr<engine::Material>> slots;
+        std::int64_t triangles; // the triangle, and its ink copy when drawn
+    } cases[] = {
+        {{red, nullptr, nullptr, nullptr, nullptr}, 2},
+        {{nullptr, red}, 0},
+        {{}, 0},
+    };
+    for (const Case& c : cases) {
+        renderer->SetMaterials(c.slots);
+        engine::World::Main().Frame(1 / 60.f);
+        EXPECT_EQ(engine::RenderStats::LastFrame().triangles, c.triangles) << c.slots.size();
+        EXPECT_EQ(renderer->MaterialCount(), c.slots.size());
+    }
+}
+
+TEST_F(Models, AMudOverlayCoversThePaintByItsFade) {
+    auto model = engine::Model::LoadFile(WriteTriangleGlb(), "triangle.glb");
+    engine::Object& root = model->Instantiate();
+    root.transform().SetPosition({1, -0.5f, 0}); // the mirrored triangle spans x -1..0 around the node at -1
+    auto* renderer = root.GetComponentInChildren<engine::MeshRenderer>();
+    auto& cam = engine::World::Main().Create("Camera");
+    cam.transform().SetPosition({0, 0, -10});
+    cam.AddComponent<engine::Camera>().orthographicSize = 1;
+    std::vector<std::uint8_t> brown(4 * 4 * 4);
+    for (std::size_t i = 0; i < brown.size(); i += 4)
+        brown[i] = 120, brown[i + 1] = 80, brown[i + 2] = 20, brown[i + 3] = 255;
+    auto mud = std::make_shared<engine::Material>();
+    mud->color = Color(1, 1, 1);
+    mud->overlay = std::make_shared<engine::Texture>(4, 4, engine::TextureFormat::Rgba8, brown);
+    renderer->SetMaterials({mud});
+    auto centre = [&] {
+        engine::World::Main().Frame(1 / 60.f);
+        engine::Image shot = engine::Display::CaptureFrame();
+        engine::vec3 p = engine::Camera::Main()->WorldToScreenPoint({-0.3f, -0.3f, 0});
+        return shot.At(static_cast<int>(p.x), shot.height - 1 - static_cast<int>(p.y));
+    };
+    mud->floats["_ScaleFadePlus"] = 0;
+    Color clean = centre();
+    mud->floats["_ScaleFadePlus"] = 1;
+    Color dirty = centre();
+    EXPECT_GT(clean.b, 0.5f) << "white paint, toned";
+    EXPECT_LT(dirty.b, clean.b - 0.3f);
+    EXPECT_GT(dirty.r, dirty.b);
+}
+
 TEST_F(Models, BrokenFilesAreContentErrorsNamingTheFile) {
     std::string path = OutputPath("broken.glb");
     std::ofstream(path, std::ios::binary) << "glTF not really";
@@ -153,6 +210,33 @@ TEST_F(Models, TheWomanDrawsWithToonShadeAndInk) {
         EXPECT_LT(ink, samples / 20) << s.file;
     }
     EXPECT_GT(engine::RenderStats::LastFrame().triangles, 5000);
+
+    // Face pictures on the blended layers: eyes, brows, lashes, and the body's blush, lips and shadow slots.
+    auto face = [&](const char* picture) {
+        auto m = std::make_shared<engine::Material>();
+        m->blend = true;
+        m->skin = true;
+        m->outline = false;
+        m->texture = engine::Assets::Load<engine::Texture>(std::string("pictures/woman/face/") + picture);
+        return m;
+    };
+    std::vector<engine::MeshRenderer*> layers;
+    woman.GetComponentsInChildren(layers);
+    for (engine::MeshRenderer* r : layers) {
+        const std::string& n = r->object().Name();
+        if (n == "eyes") r->SetMaterials({face("0_normal_open.png")});
+        if (n == "brows") r->SetMaterials({face("0_normal_calm.png")});
+        if (n == "lashes") r->SetMaterials({face("1_normal_open.png")});
+        if (n == "body")
+            r->SetMaterials(
+                {r->GetMaterial(0), face("14_normal.png"), face("20_normal.png"), face("0_normal.png"), nullptr});
+    }
+    engine::Display::SetSize(540, 960);
+    camObject.transform().SetPosition({0, 1.5f, -1.2f});
+    engine::World::Main().Frame(1 / 60.f);
+    engine::Image closeUp = engine::Display::CaptureFrame();
+    closeUp.SavePng(OutputPath("woman_face.png"));
+    camObject.transform().SetPosition({0, 0.9f, -4});
 
     // The shape morph swells her (150 is beyond the target, unclamped); bones bend her skin on the device.
     engine::Display::SetSize(540, 960);

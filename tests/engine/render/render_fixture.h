@@ -30,9 +30,10 @@ protected:
     }
 
 public:
-    /// A folder under the build tree for pictures worth looking at.
+    /// Pictures worth looking at go beside the test program, in <build>/render_shots, wherever it runs from.
     static std::string OutputPath(const std::string& name) {
-        std::filesystem::path dir = std::filesystem::current_path() / "render_shots";
+        std::filesystem::path dir =
+            std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "render_shots";
         std::filesystem::create_directories(dir);
         return (dir / name).string();
     }
