@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 
 namespace engine {
@@ -56,8 +58,9 @@ const std::vector<const TypeInfo*>& Registry::All() { return T().all; }
 void Registry::Add(TypeInfo& info) {
     auto [it, fresh] = T().types.emplace(info.Name(), &info);
     if (!fresh && it->second != &info) {
-        Log::Error("two types are registered as '{}'", info.Name());
-        return;
+        // Content could not tell the two apart: refuse to start rather than pick one.
+        std::fprintf(stderr, "two types are registered as '%s'\n", info.Name().c_str());
+        std::abort();
     }
     if (fresh) T().all.push_back(&info);
 }

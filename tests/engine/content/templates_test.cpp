@@ -38,12 +38,12 @@ public:
 };
 ENGINE_TYPE(Gift)
 
-class Button : public engine::Component {
+class Clicker : public engine::Component {
 public:
     engine::Callback onClick;
-    static void Describe(engine::Type<Button>& type) { type.Field("onClick", &Button::onClick); }
+    static void Describe(engine::Type<Clicker>& type) { type.Field("onClick", &Clicker::onClick); }
 };
-ENGINE_TYPE(Button)
+ENGINE_TYPE(Clicker)
 
 using TemplatesTest = test::EngineTest;
 
@@ -63,7 +63,7 @@ children:
         components: [{type: Gift}]
   - name: Press
     components:
-      - type: Button
+      - type: Clicker
         onClick: "@:Gift.Open"
 )";
 
@@ -79,7 +79,7 @@ TEST_F(TemplatesTest, FieldsReferencesAndBindingsAreReadAndRemappedInACopy) {
     EXPECT_EQ(gift->rewards[1].coins, 20);
     EXPECT_EQ(gift->lid.Get(), copy.transform().Find("Lid"));
     EXPECT_EQ(gift->partner.Get(), copy.transform().Find("Lid/Inner")->object().GetComponent<Gift>());
-    copy.transform().Find("Press")->object().GetComponent<Button>()->onClick.Invoke();
+    copy.transform().Find("Press")->object().GetComponent<Clicker>()->onClick.Invoke();
     EXPECT_EQ(gift->opened, 1);
     EXPECT_EQ(tmpl.GetComponent<Gift>()->opened, 0);
 }

@@ -243,7 +243,7 @@ TEST_F(Batching, PicturesAndGlyphsInterleavedStayInOneDrawAndClipPerQuad) {
     batch.End();
     engine::Display::EndFrame(false);
     EXPECT_EQ(engine::RenderStats::LastFrame().drawCalls, 1);
-    engine::Image shot = engine::Display::CaptureFrame();
+    engine::PixelImage shot = engine::Display::CaptureFrame();
     EXPECT_TRUE(Near(shot.At(270 - 240 + 19, 480 + 240 - 19), Color(1, 0, 0)));
     EXPECT_TRUE(Near(shot.At(270 - 192 + 19, 480 + 240 - 19), Color(1, 1, 0)));
     EXPECT_TRUE(Near(shot.At(270 + 144, 144), Color(0, 0, 0))); // cut away: the cleared frame shows

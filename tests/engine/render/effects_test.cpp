@@ -134,7 +134,7 @@ TEST_F(Effects, APinLevelReadsAtEveryWindowSize) {
     for (const Size& s : sizes) {
         engine::Display::SetSize(s.w, s.h);
         engine::World::Main().Frame(1 / 60.f);
-        engine::Image shot = engine::Display::CaptureFrame();
+        engine::PixelImage shot = engine::Display::CaptureFrame();
         shot.SavePng(OutputPath(s.file));
         // The middle of the water pool is water at every size.
         auto* cam = engine::Camera::Main();

@@ -134,7 +134,7 @@ TEST_F(Models, AMudOverlayCoversThePaintByItsFade) {
     renderer->SetMaterials({mud});
     auto centre = [&] {
         engine::World::Main().Frame(1 / 60.f);
-        engine::Image shot = engine::Display::CaptureFrame();
+        engine::PixelImage shot = engine::Display::CaptureFrame();
         engine::vec3 p = engine::Camera::Main()->WorldToScreenPoint({-0.3f, -0.3f, 0});
         return shot.At(static_cast<int>(p.x), shot.height - 1 - static_cast<int>(p.y));
     };
@@ -234,7 +234,7 @@ TEST_F(Models, TheWomanDrawsWithToonShadeAndInk) {
     engine::Display::SetSize(540, 960);
     camObject.transform().SetPosition({0, 1.5f, -1.2f});
     engine::World::Main().Frame(1 / 60.f);
-    engine::Image closeUp = engine::Display::CaptureFrame();
+    engine::PixelImage closeUp = engine::Display::CaptureFrame();
     closeUp.SavePng(OutputPath("woman_face.png"));
     camObject.transform().SetPosition({0, 0.9f, -4});
 

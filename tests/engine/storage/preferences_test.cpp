@@ -130,18 +130,20 @@ TEST_F(PreferencesTest, UnchangedValuesAreNotWritten) {
 // same frame. The child writes frames of many keys as fast as it can; the parent kills it at varied moments.
 TEST(PreferencesCrash, AKillDuringACommitLeavesWholeFrames) {
     constexpr int kKeys = 3000;
+    if (const char* childFolder = std::getenv("PP_PREFERENCES_CRASH_CHILD")) {
+        if (Preferences::Open(childFolder)) ::_exit(2);
+        for (int frame = 1; frame < 100000; ++frame) {
+            for (int k = 0; k < kKeys; ++k)
+                Preferences::SetInt("item_" + std::to_string(k), frame);
+            engine::World::Main().Frame(1.0f / 60.0f);
+            if (frame == 2) test_support::SignalReady();
+        }
+        ::_exit(3);
+    }
     for (int round = 0; round < 6; ++round) {
         test_support::TempFolder folder;
-        pid_t child = test_support::ForkReady([&](auto ready) {
-            if (Preferences::Open(folder.Path())) ::_exit(2);
-            for (int frame = 1; frame < 100000; ++frame) {
-                for (int k = 0; k < kKeys; ++k)
-                    Preferences::SetInt("item_" + std::to_string(k), frame);
-                engine::World::Main().Frame(1.0f / 60.0f);
-                if (frame == 2) ready();
-            }
-            ::_exit(3);
-        });
+        pid_t child =
+            test_support::SpawnSelfReady("PreferencesCrash.*", "PP_PREFERENCES_CRASH_CHILD", folder.Path().c_str());
         ASSERT_GT(child, 0) << "the child did not get ready";
         std::this_thread::sleep_for(std::chrono::milliseconds(5 + round * 17));
         test_support::Kill(child);

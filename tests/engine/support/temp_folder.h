@@ -66,6 +66,38 @@ inline int RunSelf(const char* filter, const char* variable, const char* value) 
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+/// Starts the tests matching `filter` in a fresh copy of this test program, with `variable` set to `value`,
+/// and returns once the copy called SignalReady() (or -1 when it ended first). A fresh program has none of
+/// this one's threads, so it is safe where a bare fork of a many-threaded test program is not.
+inline pid_t SpawnSelfReady(const char* filter, const char* variable, const char* value) {
+    int fds[2];
+    if (::pipe(fds) != 0) std::abort();
+    pid_t child = ::fork();
+    if (child == 0) {
+        ::close(fds[0]);
+        ::setenv(variable, value, 1);
+        ::setenv("PP_TEST_READY_FD", std::to_string(fds[1]).c_str(), 1);
+        std::string option = std::string("--gtest_filter=") + filter;
+        ::execl("/proc/self/exe", "engine_tests", option.c_str(), nullptr);
+        ::_exit(127);
+    }
+    ::close(fds[1]);
+    char c = 0;
+    bool ready = ::read(fds[0], &c, 1) == 1;
+    ::close(fds[0]);
+    if (ready) return child;
+    ::waitpid(child, nullptr, 0);
+    return -1;
+}
+
+/// Tells the program that started this one with SpawnSelfReady that it may go on.
+inline void SignalReady() {
+    if (const char* fd = std::getenv("PP_TEST_READY_FD")) {
+        char c = 'r';
+        (void)!::write(std::atoi(fd), &c, 1);
+    }
+}
+
 inline void Kill(pid_t pid) {
     ::kill(pid, SIGKILL);
     int status = 0;
