@@ -6,6 +6,8 @@
 #include "tamsel/core/data.h"
 #include "tamsel/core/runtime.h"
 #include "tamsel/core/storage.h"
+#include "tamsel/tween/synchronizer.h"
+#include "tamsel/tween/tween_manager.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -30,6 +32,8 @@ protected:
         engine::Routines::Reset();
         Tamsel::Runtime::ResetForTests();
         Tamsel::Data::ResetForTests();
+        Tamsel::TweenManager::ResetForTests();
+        Tamsel::TweenSynchronizer::Clear();
         std::filesystem::remove_all(folder);
         EXPECT_EQ(engine::Log::ErrorCount(), expectedErrors);
     }
