@@ -10,14 +10,14 @@
 namespace engine {
 
 enum class TrackProperty {
-    Position,    // vec3, local
-    Rotation,    // quat (x, y, z, w), local
-    Scale,       // vec3, local
-    MorphWeights,// one float per morph target of the mesh on the node, 0 to 100
-    Color,       // vec4, the node's renderer or graphic colour
-    Alpha,       // float, the node's renderer, graphic or group alpha
-    Active,      // float, >= 0.5 active
-    Float,       // float, a named property (propertyName) of the node's renderer material or component
+    Position,     // vec3, local
+    Rotation,     // quat (x, y, z, w), local
+    Scale,        // vec3, local
+    MorphWeights, // one float per morph target of the mesh on the node, 0 to 100
+    Color,        // vec4, the node's renderer or graphic colour
+    Alpha,        // float, the node's renderer, graphic or group alpha
+    Active,       // float, >= 0.5 active
+    Float,        // float, a named property (propertyName) of the node's renderer material or component
 };
 
 enum class Interpolation { Step, Linear, CubicSpline };

@@ -1,15 +1,12 @@
 #pragma once
-/// Easing curves shared by every tween in the game: f(t) maps progress in [0, 1] to eased progress.
-/// Most curves start at 0 and end at 1; the overshooting ones leave that range, and Parabolic and Sine
-/// come back to 0 at the end (a pulse). Arithmetic is single precision; sines and powers are computed in
-/// double precision and rounded back.
-#include <functional>
+/// Easing curves, shared by the game's tweens and the framework's. Every curve maps a fraction t (not clamped)
+/// to an eased fraction with f(0) = 0 and f(1) = 1, except Parabolic and Sine, which return to 0 at t = 1.
+#include <cstdint>
 
 namespace engine {
 
-enum class Ease {
-    CustomCurve = -1,
-    Linear = 0,
+enum class Ease : std::int32_t {
+    Linear,
     InSine,
     OutSine,
     InOutSine,
@@ -40,7 +37,7 @@ enum class Ease {
     InBounce,
     OutBounce,
     InOutBounce,
-    Accelerate,
+    Accelerate, // the seven strength curves take a strength from 0 to 1
     Decelerate,
     AccelerateDecelerate,
     Anticipate,
@@ -51,28 +48,15 @@ enum class Ease {
     Sine,
 };
 
-namespace ease {
+inline constexpr int kEaseCount = 40;
+/// The strength that a plain Ease choice gives the strength curves.
+inline constexpr float kDefaultEaseStrength = 0.5f;
 
-/// Number of curves with a table entry (Linear .. Sine).
-inline constexpr int kCount = 40;
-/// Strength used by the seven strength curves when none is given.
-inline constexpr float kDefaultStrength = 0.5f;
+/// The eased fraction of curve `ease` at t. Values outside the enumeration ease linearly.
+float EaseCurve(Ease ease, float t, float strength = kDefaultEaseStrength);
+/// a + (b - a) * EaseCurve(ease, t).
+inline float EaseValue(Ease ease, float a, float b, float t) { return a + (b - a) * EaseCurve(ease, t); }
+/// True for the curves that read a strength.
+inline constexpr bool HasStrength(Ease ease) { return ease >= Ease::Accelerate && ease <= Ease::Bounce; }
 
-/// The curve of `e` at t with strength k (only the strength curves read k). Values outside 0..39 are Linear.
-[[nodiscard]] float Evaluate(Ease e, float t, float k = kDefaultStrength);
-
-/// The strength curves, for callers that want their own strength.
-[[nodiscard]] float Accelerate(float t, float k);
-[[nodiscard]] float Decelerate(float t, float k);
-[[nodiscard]] float AccelerateDecelerate(float t, float k);
-[[nodiscard]] float Anticipate(float t, float k);
-[[nodiscard]] float Overshoot(float t, float k);
-[[nodiscard]] float AnticipateOvershoot(float t, float k);
-[[nodiscard]] float Bounce(float t, float k);
-[[nodiscard]] float OutBounce(float t);
-
-/// Approximate equality of the curves' end tests: a relative millionth, with a tiny floor near zero.
-[[nodiscard]] bool Approximately(float a, float b);
-
-} // namespace ease
 } // namespace engine

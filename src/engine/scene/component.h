@@ -21,6 +21,8 @@ namespace engine {
 class Object;
 class Transform;
 class TypeInfo;
+class TweenMaker;
+class TimerMaker;
 
 class Component : public Tracked {
 public:
@@ -50,6 +52,9 @@ public:
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle handle) { Routines::Stop(handle); }
     void StopAllRoutines() { Routines::StopAll(*this); }
+    /// Tweens and timers owned by this component (include engine/animation/tween.h to use them).
+    [[nodiscard]] TweenMaker Tweens() const;
+    [[nodiscard]] TimerMaker Timers() const;
 
     // Lifecycle. Public so that the registry can see them; only the engine calls them.
     virtual void Awake() {}

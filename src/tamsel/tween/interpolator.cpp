@@ -1,15 +1,23 @@
 #include "tamsel/tween/interpolator.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
 namespace Tamsel {
 
+bool Approximately(float a, float b) {
+    const float tolerance =
+        std::max(0.000001f * std::max(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::denorm_min() * 8);
+    return std::fabs(b - a) < tolerance;
+}
+
 EaseDelegate Interpolator::Get(Ease ease) {
     const int e = static_cast<int>(ease);
-    if (e < 1 || e >= engine::ease::kCount) return [](float a, float b, float t) { return a + (b - a) * t; };
-    return [ease](float a, float b, float t) { return a + (b - a) * engine::ease::Evaluate(ease, t); };
+    if (e < 1 || e >= engine::kEaseCount) return [](float a, float b, float t) { return a + (b - a) * t; };
+    return [ease](float a, float b, float t) { return engine::EaseValue(ease, a, b, t); };
 }
 
 EaseDelegate Interpolator::Get(AnimationCurve curve) {
@@ -17,13 +25,13 @@ EaseDelegate Interpolator::Get(AnimationCurve curve) {
 }
 
 float Interpolator::operator[](float t) const {
-    if (ease == Ease::CustomCurve) {
+    if (ease == EaseCustomCurve) {
         if (!customCurve) throw std::invalid_argument("the interpolator has no custom curve");
         return customCurve(t);
     }
     const int e = static_cast<int>(ease);
-    if (e < 0 || e >= engine::ease::kCount) throw std::out_of_range("ease: " + std::to_string(e));
-    return engine::ease::Evaluate(ease, t, strength);
+    if (e < 0 || e >= engine::kEaseCount) throw std::out_of_range("ease: " + std::to_string(e));
+    return engine::EaseCurve(ease, t, strength);
 }
 
 namespace AngleUtils {

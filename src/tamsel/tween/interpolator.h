@@ -10,6 +10,10 @@
 namespace Tamsel {
 
 using engine::Ease;
+/// The ease value that selects an Interpolator's own curve.
+inline constexpr Ease EaseCustomCurve = static_cast<Ease>(-1);
+/// Approximate equality of floats: a relative millionth, with a tiny floor near zero.
+[[nodiscard]] bool Approximately(float a, float b);
 /// (a, b, t) -> eased value between a and b.
 using EaseDelegate = std::function<float(float, float, float)>;
 /// A designer's curve of progress, evaluated at t.

@@ -9,7 +9,7 @@ namespace Tamsel {
 std::string TweenSynchronizer::GetDefaultSyncKey(const TweenPtr& tween) {
     if (!tween) return "";
     const float duration = tween->GetDuration();
-    if (engine::ease::Approximately(duration, 0)) engine::Log::Warn("A Tween with a Duration of 0 was specified");
+    if (Approximately(duration, 0)) engine::Log::Warn("A Tween with a Duration of 0 was specified");
     return fmt::format("duration_{}", duration);
 }
 

@@ -56,7 +56,7 @@ float Tween::GetNormalizedProgress() {
 Tween& Tween::SetTimeScale(float timeScale, Tamsel::TimeMode timeMode) {
     timeMode_ = timeMode;
     OnTimeModeChange(timeMode);
-    if (!engine::ease::Approximately(timeScale, timeScale_)) {
+    if (!Approximately(timeScale, timeScale_)) {
         timeScale_ = timeScale;
         OnTimeScaleChange(timeScale);
         const auto callbacks = onTimeScaleChanged_;
@@ -88,7 +88,7 @@ Tween& Tween::SetEase(const AnimationCurve& curve) {
 }
 
 Tween& Tween::SetEase(const Interpolator& interpolator) {
-    return interpolator.ease == Ease::CustomCurve ? SetEase(interpolator.customCurve) : SetEase(interpolator.ease);
+    return interpolator.ease == EaseCustomCurve ? SetEase(interpolator.customCurve) : SetEase(interpolator.ease);
 }
 
 Tween& Tween::SetLoops(int loops, ResetMode resetMode) {

@@ -9,7 +9,7 @@ using namespace Tamsel;
 TEST(Interpolators, EaseFunctionsSpanTheirValues) {
     EXPECT_FLOAT_EQ(Interpolator::Get(Ease::Accelerate)(0, 10, 0.5f), 2.5f);
     EXPECT_FLOAT_EQ(Interpolator::Get(Ease::Decelerate)(0, 10, 0.5f), 7.5f);
-    EXPECT_FLOAT_EQ(Interpolator::Get(Ease::CustomCurve)(0, 10, 0.3f), 3);
+    EXPECT_FLOAT_EQ(Interpolator::Get(EaseCustomCurve)(0, 10, 0.3f), 3);
     EXPECT_FLOAT_EQ(Interpolator::Get(static_cast<Ease>(40))(0, 10, 0.3f), 3);
     EXPECT_FLOAT_EQ(Interpolator::Get(Ease::Parabolic)(2, 6, 1), 2);
     const auto linear = Interpolator::Get(Ease::Linear);
