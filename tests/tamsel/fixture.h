@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
 #include "engine/scene/world.h"
+#include "engine/storage/preferences.h"
 #include "tamsel/core/data.h"
 #include "tamsel/core/runtime.h"
 #include "tamsel/core/storage.h"
@@ -25,7 +26,7 @@ protected:
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         Tamsel::Data::SetPersistentDataPath(folder);
-        Tamsel::Storage::SetStore(nullptr);
+        engine::Preferences::DeleteAll();
     }
     void TearDown() override {
         engine::World::Main().Clear();

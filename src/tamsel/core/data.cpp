@@ -1,15 +1,13 @@
 #include "tamsel/core/data.h"
 
 #include "engine/core/log.h"
+#include "engine/storage/files.h"
 #include "tamsel/core/runtime.h"
 #include "tamsel/util/c_files.h"
 
 #include <cerrno>
-#include <chrono>
-#include <fcntl.h>
 #include <fstream>
 #include <system_error>
-#include <unistd.h>
 
 namespace Tamsel {
 namespace {
@@ -57,31 +55,6 @@ std::map<std::string, Data::DataSegment> Decode(const Bytes& in) {
     return map;
 }
 
-void SyncedWrite(const std::filesystem::path& path, const Bytes& bytes) {
-    const std::filesystem::path temp = path.string() + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) throw std::system_error(errno, std::generic_category(), "cannot write " + temp.string());
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int e = errno;
-            ::close(fd);
-            throw std::system_error(e, std::generic_category(), "cannot write " + temp.string());
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0)
-        throw std::system_error(errno, std::generic_category(), "cannot sync " + temp.string());
-    std::filesystem::rename(temp, path);
-    const int dir = ::open(path.parent_path().empty() ? "." : path.parent_path().c_str(), O_RDONLY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-}
-
 const Action<bool>& FocusHandler() {
     static const Action<bool> handler = MakeAction<bool>([](bool focused) {
         if (!focused) Data::Save();
@@ -121,10 +94,8 @@ std::map<std::string, Data::DataSegment> Data::ReadFile(const std::filesystem::p
         return Decode(bytes);
     } catch (const std::runtime_error& damage) {
         // Set the file aside rather than overwrite it at the next save: it may still be worth a look.
-        const auto stamp = std::chrono::system_clock::now().time_since_epoch() / std::chrono::seconds(1);
-        const std::filesystem::path aside = fmt::format("{}.damaged-{}", path.string(), stamp);
         file.close();
-        std::filesystem::rename(path, aside);
+        const std::filesystem::path aside = engine::Files::SetAside(path);
         engine::Log::Warn("The save file {} could not be read ({}); it was moved to {} and the game starts afresh.",
                           path.string(), damage.what(), aside.string());
         return {};
@@ -135,7 +106,8 @@ void Data::Load() { datas_ = ReadFile(path_); }
 
 void Data::Save() {
     if (!OnSaveEvent.Empty()) OnSaveEvent.Raise();
-    SyncedWrite(path_, Encode(datas_));
+    const Bytes bytes = Encode(datas_);
+    engine::Files::WriteAtomic(path_, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 void Data::ChangeProfile(std::int32_t profile) {

@@ -1,10 +1,10 @@
 #include "tamsel/core/storage.h"
 
+#include "engine/storage/preferences.h"
+
 #include <charconv>
 #include <ctime>
-#include <map>
 #include <stdexcept>
-#include <variant>
 
 namespace Tamsel {
 namespace {
@@ -31,33 +31,6 @@ std::int64_t LocalOffsetTicks(Clock::time_point t) {
     std::tm local{};
     localtime_r(&seconds, &local);
     return static_cast<std::int64_t>(local.tm_gmtoff) * DateTimeValue::kTicksPerSecond;
-}
-
-class MemoryStore final : public PreferenceStore {
-public:
-    std::optional<std::int64_t> GetInt(const std::string& key) const override { return Get<std::int64_t>(key); }
-    std::optional<double> GetFloat(const std::string& key) const override { return Get<double>(key); }
-    std::optional<std::string> GetString(const std::string& key) const override { return Get<std::string>(key); }
-    void SetInt(const std::string& key, std::int64_t value) override { values_[key] = value; }
-    void SetFloat(const std::string& key, double value) override { values_[key] = value; }
-    void SetString(const std::string& key, const std::string& value) override { values_[key] = value; }
-    bool HasKey(const std::string& key) const override { return values_.contains(key); }
-    void DeleteKey(const std::string& key) override { values_.erase(key); }
-    void DeleteAll() override { values_.clear(); }
-    void Save() override {}
-
-private:
-    template <class T> std::optional<T> Get(const std::string& key) const {
-        auto it = values_.find(key);
-        if (it == values_.end() || !std::holds_alternative<T>(it->second)) return std::nullopt;
-        return std::get<T>(it->second);
-    }
-    std::map<std::string, std::variant<std::int64_t, double, std::string>> values_;
-};
-
-std::shared_ptr<PreferenceStore>& Store() {
-    static std::shared_ptr<PreferenceStore> store = std::make_shared<MemoryStore>();
-    return store;
 }
 
 } // namespace
@@ -92,22 +65,20 @@ DateTimeValue DateTimeValue::FromBinary(std::int64_t binary) {
     return v;
 }
 
-void Storage::SetStore(std::shared_ptr<PreferenceStore> store) {
-    Store() = store ? std::move(store) : std::make_shared<MemoryStore>();
-}
-
 std::int32_t Storage::GetInt(const std::string& key, std::int32_t defaultValue) {
-    return static_cast<std::int32_t>(Store()->GetInt(key).value_or(defaultValue));
+    return engine::Preferences::GetInt(key, defaultValue);
 }
-void Storage::SetInt(const std::string& key, std::int32_t value) { Store()->SetInt(key, value); }
+void Storage::SetInt(const std::string& key, std::int32_t value) { engine::Preferences::SetInt(key, value); }
 float Storage::GetFloat(const std::string& key, float defaultValue) {
-    return static_cast<float>(Store()->GetFloat(key).value_or(defaultValue));
+    return engine::Preferences::GetFloat(key, defaultValue);
 }
-void Storage::SetFloat(const std::string& key, float value) { Store()->SetFloat(key, value); }
+void Storage::SetFloat(const std::string& key, float value) { engine::Preferences::SetFloat(key, value); }
 std::string Storage::GetString(const std::string& key, const std::string& defaultValue) {
-    return Store()->GetString(key).value_or(defaultValue);
+    return engine::Preferences::GetString(key, defaultValue);
 }
-void Storage::SetString(const std::string& key, const std::string& value) { Store()->SetString(key, value); }
+void Storage::SetString(const std::string& key, const std::string& value) {
+    engine::Preferences::SetString(key, value);
+}
 bool Storage::GetBool(const std::string& key, bool defaultValue) { return GetInt(key, defaultValue ? 1 : 0) == 1; }
 void Storage::SetBool(const std::string& key, bool value) { SetInt(key, value ? 1 : 0); }
 
@@ -125,9 +96,9 @@ void Storage::SetTime(const std::string& key, const DateTimeValue& value) {
     SetString(key, std::to_string(value.ToBinary()));
 }
 
-bool Storage::HasKey(const std::string& key) { return Store()->HasKey(key); }
-void Storage::DeleteKey(const std::string& key) { Store()->DeleteKey(key); }
-void Storage::DeleteAll() { Store()->DeleteAll(); }
-void Storage::Save() { Store()->Save(); }
+bool Storage::HasKey(const std::string& key) { return engine::Preferences::HasKey(key); }
+void Storage::DeleteKey(const std::string& key) { engine::Preferences::DeleteKey(key); }
+void Storage::DeleteAll() { engine::Preferences::DeleteAll(); }
+void Storage::Save() { engine::Preferences::Save(); }
 
 } // namespace Tamsel

@@ -5,8 +5,6 @@
 /// 62 bits, the kind in the top two). Setters do not flush; Save does.
 #include <chrono>
 #include <cstdint>
-#include <memory>
-#include <optional>
 #include <string>
 
 namespace Tamsel {
@@ -31,27 +29,8 @@ struct DateTimeValue {
     static DateTimeValue FromBinary(std::int64_t binary);
 };
 
-/// The key-value store under Storage. The game's start-up hands it the player's preferences.
-class PreferenceStore {
-public:
-    virtual ~PreferenceStore() = default;
-    [[nodiscard]] virtual std::optional<std::int64_t> GetInt(const std::string& key) const = 0;
-    [[nodiscard]] virtual std::optional<double> GetFloat(const std::string& key) const = 0;
-    [[nodiscard]] virtual std::optional<std::string> GetString(const std::string& key) const = 0;
-    virtual void SetInt(const std::string& key, std::int64_t value) = 0;
-    virtual void SetFloat(const std::string& key, double value) = 0;
-    virtual void SetString(const std::string& key, const std::string& value) = 0;
-    [[nodiscard]] virtual bool HasKey(const std::string& key) const = 0;
-    virtual void DeleteKey(const std::string& key) = 0;
-    virtual void DeleteAll() = 0;
-    virtual void Save() = 0;
-};
-
 class Storage {
 public:
-    /// The store used from now on; until one is given, values live in memory for the run.
-    static void SetStore(std::shared_ptr<PreferenceStore> store);
-
     [[nodiscard]] static std::int32_t GetInt(const std::string& key, std::int32_t defaultValue = 0);
     static void SetInt(const std::string& key, std::int32_t value);
     [[nodiscard]] static float GetFloat(const std::string& key, float defaultValue = 0);
