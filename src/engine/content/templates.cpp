@@ -211,6 +211,7 @@ void ApplyObjectKeys(const Node& spec, Object& o, FileContext& ctx, bool isPatch
             const TypeInfo* kind = o.transform().Type();
             if (!kind || !kind->IsA(RectType(value))) throw ContentError(value, "'" + o.Name() + "' has no rectangle");
             DecodeComponent(o.transform(), value, ctx, false);
+            o.transform().OnFieldsLoaded();
         } else if (key == "components") {
             if (!value.IsSequence()) throw ContentError(value, "expected a list of components");
             for (const Node& entry : value.Items()) {
@@ -304,6 +305,7 @@ Object& CloneTree(const Object& original, Transform* parent, bool asTemplate) {
         type->ForEachField([&](const FieldInfo& f) {
             f.copy(f.address(static_cast<Component*>(p.to)), f.address(const_cast<Component*>(p.from)), remap);
         });
+        if (auto* t = dynamic_cast<Transform*>(p.to)) t->OnFieldsLoaded();
     }
     if (asTemplate) {
         if (parent) root->transform().SetParent(parent, false);

@@ -8,6 +8,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/owner.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <deque>

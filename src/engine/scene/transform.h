@@ -66,6 +66,10 @@ public:
     /// renderers compare it with what they saw last.
     [[nodiscard]] std::uint64_t ChangeVersion() const { return version_; }
 
+    /// The loader wrote this transform's fields directly (decoded or copied); a derived transform rebuilds the
+    /// placement that depends on them. Parents hear it before their children.
+    virtual void OnFieldsLoaded() {}
+
 protected:
     /// Hooks for derived transforms (the interface's rectangles).
     virtual void OnParentChanged() {}

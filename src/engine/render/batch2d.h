@@ -1,0 +1,73 @@
+#pragma once
+/// Textured, coloured quads drawn in submission order with as few draw calls as possible: the route of the
+/// interface (images, nine-slices, text) and of sprites. A batch is flushed only when the texture of either
+/// kind changes (an RGBA picture and an R8 glyph atlas can share one draw) or when End() is called.
+///
+/// Clip rectangles are in the world x/y plane of the quads (a canvas stands flat under its camera); pixels
+/// outside are discarded, so clipping never breaks a batch.
+#include "engine/core/math.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Texture;
+
+/// A quad: corners in world space counter-clockwise from bottom-left, and their texture coordinates
+/// (v = 0 at the top row of the picture).
+struct Quad2D {
+    vec3 corners[4];
+    vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    Color color = Color::White();
+};
+
+/// No clip: everything passes.
+inline constexpr Rect kNoClip{-1e30f, -1e30f, 2e30f, 2e30f};
+
+class Batch2D {
+public:
+    /// The shared batch; valid while a Display is open.
+    static Batch2D& Get();
+
+    /// Starts a run with this camera's view-projection. Draws between Begin and End.
+    void Begin(const mat4& viewProjection);
+    /// The clip for following quads, in world x/y; kNoClip to stop clipping.
+    void SetClip(const Rect& worldClip) { clip_ = worldClip; }
+    [[nodiscard]] const Rect& Clip() const { return clip_; }
+    /// One quad; a null texture draws the solid colour. An R8 texture tints its coverage with the colour.
+    void Draw(const Quad2D& quad, const Texture* texture);
+    /// The same with a colour per corner (gradients along lines and trails); quad.color is ignored.
+    void Draw(const Quad2D& quad, const Texture* texture, const Color (&cornerColors)[4]);
+    /// An axis-aligned rectangle at depth z, uv rect in texture coordinates (v down).
+    void DrawRect(const Rect& rect, float z, const Rect& uv, Color color, const Texture* texture);
+    /// Sends what is queued.
+    void Flush();
+    void End();
+
+    Batch2D(const Batch2D&) = delete;
+    Batch2D& operator=(const Batch2D&) = delete;
+    ~Batch2D();
+
+    struct Vertex {
+        vec3 position;
+        vec2 uv;
+        std::uint32_t color;
+        vec4 clip;  // min x, min y, max x, max y
+        float mode; // 0 picture, 1 coverage
+    };
+
+private:
+    Batch2D();
+    friend class Display;
+    std::vector<Vertex> vertices_;
+    const Texture* picture_ = nullptr;
+    const Texture* coverage_ = nullptr;
+    Rect clip_ = kNoClip;
+    mat4 viewProjection_{1};
+    unsigned program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0;
+    int uViewProjection_ = -1;
+    bool begun_ = false;
+};
+
+} // namespace engine

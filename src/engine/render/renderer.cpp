@@ -1,0 +1,125 @@
+#include "engine/render/renderer.h"
+
+#include "engine/content/type.h"
+#include "engine/render/batch2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/render_target.h"
+#include "engine/render/sky.h"
+#include "engine/scene/object.h"
+
+#include <GLES3/gl3.h>
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+std::vector<Renderer*> g_renderers;
+Renderer::PoseSource g_poses;
+
+struct Entry {
+    Renderer* renderer;
+    float distance;
+};
+std::vector<Entry> g_queue; // reused every frame: a steady frame allocates nothing
+
+void DrawCamera(Camera& camera) {
+    Rect px = camera.PixelRect();
+    auto x = static_cast<GLint>(px.x), y = static_cast<GLint>(px.y);
+    auto w = static_cast<GLsizei>(px.width), h = static_cast<GLsizei>(px.height);
+    glViewport(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+    glDepthMask(GL_TRUE);
+    if (camera.clear == CameraClear::SolidColor) {
+        Color c = camera.backgroundColor;
+        glClearColor(c.r, c.g, c.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (camera.clear == CameraClear::Sky) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+        DrawSky(camera.skyTop, camera.skyBottom);
+    } else {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+
+    RenderContext ctx{camera, camera.ViewMatrix(),           camera.ProjectionMatrix(),
+                      {},     camera.transform().Position(), Batch2D::Get()};
+    ctx.viewProjection = ctx.projection * ctx.view;
+    vec3 forward = camera.transform().Forward();
+    g_queue.clear();
+    for (Renderer* r : g_renderers) {
+        if (!(camera.cullingMask & (1u << static_cast<unsigned>(r->object().Layer())))) continue;
+        g_queue.push_back({r, glm::dot(r->transform().Position() - ctx.cameraPosition, forward)});
+    }
+    std::stable_sort(g_queue.begin(), g_queue.end(), [](const Entry& a, const Entry& b) {
+        int qa = a.renderer->Queue(), qb = b.renderer->Queue();
+        bool ta = qa >= kTransparentQueue, tb = qb >= kTransparentQueue;
+        if (ta != tb) return !ta;
+        if (!ta) return qa != qb ? qa < qb : a.distance < b.distance;
+        if (qa != qb) return qa < qb;
+        if (a.renderer->sortingLayer != b.renderer->sortingLayer)
+            return a.renderer->sortingLayer < b.renderer->sortingLayer;
+        if (a.renderer->sortingOrder != b.renderer->sortingOrder)
+            return a.renderer->sortingOrder < b.renderer->sortingOrder;
+        return a.distance > b.distance;
+    });
+    ctx.batch.Begin(ctx.viewProjection);
+    for (const Entry& e : g_queue)
+        e.renderer->Render(ctx);
+    ctx.batch.End();
+    glDisable(GL_SCISSOR_TEST);
+}
+
+} // namespace
+
+void Renderer::Describe(engine::Type<Renderer>& type) {
+    type.Field("sortingLayer", &Renderer::sortingLayer).Field("sortingOrder", &Renderer::sortingOrder);
+}
+
+void Renderer::OnEnable() { g_renderers.push_back(this); }
+void Renderer::OnDisable() { std::erase(g_renderers, this); }
+
+mat4 Renderer::DrawMatrix() const {
+    mat4 pose;
+    if (g_poses && g_poses(transform(), pose)) return pose;
+    return transform().LocalToWorld();
+}
+
+void Renderer::SetPoseSource(PoseSource source) { g_poses = std::move(source); }
+
+void RenderPipeline::DrawFrame(bool present) {
+    if (!Display::IsOpen()) return;
+    Display::BeginFrame();
+    for (Camera* camera : Camera::AllInOrder()) {
+        if (RenderTarget* target = camera->TargetTexture()) {
+            target->Bind();
+            DrawCamera(*camera);
+            target->Resolve();
+            Display::BindFrame();
+        } else {
+            DrawCamera(*camera);
+        }
+    }
+    Display::EndFrame(present);
+}
+
+std::shared_ptr<Texture> CaptureCamera(Camera& camera, int width, int height) {
+    if (!Display::IsOpen()) return nullptr;
+    RenderTarget target(width, height, 4);
+    RenderTarget* previous = camera.TargetTexture();
+    camera.SetTargetTexture(&target);
+    target.Bind();
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    DrawCamera(camera);
+    target.Resolve();
+    camera.SetTargetTexture(previous);
+    Display::BindFrame();
+    // Read back so that rows run top to bottom like every other picture.
+    return Texture::FromImage(target.Read());
+}
+
+ENGINE_TYPE(Renderer)
+
+} // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+/// The base of everything a camera draws. A renderer is drawn by each camera whose culling mask holds its
+/// object's layer. Opaque renderers (queue below kTransparentQueue) draw first, front to back; then transparent
+/// ones by sorting layer, sorting order, then back to front. The interface's canvas is a renderer too: its
+/// Render walks its hierarchy and feeds Batch2D, so interface quads come out in hierarchy order.
+///
+/// Drawing happens only in the Draw phase. Bodies are drawn at their interpolated pose: physics may install a
+/// pose source (SetPoseSource) that answers a transform's pose between the last two steps.
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+
+#include <functional>
+
+namespace engine {
+
+class Camera;
+template <class T> class Type;
+class Batch2D;
+class Transform;
+
+inline constexpr int kGeometryQueue = 2000;
+inline constexpr int kTransparentQueue = 3000;
+inline constexpr int kOverlayQueue = 4000;
+
+struct RenderContext {
+    const Camera& camera;
+    mat4 view{1};
+    mat4 projection{1};
+    mat4 viewProjection{1};
+    vec3 cameraPosition{0};
+    Batch2D& batch;
+    /// Direction the light travels, in world space, and its colour (one directional light).
+    vec3 lightDirection{0.5f, -0.5f, 0.7f};
+    Color lightColor = Color::White();
+};
+
+class Renderer : public Component {
+public:
+    int sortingLayer = 0;
+    int sortingOrder = 0;
+
+    static void Describe(engine::Type<Renderer>& type);
+
+    /// Draws for one camera. Draw calls go through Batch2D or count themselves in RenderStats.
+    virtual void Render(RenderContext& context) = 0;
+    /// Render queue: opaque below kTransparentQueue.
+    [[nodiscard]] virtual int Queue() const { return kTransparentQueue; }
+
+    /// The world matrix to draw with: the pose source's interpolated pose when it has one, else the transform.
+    [[nodiscard]] mat4 DrawMatrix() const;
+
+    using PoseSource = std::function<bool(const Transform&, mat4& pose)>;
+    /// Physics installs this to have bodies drawn between steps (World::PhysicsAlpha); empty to remove.
+    static void SetPoseSource(PoseSource source);
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+/// The Draw phase: every camera in depth order, into the window's offscreen target, then presented.
+/// Installed by Display::Open; the playtest turns World drawing on only for pictures.
+class RenderPipeline {
+public:
+    /// Draws one frame now (cameras, present). World's Draw hook calls it.
+    static void DrawFrame(bool present = true);
+};
+
+} // namespace engine

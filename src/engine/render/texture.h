@@ -1,0 +1,60 @@
+#pragma once
+/// Pictures on the graphics device. A texture is RGBA8 (pictures, render targets) or R8 (glyph atlases, whose
+/// red channel is coverage). Textures load by path through engine::Assets ("pictures/x.png"); PNG and JPG.
+#include "engine/core/math.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class TextureFormat { Rgba8, R8 };
+enum class TextureFilter { Linear, Nearest };
+
+/// Pixels in memory, rows top to bottom, RGBA8.
+struct PixelImage {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> pixels;
+    [[nodiscard]] Color At(int x, int y) const;
+    /// Writes a PNG; false (and an error in the log) when the file cannot be written.
+    bool SavePng(const std::string& path) const;
+};
+
+class Texture {
+public:
+    /// A texture of the given size; pixels (rows top to bottom) may be empty for an uninitialised one.
+    /// Needs an open Display.
+    Texture(int width, int height, TextureFormat format, std::span<const std::uint8_t> pixels = {},
+            TextureFilter filter = TextureFilter::Linear);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    /// Decodes a PNG or JPG file; a ContentError naming the file when it cannot.
+    static std::shared_ptr<Texture> LoadFile(const std::string& fullPath, const std::string& displayName);
+    static std::shared_ptr<Texture> FromImage(const PixelImage& image);
+    /// A 1x1 white texture, for untextured quads.
+    static Texture& White();
+
+    /// Replaces a region (glyph atlas growth); rows top to bottom, in this texture's format.
+    void Update(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
+
+    [[nodiscard]] int Width() const { return width_; }
+    [[nodiscard]] int Height() const { return height_; }
+    [[nodiscard]] ivec2 Size() const { return {width_, height_}; }
+    [[nodiscard]] TextureFormat Format() const { return format_; }
+    /// The device name; for the render module.
+    [[nodiscard]] unsigned Id() const { return id_; }
+
+private:
+    friend class RenderTarget;
+    Texture() = default;
+    unsigned id_ = 0;
+    int width_ = 0, height_ = 0;
+    TextureFormat format_ = TextureFormat::Rgba8;
+};
+
+} // namespace engine

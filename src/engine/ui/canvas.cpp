@@ -1,0 +1,131 @@
+#include "engine/ui/canvas.h"
+
+#include "engine/input/input.h"
+#include "engine/scene/object.h"
+#include "engine/ui/event_system.h"
+
+#include <cmath>
+
+namespace engine {
+
+void Canvas::Describe(engine::Type<Canvas>& type) {
+    type.Field("referenceResolution", &Canvas::referenceResolution)
+        .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+        .Field("camera", &Canvas::camera)
+        .Field("planeDistance", &Canvas::planeDistance)
+        .Field("viewHeight", &Canvas::viewHeight)
+        .Field("overrideSorting", &Canvas::overrideSorting);
+}
+
+bool Canvas::IsRoot() const {
+    Transform* p = transform().Parent();
+    return !p || !p->object().GetComponentInParent<Canvas>(true);
+}
+
+Canvas& Canvas::RootCanvas() {
+    Canvas* root = this;
+    for (Transform* t = transform().Parent(); t; t = t->Parent())
+        if (auto* c = t->object().GetComponent<Canvas>()) root = c;
+    return *root;
+}
+
+int Canvas::EffectiveSortingOrder() {
+    for (Transform* t = &transform(); t; t = t->Parent())
+        if (auto* c = t->object().GetComponent<Canvas>(); c && (c->overrideSorting || c->IsRoot()))
+            return c->sortingOrder;
+    return sortingOrder;
+}
+
+void Canvas::View(vec2& screen, float& worldPerPixel) {
+    if (Camera* cam = camera.Get()) {
+        Rect px = cam->PixelRect();
+        screen = {px.width, px.height};
+        float height = cam->projection == Projection::Orthographic
+                           ? 2 * cam->orthographicSize
+                           : 2 * planeDistance * std::tan(cam->fieldOfView * 0.5f * kDegToRad);
+        worldPerPixel = height / std::max(screen.y, 1.f);
+        return;
+    }
+    screen = Input::ScreenSize();
+    worldPerPixel = viewHeight / std::max(screen.y, 1.f);
+}
+
+float Canvas::ScaleFactor() const {
+    vec2 screen = Input::ScreenSize();
+    if (Camera* cam = camera.Get()) screen = {cam->PixelRect().width, cam->PixelRect().height};
+    // Blending in log space keeps a screen twice as wide and half as tall at scale one.
+    float w = std::log2(screen.x / referenceResolution.x);
+    float h = std::log2(screen.y / referenceResolution.y);
+    return std::exp2(w + (h - w) * matchWidthOrHeight);
+}
+
+void Canvas::Awake() {
+    EventSystem::Install();
+    Refresh();
+}
+
+void Canvas::Refresh() {
+    if (!IsRoot()) return;
+    vec2 screen;
+    float worldPerPixel;
+    View(screen, worldPerPixel);
+    if (Camera* cam = camera.Get()) {
+        vec3 at = cam->transform().Position() + cam->transform().Forward() * planeDistance;
+        if (transform().Position() != at) transform().SetPosition(at);
+        if (transform().Rotation() != cam->transform().Rotation()) transform().SetRotation(cam->transform().Rotation());
+    }
+    if (screen == lastScreen_ && worldPerPixel == lastWorldPerPixel_) return;
+    lastScreen_ = screen;
+    lastWorldPerPixel_ = worldPerPixel;
+    auto* rect = RectOf(object());
+    if (!rect) return;
+    float scale = ScaleFactor();
+    rect->SetAnchorMin(vec2(0.5f));
+    rect->SetAnchorMax(vec2(0.5f));
+    rect->SetSizeDelta(screen / scale);
+    rect->SetLocalScale(vec3(worldPerPixel * scale, worldPerPixel * scale, worldPerPixel * scale));
+}
+
+vec2 Canvas::ScreenToWorld(vec2 screen) {
+    Canvas& root = RootCanvas();
+    root.Refresh();
+    if (Camera* cam = root.camera.Get()) return vec2(cam->ScreenToWorldPoint({screen, root.planeDistance}));
+    vec2 size;
+    float worldPerPixel;
+    root.View(size, worldPerPixel);
+    return vec2(root.transform().Position()) + (screen - size * 0.5f) * worldPerPixel;
+}
+
+vec2 Canvas::WorldToScreen(vec2 world) {
+    Canvas& root = RootCanvas();
+    if (Camera* cam = root.camera.Get()) return vec2(cam->WorldToScreenPoint({world, root.transform().Position().z}));
+    vec2 size;
+    float worldPerPixel;
+    root.View(size, worldPerPixel);
+    return (world - vec2(root.transform().Position())) / worldPerPixel + size * 0.5f;
+}
+
+void CanvasGroup::Describe(engine::Type<CanvasGroup>& type) {
+    type.Field("alpha", &CanvasGroup::alpha)
+        .Field("interactable", &CanvasGroup::interactable)
+        .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
+        .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
+}
+
+CanvasGroup::Effective CanvasGroup::Of(const Object& o) {
+    Effective e;
+    for (const Transform* t = &o.transform(); t; t = t->Parent()) {
+        auto* g = t->object().GetComponent<CanvasGroup>();
+        if (!g || !g->Enabled()) continue;
+        e.alpha *= g->alpha;
+        e.interactable &= g->interactable;
+        e.blocksRaycasts &= g->blocksRaycasts;
+        if (g->ignoreParentGroups) break;
+    }
+    return e;
+}
+
+ENGINE_TYPE(Canvas, Renderer)
+ENGINE_TYPE(CanvasGroup)
+
+} // namespace engine

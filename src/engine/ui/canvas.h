@@ -1,0 +1,77 @@
+#pragma once
+/// Canvases stand in world space in front of the interface camera, so that world-space things (flying coins,
+/// lit models inside popups) mix with them. A root canvas covers the screen: its rectangle is the screen in
+/// reference units and its scale turns those into world units. A nested canvas only changes the sorting.
+/// A canvas is a renderer: it draws its graphics in hierarchy order through the quad batch, a nested canvas
+/// with its own sorting drawing its subtree apart.
+#include "engine/core/math.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/component.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+
+class Canvas final : public Renderer {
+public:
+    /// The size the interface is designed at.
+    vec2 referenceResolution{1080, 1920};
+    /// 0 scales with the screen's width, 1 with its height, between blends them.
+    float matchWidthOrHeight = 0.5f;
+    /// The interface camera; without one the canvas stands at its own position and spans viewHeight.
+    Handle<Camera> camera;
+    /// Distance in front of the camera.
+    float planeDistance = 10;
+    /// World height seen when there is no camera.
+    float viewHeight = 19.2f;
+    /// A nested canvas sorts by its own order (Renderer::sortingOrder) only with this set.
+    bool overrideSorting = false;
+
+    static void Describe(engine::Type<Canvas>& type);
+
+    /// Recomputes size and scale from the screen; cheap when nothing changed.
+    void Refresh();
+    /// Reference units per screen pixel's inverse: screen pixels = reference units * ScaleFactor().
+    [[nodiscard]] float ScaleFactor() const;
+    [[nodiscard]] bool IsRoot() const;
+    [[nodiscard]] Canvas& RootCanvas();
+    /// The sorting order in force for this canvas's subtree.
+    [[nodiscard]] int EffectiveSortingOrder();
+    /// The point on the canvas plane under a screen point (pixels from the lower left).
+    [[nodiscard]] vec2 ScreenToWorld(vec2 screen);
+    [[nodiscard]] vec2 WorldToScreen(vec2 world);
+
+    void Awake() override;
+    void LateUpdate() override { Refresh(); }
+    void Render(RenderContext& context) override;
+    [[nodiscard]] int Queue() const override { return kOverlayQueue; }
+
+private:
+    /// Screen size in pixels and world units per pixel.
+    void View(vec2& screen, float& worldPerPixel);
+    vec2 lastScreen_{-1};
+    float lastWorldPerPixel_ = -1;
+};
+
+/// Fades and locks a subtree. Alphas multiply down nested groups; any non-interactable or non-blocking group
+/// above an element makes it so.
+class CanvasGroup final : public Component {
+public:
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    /// With this set, groups above do not count.
+    bool ignoreParentGroups = false;
+
+    static void Describe(engine::Type<CanvasGroup>& type);
+
+    /// The combined state of every group on and above an object.
+    struct Effective {
+        float alpha = 1;
+        bool interactable = true;
+        bool blocksRaycasts = true;
+    };
+    static Effective Of(const Object& o);
+};
+
+} // namespace engine

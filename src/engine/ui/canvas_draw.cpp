@@ -1,0 +1,212 @@
+// How canvases turn their graphics into batched quads.
+#include "engine/render/batch2d.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/effects.h"
+#include "engine/ui/font.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace engine {
+
+namespace {
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+Rect WorldBounds(const RectTransform& r) {
+    auto c = r.WorldCorners();
+    vec2 lo(c[0]), hi(c[0]);
+    for (const vec3& p : c) {
+        lo = glm::min(lo, vec2(p));
+        hi = glm::max(hi, vec2(p));
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+/// The glyph atlas on the device, re-sent when glyphs were added.
+const Texture& AtlasTexture() {
+    static std::unique_ptr<Texture> texture;
+    static std::uint64_t sent = 0;
+    GlyphAtlas& atlas = GlyphAtlas::Main();
+    if (!texture)
+        texture = std::make_unique<Texture>(GlyphAtlas::kSize, GlyphAtlas::kSize, TextureFormat::R8, atlas.Pixels());
+    else if (sent != atlas.Version())
+        texture->Update(0, 0, GlyphAtlas::kSize, GlyphAtlas::kSize, atlas.Pixels());
+    sent = atlas.Version();
+    return *texture;
+}
+
+void DrawShine(CanvasDraw& draw, const Graphic& g) {
+    for (const Transform* t = &g.transform(); t; t = t->Parent()) {
+        auto* shine = t->object().GetComponent<Shine>();
+        if (!shine || !shine->IsActiveAndEnabled()) continue;
+        float centre;
+        if (!shine->Band(centre)) return;
+        Rect r = g.rect().LocalRect();
+        Rect saved = draw.batch.Clip();
+        draw.batch.SetClip(Intersect(saved, WorldBounds(g.rect())));
+        float slant = std::tan(shine->angle * kDegToRad) * r.height;
+        float x = r.x + r.width * centre, half = r.width * shine->width * 0.5f;
+        const mat4& m = g.transform().LocalToWorld();
+        Quad2D q;
+        vec2 pts[4] = {{x - half - slant / 2, r.y},
+                       {x + half - slant / 2, r.y},
+                       {x + half + slant / 2, r.y + r.height},
+                       {x - half + slant / 2, r.y + r.height}};
+        for (int i = 0; i < 4; ++i)
+            q.corners[i] = vec3(m * vec4(pts[i], 0, 1));
+        Color c = shine->color;
+        c.a *= CanvasGroup::Of(g.object()).alpha;
+        const Color edge = c.WithAlpha(0);
+        // Soft at the band's edges: left corners clear, middle would need more quads; the batch blends per corner.
+        draw.batch.Draw(q, nullptr, {c, edge, edge, c});
+        draw.batch.SetClip(saved);
+        return;
+    }
+}
+
+void Walk(Transform& t, CanvasDraw& draw, Canvas& owner, bool isRoot) {
+    Object& o = t.object();
+    if (!o.ActiveInHierarchy()) return;
+    if (!isRoot)
+        if (auto* nested = o.GetComponent<Canvas>(); nested && nested->overrideSorting && nested != &owner) return;
+    if (CanvasGroup::Of(o).alpha <= 0) return;
+    Rect saved = draw.batch.Clip();
+    if (auto* mask = o.GetComponent<RectMask>(); mask && mask->IsActiveAndEnabled())
+        if (auto* r = dynamic_cast<RectTransform*>(&t)) draw.batch.SetClip(Intersect(saved, WorldBounds(*r)));
+    std::vector<Graphic*> graphics;
+    o.GetComponents(graphics);
+    for (Graphic* g : graphics)
+        if (g->IsActiveAndEnabled()) {
+            g->Draw(draw);
+            DrawShine(draw, *g);
+        }
+    for (Transform* c : t.Children())
+        Walk(*c, draw, owner, false);
+    draw.batch.SetClip(saved);
+}
+
+} // namespace
+
+float CanvasDraw::PixelsPerUnit(const Transform& t) const {
+    return worldPerPixel > 0 ? std::abs(t.LossyScale().y) / worldPerPixel : 0;
+}
+
+void CanvasDraw::Quad(const mat4& m, vec2 min, vec2 max, vec2 uvMin, vec2 uvMax, Color color, const Texture* texture) {
+    Quad2D q;
+    q.corners[0] = vec3(m * vec4(min.x, min.y, 0, 1));
+    q.corners[1] = vec3(m * vec4(max.x, min.y, 0, 1));
+    q.corners[2] = vec3(m * vec4(max.x, max.y, 0, 1));
+    q.corners[3] = vec3(m * vec4(min.x, max.y, 0, 1));
+    q.uvs[0] = {uvMin.x, uvMax.y};
+    q.uvs[1] = {uvMax.x, uvMax.y};
+    q.uvs[2] = {uvMax.x, uvMin.y};
+    q.uvs[3] = {uvMin.x, uvMin.y};
+    q.color = color;
+    batch.Draw(q, texture);
+}
+
+void CanvasDraw::Triangle(const mat4& m, vec2 a, vec2 b, vec2 c, vec2 uvA, vec2 uvB, vec2 uvC, Color color,
+                          const Texture* texture) {
+    Quad2D q;
+    q.corners[0] = vec3(m * vec4(a, 0, 1));
+    q.corners[1] = vec3(m * vec4(b, 0, 1));
+    q.corners[2] = vec3(m * vec4(c, 0, 1));
+    q.corners[3] = q.corners[2];
+    q.uvs[0] = uvA;
+    q.uvs[1] = uvB;
+    q.uvs[2] = uvC;
+    q.uvs[3] = uvC;
+    q.color = color;
+    batch.Draw(q, texture);
+}
+
+void Canvas::Render(RenderContext& context) {
+    if (!IsRoot() && !overrideSorting) return; // drawn by the canvas above
+    Refresh();
+    Canvas& root = RootCanvas();
+    vec2 screen;
+    float worldPerPixel;
+    root.View(screen, worldPerPixel);
+    CanvasDraw draw{context.batch, worldPerPixel};
+    context.batch.SetClip(kNoClip);
+    Walk(transform(), draw, *this, true);
+    context.batch.SetClip(kNoClip);
+}
+
+void Image::Draw(CanvasDraw& draw) {
+    Color c = DrawnColor();
+    if (c.a <= 0) return;
+    const Texture* texture = sprite ? sprite->GetTexture().get() : nullptr;
+    vec2 uv0 = sprite ? sprite->UvMin() : vec2(0), uv1 = sprite ? sprite->UvMax() : vec2(1);
+    // Quads carry uv with v up over the picture; the texture's v runs down.
+    auto toTexture = [&](vec2 uv) { return vec2(uv0.x + (uv1.x - uv0.x) * uv.x, uv1.y + (uv0.y - uv1.y) * uv.y); };
+    const mat4& m = transform().LocalToWorld();
+    if (type == ImageType::Filled && fillMethod == FillMethod::Radial360) {
+        auto fan = RadialFill();
+        Rect r = rect().LocalRect();
+        auto uvOf = [&](vec2 p) { return toTexture({(p.x - r.x) / r.width, (p.y - r.y) / r.height}); };
+        for (std::size_t i = 1; i + 1 < fan.size(); ++i)
+            draw.Triangle(m, fan[0], fan[i], fan[i + 1], uvOf(fan[0]), uvOf(fan[i]), uvOf(fan[i + 1]), c, texture);
+        return;
+    }
+    for (const ImageQuad& q : Quads()) {
+        vec2 a = toTexture(q.uvMin), b = toTexture(q.uvMax);
+        draw.Quad(m, q.min, q.max, {a.x, b.y}, {b.x, a.y}, c, texture);
+    }
+}
+
+void Text::Draw(CanvasDraw& draw) {
+    Color fill = DrawnColor();
+    if (fill.a <= 0 || text.empty()) return;
+    const TextLayout& layout = Layout();
+    const Texture& atlasTexture = AtlasTexture();
+    GlyphAtlas& atlas = GlyphAtlas::Main();
+    const mat4& m = transform().LocalToWorld();
+    float ppu = draw.PixelsPerUnit(transform());
+    if (ppu <= 0) return;
+    float groupAlpha = fill.a / std::max(color.a, 1e-6f);
+    int outlinePx = int(std::lround(outlineWidth * ppu));
+    auto emit = [&](const PlacedGlyph& g, int outline, Color c, vec2 shift) {
+        int px = int(std::lround(g.style.size * ppu));
+        const GlyphAtlas::Entry& e = atlas.Get({g.face, g.glyph, px, outline, g.style.bold});
+        if (e.metrics.width == 0) return;
+        vec2 min = g.pen + shift + vec2(float(e.metrics.left), float(e.metrics.top - e.metrics.height)) / ppu;
+        vec2 max = min + vec2(float(e.metrics.width), float(e.metrics.height)) / ppu;
+        float k = 1.f / GlyphAtlas::kSize;
+        vec2 uvMin(float(e.x) * k, float(e.y) * k),
+            uvMax(float(e.x + e.metrics.width) * k, float(e.y + e.metrics.height) * k);
+        draw.Quad(m, min, max, uvMin, uvMax, c, &atlasTexture);
+    };
+    // Glyphs are rasterised before the atlas is sent, so all three passes see them.
+    for (const PlacedGlyph& g : layout.glyphs) {
+        int px = int(std::lround(g.style.size * ppu));
+        atlas.Get({g.face, g.glyph, px, 0, g.style.bold});
+        if (outlinePx > 0) atlas.Get({g.face, g.glyph, px, outlinePx, g.style.bold});
+    }
+    AtlasTexture();
+    if (shadowColor.a > 0)
+        for (const PlacedGlyph& g : layout.glyphs)
+            emit(g, outlinePx, GreyOut::Apply(object(), shadowColor).WithAlpha(shadowColor.a * groupAlpha),
+                 shadowOffset);
+    if (outlinePx > 0 && outlineColor.a > 0)
+        for (const PlacedGlyph& g : layout.glyphs)
+            emit(g, outlinePx, GreyOut::Apply(object(), outlineColor).WithAlpha(outlineColor.a * groupAlpha), vec2(0));
+    for (const PlacedGlyph& g : layout.glyphs) {
+        Color c = richText ? GreyOut::Apply(object(), g.style.color) : fill;
+        if (richText) c.a *= groupAlpha;
+        emit(g, 0, c, vec2(0));
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+/// What an interface element shows, and whether touches stop at it. Hit tests run against the rectangle's
+/// corners, clipped by any rectangle mask above.
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+#include "engine/ui/rect_transform.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Batch2D;
+class Texture;
+
+/// What a graphic draws with: the batch and the screen pixels one local unit covers.
+struct CanvasDraw {
+    Batch2D& batch;
+    /// World units one screen pixel covers on the canvas plane.
+    float worldPerPixel = 1;
+    /// Screen pixels one local unit of a transform covers.
+    [[nodiscard]] float PixelsPerUnit(const Transform& t) const;
+    /// A local-space rectangle through the matrix; uv in the texture's space (v down), null texture for solid.
+    void Quad(const mat4& m, vec2 min, vec2 max, vec2 uvMin, vec2 uvMax, Color color, const Texture* texture);
+    /// A triangle (a fan piece) as a quad with two corners shared.
+    void Triangle(const mat4& m, vec2 a, vec2 b, vec2 c, vec2 uvA, vec2 uvB, vec2 uvC, Color color,
+                  const Texture* texture);
+};
+
+class Graphic : public Component {
+public:
+    Color color = Color::White();
+    bool raycastTarget = true;
+
+    static void Describe(engine::Type<Graphic>& type);
+
+    [[nodiscard]] RectTransform& rect() const;
+    /// The colour with every canvas group's alpha above applied.
+    [[nodiscard]] Color DrawnColor() const;
+    /// Whether a canvas-plane point hits this graphic: inside its rectangle and every mask above.
+    [[nodiscard]] bool Hit(vec2 world) const;
+    /// Emits this graphic's quads; the canvas calls it in hierarchy order.
+    virtual void Draw(CanvasDraw&) {}
+};
+
+class Sprite;
+
+enum class ImageType { Simple, Sliced, Filled };
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+/// One textured quad of an image: corners in local space and texture coordinates.
+struct ImageQuad {
+    vec2 min, max;
+    vec2 uvMin, uvMax;
+};
+
+class Image : public Graphic {
+public:
+    std::shared_ptr<Sprite> sprite;
+    ImageType type = ImageType::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    float fillAmount = 1;
+    /// Horizontal: from the left (0) or the right (1); vertical: from the bottom or the top; radial: clockwise.
+    int fillOrigin = 0;
+    bool fillClockwise = true;
+    bool preserveAspect = false;
+
+    static void Describe(engine::Type<Image>& type);
+
+    /// Sizes the rectangle to the picture's own size.
+    void SetNativeSize();
+    /// The quads that draw this image now (a radial fill is a fan: see RadialFill).
+    [[nodiscard]] std::vector<ImageQuad> Quads() const;
+    /// A radial fill's outline as a polygon in local space, centre first.
+    [[nodiscard]] std::vector<vec2> RadialFill() const;
+    void Draw(CanvasDraw& draw) override;
+};
+
+/// Clips descendants to this rectangle, for drawing and for touches.
+class RectMask final : public Component {
+public:
+    static void Describe(engine::Type<RectMask>&) {}
+};
+
+} // namespace engine

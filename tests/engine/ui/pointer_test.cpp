@@ -1,0 +1,142 @@
+#include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
+#include "ui_fixture.h"
+
+#include <vector>
+
+using engine::vec2;
+
+namespace {
+
+std::vector<std::string> g_log;
+
+class Recorder : public engine::Component, public engine::PointerHandler {
+public:
+    void OnPointerEnter(engine::PointerEvent&) override { g_log.push_back(object().Name() + ".enter"); }
+    void OnPointerExit(engine::PointerEvent&) override { g_log.push_back(object().Name() + ".exit"); }
+    void OnPointerDown(engine::PointerEvent&) override { g_log.push_back(object().Name() + ".down"); }
+    void OnPointerUp(engine::PointerEvent&) override { g_log.push_back(object().Name() + ".up"); }
+    void OnPointerClick(engine::PointerEvent&) override { g_log.push_back(object().Name() + ".click"); }
+};
+
+/// Takes only drags, as a scroll view does.
+class DragRecorder : public engine::Component, public engine::PointerHandler {
+public:
+    void OnBeginDrag(engine::PointerEvent&) override { g_log.push_back(object().Name() + ".begin"); }
+    void OnDrag(engine::PointerEvent&) override { g_log.push_back(object().Name() + ".drag"); }
+    void OnEndDrag(engine::PointerEvent&) override { g_log.push_back(object().Name() + ".end"); }
+};
+
+class PointerTest : public ui_test::UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        g_log.clear();
+    }
+    engine::RectTransform& Widget(std::string name, vec2 size, engine::Transform* parent = nullptr) {
+        auto& r = Rect(std::move(name), size, parent);
+        r.object().AddComponent<engine::Image>();
+        return r;
+    }
+    void Tap(vec2 at) {
+        engine::Input::Press(0, Screen(at));
+        Frame();
+        engine::Input::Release(0);
+        Frame();
+    }
+};
+
+TEST_F(PointerTest, ATapRaisesEnterDownUpClickInOrder) {
+    Widget("B", {200, 100}).object().AddComponent<Recorder>();
+    Tap({0, 0});
+    EXPECT_EQ(g_log, (std::vector<std::string>{"B.enter", "B.down", "B.up", "B.click", "B.exit"}));
+}
+
+TEST_F(PointerTest, UpGoesToThePressedWidgetAndReleasingElsewhereIsNoClick) {
+    Widget("A", {200, 100}).object().AddComponent<Recorder>();
+    auto& b = Widget("B", {200, 100});
+    b.SetAnchoredPosition({0, 300});
+    b.object().AddComponent<Recorder>();
+    engine::Input::Press(0, Screen({0, 0}));
+    Frame();
+    engine::Input::Move(0, Screen({0, 300}));
+    Frame();
+    engine::Input::Release(0);
+    Frame();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"A.enter", "A.down", "A.exit", "A.up"}));
+}
+
+TEST_F(PointerTest, ADragInsideAScrollViewScrollsAndGivesTheButtonNoClick) {
+    auto& view = Widget("View", {600, 600});
+    view.object().AddComponent<DragRecorder>();
+    auto& button = Widget("Button", {200, 100}, &view);
+    auto& b = button.object().AddComponent<engine::Button>();
+    int clicks = 0;
+    b.clicked.Subscribe(b, [&] { ++clicks; });
+    engine::Input::Press(0, Screen({0, 0}));
+    Frame();
+    engine::Input::Move(0, Screen({0, 40}));
+    Frame();
+    engine::Input::Release(0);
+    Frame();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"View.begin", "View.drag", "View.end"}));
+    EXPECT_EQ(clicks, 0);
+    Tap({0, 0});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerTest, APressedButtonIsFlatYetStillTakesItsRelease) {
+    auto& r = Widget("Play", {300, 120});
+    auto& b = r.object().AddComponent<engine::Button>();
+    int clicks = 0;
+    b.clicked.Subscribe(b, [&] { ++clicks; });
+    engine::Input::Press(0, Screen({0, 0}));
+    for (int i = 0; i < 10; ++i)
+        Frame();
+    EXPECT_EQ(r.LocalScale().z, 0);
+    EXPECT_LT(r.LocalScale().x, 1);
+    EXPECT_TRUE(engine::Input::IsOverInterface(Screen({0, 0})));
+    engine::Input::Release(0);
+    for (int i = 0; i < 20; ++i)
+        Frame();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(r.LocalScale(), engine::vec3(1));
+    EXPECT_EQ(vec2(r.LocalPosition()), vec2(0));
+}
+
+TEST_F(PointerTest, LockedOrNonBlockingGroupsStopTouches) {
+    struct Case {
+        bool interactable, blocks;
+        int clicks;
+        bool over;
+    };
+    const Case cases[] = {{true, true, 1, true}, {false, true, 0, true}, {true, false, 0, false}};
+    for (const Case& c : cases) {
+        auto& panel = Widget("Panel", {600, 600});
+        auto& group = panel.object().AddComponent<engine::CanvasGroup>();
+        group.interactable = c.interactable;
+        group.blocksRaycasts = c.blocks;
+        auto& b = Widget("Button", {200, 100}, &panel).object().AddComponent<engine::Button>();
+        int clicks = 0;
+        b.clicked.Subscribe(b, [&] { ++clicks; });
+        EXPECT_EQ(engine::Input::IsOverInterface(Screen({0, 0})), c.over);
+        Tap({0, 0});
+        EXPECT_EQ(clicks, c.clicks);
+        panel.object().DestroyImmediate();
+    }
+}
+
+TEST_F(PointerTest, HigherCanvasesAndLaterSiblingsAreOnTop) {
+    auto& under = Widget("Under", {200, 200});
+    auto& over = Widget("Over", {200, 200});
+    EXPECT_EQ(&engine::EventSystem::HitTest(Screen({0, 0}))->object(), &over.object());
+    // A nested canvas with its own order lifts the earlier sibling above.
+    auto& lifted = under.object().AddComponent<engine::Canvas>();
+    lifted.overrideSorting = true;
+    lifted.sortingOrder = 5;
+    EXPECT_EQ(&engine::EventSystem::HitTest(Screen({0, 0}))->object(), &under.object());
+    EXPECT_EQ(engine::EventSystem::HitTest(Screen({300, 0})), nullptr);
+}
+
+} // namespace
