@@ -7,6 +7,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "tamsel/core/data.h"
+#include "tamsel/core/my_input.h"
 #include "tamsel/core/storage.h"
 
 #include <algorithm>
@@ -150,6 +151,7 @@ void Runtime::AutoInitialize() {
     object.SetPersistent(true);
     object.AddComponent<GlobalComponent>();
     Data::Init();
+    object.AddComponent<MyInput>();
     const DateTimeValue stored =
         Storage::GetTime(std::string(APP_INSTALLATION_TIMESTAMP_PPKEY), DateTimeValue::Utc(UnixEpoch));
     if (stored.Ticks() == DateTimeValue::Utc(UnixEpoch).Ticks())
@@ -175,6 +177,9 @@ void Runtime::ResetForTests() {
                              &waitForEndOfFrameOnceTime, &editorUpdate, &editorUpdateOnceTime, &onGameQuit})
         e->Clear();
     onGamePause.Clear();
+    MyInput::FingerDownEvent.Clear();
+    MyInput::FingerUpEvent.Clear();
+    MyInput::FingerMoveEvent.Clear();
     onGameFocus.Clear();
     Ticks().clear();
     FixedTicks().clear();
