@@ -1,8 +1,12 @@
 #include "engine/core/clock.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "tamsel/fixture.h"
 #include "tamsel/tween/shortcuts.h"
+#include "tamsel/tween/ui_shortcuts.h"
+#include "tamsel/util/c_random.h"
 
 #include <string>
 #include <vector>
@@ -285,6 +289,34 @@ TEST_F(TweenTest, APausedTweenLeavesTheManagerAndComesBackWhenPlayed) {
     t->Play();
     EXPECT_TRUE(t->IsAlive);
     EXPECT_EQ(engine::World::Main().FindObject("TweenManager")->Persistent(), true);
+}
+
+TEST_F(TweenTest, ColourVariantsLeaveTheOtherChannelsAlone) {
+    auto& o = engine::World::Main().Create("g");
+    auto& g = o.AddComponent<engine::Graphic>();
+    g.color = {1, 1, 1, 0.5f};
+    Tamsel::TweenColorNoAlpha(g, {1, 0, 0, 1}, 0.2f)->Play();
+    Frames(3, 0.1f);
+    EXPECT_EQ(g.color, engine::Color(1, 0, 0, 0.5f));
+    Tamsel::TweenColorAlpha(g, 0, 0.2f)->Play();
+    g.color.g = 0.25f; // someone else's change during the tween survives it
+    Frames(3, 0.1f);
+    EXPECT_EQ(g.color, engine::Color(1, 0.25f, 0, 0));
+}
+
+TEST_F(TweenTest, ARectangleComponentTweenOnADestroyedRectangleWritesNothing) {
+    auto& o = engine::World::Main().Create("r", nullptr, std::make_unique<engine::RectTransform>());
+    auto& r = static_cast<engine::RectTransform&>(o.transform());
+    auto t = Tamsel::TweenSizeDeltaY(r, 10, 1);
+    o.DestroyImmediate();
+    t->Play();
+    EXPECT_TRUE(t->IsCompleted());
+}
+
+TEST_F(TweenTest, PickRandomOfEmptyAndSingleLists) {
+    EXPECT_EQ(Tamsel::C::PickRandom(std::vector<int>{}), 0);
+    EXPECT_EQ(Tamsel::C::PickRandom(std::vector<int>{7}), 7);
+    EXPECT_EQ(Tamsel::C::PickRandomWithIndex(std::vector<int>{}).second, -1);
 }
 
 } // namespace
