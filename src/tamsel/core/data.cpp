@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
+#include "engine/storage/profile.h"
 #include "tamsel/core/runtime.h"
 #include "tamsel/util/c_files.h"
 
@@ -67,7 +68,9 @@ const Action<bool>& FocusHandler() {
 void Data::SetPersistentDataPath(std::filesystem::path folder) { folder_ = std::move(folder); }
 
 std::filesystem::path Data::BuildPath(std::int32_t profile) {
-    return folder_ / fmt::format("masterdata_{}.data", profile);
+    // Unless told otherwise, the save file lives in the player's open profile folder.
+    const std::filesystem::path folder = folder_.empty() ? engine::Profile::Folder() : folder_;
+    return folder / fmt::format("masterdata_{}.data", profile);
 }
 
 std::out_of_range Data::NotFound(const std::string& key) { return std::out_of_range("No data saved with key: " + key); }

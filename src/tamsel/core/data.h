@@ -75,7 +75,7 @@ public:
     };
     static constexpr int INIT_SIZE = 64;
 
-    /// The platform's persistent data folder (the player's profile folder); set before Init.
+    /// The persistent data folder; by default the player's open profile folder.
     static void SetPersistentDataPath(std::filesystem::path folder);
 
     static void Init();
