@@ -135,6 +135,7 @@ void Tween::NewMarkCompleted() {
     OnTweenComplete();
     Run(onComplete_);
     Run(onCompleteOrKill_);
+    EndWaits();
 }
 
 bool Tween::NewLoop(ResetMode loopResetMode) {
@@ -159,6 +160,27 @@ void Tween::Kill() {
     OnTweenKill();
     Run(onKill_);
     Run(onCompleteOrKill_);
+    EndWaits();
+}
+
+void Tween::EndWaits() {
+    auto waits = std::move(waits_);
+    waits_.clear();
+    for (auto& w : waits)
+        w();
+}
+
+engine::Routine Tween::AwaitCompleteOrKill(std::stop_token token) {
+    if (!isPlaying_) co_return;
+    auto done = std::make_shared<bool>(false);
+    waits_.push_back([done] { *done = true; });
+    std::weak_ptr<Tween> self = weak_from_this();
+    auto until = engine::Until([done, token, self] {
+        if (!*done && token.stop_requested())
+            if (auto t = self.lock()) t->Kill();
+        return *done || self.expired();
+    });
+    co_await until;
 }
 
 void Tween::Complete() {

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <vector>
 
 namespace Tamsel {
@@ -81,6 +82,9 @@ public:
     /// Stops the tween where it is; no callback runs. Play starts it again.
     void Pause();
     void Goto(float elapsed) { OnGoto(elapsed); }
+    /// A routine that ends when the tween completes or is killed (at once when it is not playing); a stop
+    /// request on the token kills the tween. Slot setters do not cancel the wait.
+    engine::Routine AwaitCompleteOrKill(std::stop_token token = {});
 
     // For containers and the manager.
     void Start(bool isCompletingInstantly = false);
@@ -134,7 +138,9 @@ private:
     static void Run(const std::vector<TweenCallback>& slot);
     Tween& Replace(std::vector<TweenCallback>& slot, TweenCallback callback);
 
+    void EndWaits();
     int loopsRemaining_ = 0;
+    std::vector<std::function<void()>> waits_;
     std::vector<TweenCallback> onStart_, onStartLate_, onLoop_, onReset_, onComplete_, onKill_, onCompleteOrKill_;
     std::vector<TweenScaleCallback> onTimeScaleChanged_;
     EaseDelegate easeFunction_;

@@ -57,6 +57,16 @@ engine::RoutineHandle DelayRealtime(engine::Component& behaviour, float delay, s
     return behaviour.StartRoutine(WaitThenCall(delay, true, std::move(action)));
 }
 
+engine::Tween AttachTimer(engine::Component& behaviour, float duration, std::function<void()> onComplete,
+                          std::function<void(float)> onUpdate, bool isLooped, bool useRealTime) {
+    auto timers = behaviour.Timers();
+    engine::Tween timer =
+        isLooped ? timers.Every(duration, std::move(onComplete)) : timers.After(duration, std::move(onComplete));
+    timer.SetUnscaled(useRealTime);
+    if (onUpdate) timer.OnUpdate([timer, onUpdate] { onUpdate(timer.Elapsed()); });
+    return timer;
+}
+
 void CallCacheCleanAction(std::function<void()>& refAction) {
     if (!refAction) return;
     // Call a copy: the action may assign its own field, which would destroy the callable mid-call.

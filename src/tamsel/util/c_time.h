@@ -1,6 +1,7 @@
 #pragma once
 /// Time helpers of the framework: its own time scales, frame counts as seconds, delayed calls and a
 /// frame-rate-independent damping factor.
+#include "engine/animation/tween.h"
 #include "engine/core/routine.h"
 
 #include <chrono>
@@ -30,6 +31,9 @@ inline std::int32_t ReferenceFPS = 30;
 /// Calls action after the scaled (or real) delay, unless behaviour is deactivated or destroyed first.
 engine::RoutineHandle Delay(engine::Component& behaviour, float delay, std::function<void()> action);
 engine::RoutineHandle DelayRealtime(engine::Component& behaviour, float delay, std::function<void()> action);
+/// A timer of the engine's timer service owned by behaviour; onUpdate hears the seconds run so far.
+engine::Tween AttachTimer(engine::Component& behaviour, float duration, std::function<void()> onComplete,
+                          std::function<void(float)> onUpdate = {}, bool isLooped = false, bool useRealTime = false);
 /// Calls the action held in the field once and empties the field. The action may store a new action in
 /// its own field while it runs; that one is then lost. An action that throws leaves the field set.
 void CallCacheCleanAction(std::function<void()>& refAction);

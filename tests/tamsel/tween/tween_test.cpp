@@ -52,6 +52,36 @@ TEST_F(TweenTest, APlayedTweenRunsLinearlyOnTheUnscaledClockAfterItsHandleIsDrop
     engine::Clock::Main().SetTimeScale(1);
 }
 
+TEST_F(TweenTest, AwaitingEndsOnCompletionOrOnCancel) {
+    auto& o = engine::World::Main().Create("waiter");
+    auto& owner = o.AddComponent<engine::Component>();
+    auto t = FloatTo(10, 0.3f);
+    t->Play();
+    t->OnCompleteOrKill({}); // replacing the slot does not lose the wait
+    bool finished = false;
+    auto wait = [&](TweenPtr tween, std::stop_token token) -> engine::Routine {
+        auto w = tween->AwaitCompleteOrKill(token);
+        co_await w;
+        finished = true;
+    };
+    owner.StartRoutine(wait(t, {}));
+    Frames(2, 0.1f);
+    EXPECT_FALSE(finished);
+    Frames(3, 0.1f);
+    EXPECT_TRUE(finished);
+
+    std::stop_source cancel;
+    auto u = FloatTo(20, 5);
+    u->Play();
+    finished = false;
+    owner.StartRoutine(wait(u, cancel.get_token()));
+    cancel.request_stop();
+    Frames(2, 0.1f);
+    EXPECT_TRUE(finished);
+    EXPECT_TRUE(u->IsCompleted());
+    EXPECT_LT(value, 20);
+}
+
 TEST_F(TweenTest, NothingMovesUntilPlayed) {
     auto t = FloatTo(10, 1);
     Frames(5, 0.1f);

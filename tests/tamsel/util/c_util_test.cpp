@@ -68,6 +68,20 @@ TEST_F(CTest, DelayStopsWithItsBehaviour) {
     EXPECT_EQ(called, 1);
 }
 
+TEST_F(CTest, AttachedTimersFireWithTheirOwnerOnly) {
+    auto& o = engine::World::Main().Create("o");
+    auto& owner = o.AddComponent<engine::Component>();
+    int fired = 0, updates = 0;
+    C::AttachTimer(
+        owner, 0.1f, [&] { ++fired; }, [&](float) { ++updates; }, true);
+    Frames(13, 1 / 60.f);
+    EXPECT_EQ(fired, 2);
+    EXPECT_GT(updates, 0);
+    o.DestroyImmediate();
+    Frames(30, 1 / 60.f);
+    EXPECT_EQ(fired, 2);
+}
+
 TEST_F(CTest, DirectoryPaths) {
     EXPECT_EQ(C::GetDirectoryPath("a/b/c.txt"), "a/b");
     EXPECT_EQ(C::GetDirectoryPath("a/b/"), "a");
