@@ -11,6 +11,7 @@
 #include "tamsel/core/runtime.h"
 #include "tamsel/tween/interpolator.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stop_token>
@@ -112,6 +113,11 @@ public:
     /// the first start), duration and an optional liveness test of the target.
     template <class T> static TweenPtr To(std::function<T()> currValueGetter, std::function<void(T)> setter,
                                           std::function<T()> finalValueGetter, float duration,
+                                          std::function<bool()> validation = {});
+    /// One tweener per index that all three lists have, sharing one duration and validation.
+    template <class T> static TweenPtr To(const std::vector<std::function<T()>>& currValueGetters,
+                                          const std::vector<std::function<void(T)>>& setters,
+                                          const std::vector<std::function<T()>>& finalValueGetters, float duration,
                                           std::function<bool()> validation = {});
     static TweenPtr To(std::function<engine::vec3()> currValueGetter, std::function<void(engine::vec3)> setter,
                        std::function<engine::vec3()> finalValueGetter, RotationMode rotationMode, float duration,
@@ -431,6 +437,19 @@ template <class T> TweenPtr Tween::To(std::function<T()> currValueGetter, std::f
         std::move(currValueGetter), std::move(setter), std::move(finalValueGetter), duration,
         std::shared_ptr<const IInterpolator<T>>(std::shared_ptr<void>(), &SharedInterpolator<T>()),
         std::move(validation)));
+    return tween;
+}
+
+template <class T> TweenPtr Tween::To(const std::vector<std::function<T()>>& currValueGetters,
+                                      const std::vector<std::function<void(T)>>& setters,
+                                      const std::vector<std::function<T()>>& finalValueGetters, float duration,
+                                      std::function<bool()> validation) {
+    auto tween = InterpolationTween::Create();
+    const std::size_t n = std::min({currValueGetters.size(), setters.size(), finalValueGetters.size()});
+    for (std::size_t i = 0; i < n; ++i)
+        tween->Add(std::make_shared<Tweener<T>>(
+            currValueGetters[i], setters[i], finalValueGetters[i], duration,
+            std::shared_ptr<const IInterpolator<T>>(std::shared_ptr<void>(), &SharedInterpolator<T>()), validation));
     return tween;
 }
 

@@ -82,6 +82,21 @@ TEST_F(TweenTest, AwaitingEndsOnCompletionOrOnCancel) {
     EXPECT_LT(value, 20);
 }
 
+TEST_F(TweenTest, ArrayFormsBuildOneTweenerPerCommonIndex) {
+    std::vector<float> v(4, 0);
+    std::vector<std::function<float()>> gets, ends;
+    std::vector<std::function<void(float)>> sets;
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (i < 3) gets.push_back([&v, i] { return v[i]; });
+        if (i < 2) sets.push_back([&v, i](float x) { v[i] = x; });
+        ends.push_back([] { return 1.f; });
+    }
+    auto t = Tween::To<float>(gets, sets, ends, 1);
+    EXPECT_FLOAT_EQ(t->GetDuration(), 2); // two tweeners, durations summed
+    t->Complete();
+    EXPECT_EQ(v, (std::vector<float>{1, 1, 0, 0}));
+}
+
 TEST_F(TweenTest, NothingMovesUntilPlayed) {
     auto t = FloatTo(10, 1);
     Frames(5, 0.1f);
