@@ -17,8 +17,11 @@ public:
     static TweenManager& Instance();
     /// The manager existed and is gone (the application is shutting down): tweens are ignored.
     [[nodiscard]] static bool IsDestroyed();
-    [[nodiscard]] static float TimeScale() { return Instance().timeScale_; }
-    static void SetTimeScale(float scale) { Instance().timeScale_ = scale; }
+    /// 1 once the manager is gone, so tweens still driven by a container at shutdown do not fail.
+    [[nodiscard]] static float TimeScale() { return IsDestroyed() ? 1.f : Instance().timeScale_; }
+    static void SetTimeScale(float scale) {
+        if (!IsDestroyed()) Instance().timeScale_ = scale;
+    }
     [[nodiscard]] static std::shared_ptr<Tamsel::Sequence> Sequence() { return Tamsel::Sequence::Create(); }
     /// Takes a played tween in: queued in its phase when not alive yet, started when not playing.
     static void Add(const TweenPtr& tween);
