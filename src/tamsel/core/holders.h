@@ -25,7 +25,7 @@ public:
         return *instance_;
     }
     static std::shared_ptr<T> LoadSettings() {
-        const engine::TypeInfo* type = engine::TypeInfo::ForClass(std::type_index(typeid(T)));
+        const engine::TypeInfo* type = engine::Registry::ForClass(std::type_index(typeid(T)));
         if (type == nullptr) return nullptr;
         const std::string path = "settings/" + type->Name() + ".yaml";
         if (!engine::Assets::Exists(path)) return nullptr;
