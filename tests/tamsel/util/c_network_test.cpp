@@ -1,0 +1,132 @@
+#include "tamsel/fixture.h"
+#include "tamsel/util/c_network.h"
+
+#include <chrono>
+#include <httplib.h>
+#include <thread>
+
+namespace {
+
+namespace Net = Tamsel::C::Network;
+using Net::ENetworkStatus;
+
+/// A server on 127.0.0.1 standing in for the connectivity endpoints and for a login page.
+class Endpoints {
+public:
+    Endpoints() {
+        server_.Get("/generate_204", [](const httplib::Request&, httplib::Response& r) { r.status = 204; });
+        server_.Get("/portal", [](const httplib::Request&, httplib::Response& r) {
+            r.set_content("<html>Please log in</html>", "text/html");
+        });
+        server_.Get("/ncsi.txt", [](const httplib::Request&, httplib::Response& r) {
+            r.set_content("Microsoft NCSI\n", "text/plain");
+        });
+        server_.Get("/wrapped", [](const httplib::Request&, httplib::Response& r) {
+            r.set_content("<div><HTML><HEAD><TITLE>Success</TITLE></HEAD><BODY>Success</BODY></HTML></div>",
+                          "text/html");
+        });
+        server_.Get("/missing", [](const httplib::Request&, httplib::Response& r) { r.status = 404; });
+        server_.Get("/slow", [](const httplib::Request&, httplib::Response& r) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            r.status = 204;
+        });
+        server_.set_keep_alive_max_count(1);
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~Endpoints() {
+        server_.stop();
+        thread_.join();
+    }
+    [[nodiscard]] std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
+
+private:
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+class NetworkCheck : public tamsel_test::FrameworkTest {
+protected:
+    void SetUp() override {
+        FrameworkTest::SetUp();
+        saved = Net::CurrentSettings();
+    }
+    void TearDown() override {
+        Net::CurrentSettings() = saved;
+        FrameworkTest::TearDown();
+    }
+    // Runs frames until the answers arrive or a few seconds pass.
+    void Await(const std::vector<ENetworkStatus>& answers, std::size_t count) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (answers.size() < count && std::chrono::steady_clock::now() < until) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+    Endpoints endpoints;
+    Net::Settings saved;
+};
+
+TEST_F(NetworkCheck, ProbesJudgeTheAnswer) {
+    const struct {
+        Net::Probe probe;
+        ENetworkStatus expected;
+    } cases[] = {
+        {Net::Check_HttpStatusCode(endpoints.Url("/generate_204"), 204, {}), ENetworkStatus::Connected},
+        {Net::Check_HttpStatusCode(endpoints.Url("/portal"), 204, {}), ENetworkStatus::WalledGarden},
+        {Net::Check_HttpStatusCode(endpoints.Url("/missing"), 204, {}), ENetworkStatus::NoDnsConnection},
+        {Net::Check_ResponseContain(endpoints.Url("/ncsi.txt"), "Microsoft NCSI", {}), ENetworkStatus::Connected},
+        {Net::Check_ResponseContain(endpoints.Url("/wrapped"),
+                                    "<HTML><HEAD><TITLE>Success</TITLE></HEAD><BODY>Success</BODY></HTML>", {}),
+         ENetworkStatus::WalledGarden},
+        {Net::Check_ResponseContainContent(endpoints.Url("/wrapped"), "<BODY>Success</BODY>", {}),
+         ENetworkStatus::Connected},
+        {Net::Check_HttpStatusCode("http://127.0.0.1:1/generate_204", 204, {}), ENetworkStatus::NoDnsConnection},
+    };
+    std::vector<ENetworkStatus> answers;
+    std::vector<ENetworkStatus> expected;
+    for (const auto& c : cases) {
+        Net::Probe p = c.probe;
+        const std::size_t at = expected.size();
+        expected.push_back(c.expected);
+        answers.push_back(ENetworkStatus::PendingCheck);
+        p.onComplete = [&answers, at](ENetworkStatus s) { answers[at] = s; };
+        Net::Run(p, "test");
+    }
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::count(answers.begin(), answers.end(), ENetworkStatus::PendingCheck) > 0 &&
+           std::chrono::steady_clock::now() < until)
+        Frames(1);
+    EXPECT_EQ(answers, expected);
+}
+
+TEST_F(NetworkCheck, CheckConnectionAnswersOnceAndStopSilencesIt) {
+    Net::CurrentSettings().androidAddress = endpoints.Url("/generate_204");
+    std::vector<ENetworkStatus> answers;
+    Net::CheckConnection([&](ENetworkStatus s) { answers.push_back(s); });
+    Await(answers, 1);
+    Frames(5);
+    EXPECT_EQ(answers, (std::vector<ENetworkStatus>{ENetworkStatus::Connected}));
+
+    Net::CurrentSettings().androidAddress = endpoints.Url("/slow");
+    Net::CheckConnection([&](ENetworkStatus s) { answers.push_back(s); });
+    Net::StopCheckConnection();
+    Await(answers, 2);
+    EXPECT_EQ(answers.size(), 1u);
+}
+
+TEST_F(NetworkCheck, ASlowProbeTimesOut) {
+    Net::CurrentSettings().androidAddress = endpoints.Url("/slow");
+    Net::CurrentSettings().timeoutSeconds = 0.3f;
+    std::vector<ENetworkStatus> answers;
+    Net::CheckConnection([&](ENetworkStatus s) { answers.push_back(s); });
+    Await(answers, 1);
+    EXPECT_EQ(answers, (std::vector<ENetworkStatus>{ENetworkStatus::NoDnsConnection}));
+}
+
+} // namespace
