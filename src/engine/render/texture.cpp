@@ -49,14 +49,20 @@ void Texture::Update(int x, int y, int width, int height, std::span<const std::u
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, r8 ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
 }
 
-std::shared_ptr<Texture> Texture::LoadFile(const std::string& fullPath, const std::string& displayName) {
+PixelImage PixelImage::Load(const std::string& fullPath, const std::string& displayName) {
     int w = 0, h = 0, n = 0;
     stbi_uc* data = stbi_load(fullPath.c_str(), &w, &h, &n, 4);
     if (!data) throw ContentError(displayName + ": cannot decode the picture (" + stbi_failure_reason() + ")");
-    auto t = std::make_shared<Texture>(w, h, TextureFormat::Rgba8,
-                                       std::span<const std::uint8_t>(data, static_cast<std::size_t>(w) * h * 4));
+    PixelImage image;
+    image.width = w;
+    image.height = h;
+    image.pixels.assign(data, data + static_cast<std::size_t>(w) * h * 4);
     stbi_image_free(data);
-    return t;
+    return image;
+}
+
+std::shared_ptr<Texture> Texture::LoadFile(const std::string& fullPath, const std::string& displayName) {
+    return FromImage(PixelImage::Load(fullPath, displayName));
 }
 
 std::shared_ptr<Texture> Texture::FromImage(const PixelImage& image) {

@@ -21,6 +21,8 @@ struct PixelImage {
     [[nodiscard]] Color At(int x, int y) const;
     /// Writes a PNG; false (and an error in the log) when the file cannot be written.
     bool SavePng(const std::string& path) const;
+    /// Decodes a PNG or JPG file as RGBA, rows top to bottom; a ContentError naming displayName when it cannot.
+    static PixelImage Load(const std::string& fullPath, const std::string& displayName);
 };
 
 class Texture {
