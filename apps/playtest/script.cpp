@@ -57,7 +57,13 @@ bool RunLine(Host& host, const std::string& line, std::ostream& out, bool& allow
         allowErrors = true;
         return true;
     }
-    if (cmd == "set" && args(2)) return failed(host.SetPreference(w[1], w[2]));
+    if (cmd == "set" && args(2)) {
+        // The host tells text from numbers by the quotes, so pass the value as written.
+        std::string raw = line.substr(line.find(w[1], line.find("set") + 3) + w[1].size());
+        raw.erase(0, raw.find_first_not_of(" \t"));
+        raw.erase(raw.find_last_not_of(" \t") + 1);
+        return failed(host.SetPreference(w[1], raw));
+    }
     if (!host.Launched())
         if (auto r = host.Launch()) return fail("the game did not start: " + *r);
 

@@ -79,7 +79,7 @@ TEST(PlaytestScript, PreferencesAreSetBeforeTheGameLaunches) {
     std::string out, err;
     EXPECT_EQ(RunScript(host, "set A 3\nset B \"x y\"\nget B\n", out, err), 0) << err;
     EXPECT_EQ(host.calls, (std::vector<std::string>{"set A", "set B", "launch"}));
-    EXPECT_EQ(out, "x y\n");
+    EXPECT_EQ(out, "\"x y\"\n"); // the host gets the value as written, quotes and all
 }
 
 TEST(PlaytestScript, WaitAndUntilRunFramesAtSixtyASecond) {

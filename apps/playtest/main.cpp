@@ -1,0 +1,59 @@
+// playtest: drives the game (or a content scene) by script, headless, on a virtual clock.
+#include "scene_host.h"
+#include "script.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <sstream>
+
+int main(int argc, char** argv) {
+    CLI::App app{"playtest: runs Pin & Polish headless and answers a script of commands, one a line."};
+    playtest::HostOptions options;
+    std::string profile, size = "540x960", now, script;
+    app.add_option("--profile", profile, "the profile folder (default: a fresh temporary one)");
+    app.add_option("--size", size, "the frame size in pixels, WIDTHxHEIGHT");
+    app.add_option("--seed", options.seed, "the random seed");
+    app.add_option("--now", now, "the wall clock at start, as 2026-12-01T10:00:00 (UTC)");
+    app.add_option("--scene", options.scene, "a content scene to run");
+    app.add_option("SCRIPT", script, "the script file (default: standard input)");
+    app.set_version_flag("--version", std::string("playtest ") + PP_VERSION);
+    CLI11_PARSE(app, argc, argv);
+
+    if (std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height) != 2 || options.width < 100 ||
+        options.height < 100) {
+        std::fprintf(stderr, "playtest: --size takes WIDTHxHEIGHT, for example 540x960.\n");
+        return 2;
+    }
+    options.now = std::chrono::system_clock::now();
+    if (!now.empty()) {
+        std::tm tm{};
+        std::istringstream in(now);
+        in >> std::get_time(&tm, "%Y-%m-%dT%H:%M:%S");
+        if (in.fail()) {
+            std::fprintf(stderr, "playtest: --now takes a time like 2026-12-01T10:00:00.\n");
+            return 2;
+        }
+        options.now = std::chrono::system_clock::from_time_t(timegm(&tm));
+    }
+    options.profile = profile;
+    // The playtest never needs a display server.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+
+    playtest::SceneHost host(options);
+    if (auto why = host.Prepare()) {
+        std::fprintf(stderr, "playtest: %s\n", why->c_str());
+        return 2;
+    }
+    if (script.empty()) return playtest::Run(host, std::cin, std::cout, std::cerr);
+    std::ifstream file(script);
+    if (!file) {
+        std::fprintf(stderr, "playtest: cannot read %s\n", script.c_str());
+        return 2;
+    }
+    return playtest::Run(host, file, std::cout, std::cerr);
+}

@@ -1,0 +1,53 @@
+#pragma once
+/// The playtest host over the engine: a content scene on a virtual clock of 60 frames a second, drawn only
+/// when a picture is asked for. Screen coordinates in scripts are pixels from the top-left of the frame.
+#include "script.h"
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+namespace playtest {
+
+struct HostOptions {
+    std::filesystem::path profile; // empty: a fresh temporary folder
+    int width = 540, height = 960;
+    std::uint64_t seed = 1;
+    std::chrono::system_clock::time_point now;
+    std::string scene = "scenes/start.yaml";
+};
+
+class SceneHost : public Host {
+public:
+    explicit SceneHost(HostOptions options);
+    ~SceneHost() override;
+    /// Opens the profile and its preferences; the reason when it cannot.
+    std::optional<std::string> Prepare();
+
+    std::optional<std::string> Launch() override;
+    [[nodiscard]] bool Launched() const override { return launched_; }
+    std::optional<std::string> SetPreference(const std::string& key, const std::string& value) override;
+    std::optional<std::string> GetPreference(const std::string& key, std::string& out) override;
+    void RunFrames(int frames) override;
+    std::optional<std::string> Holds(const std::string& kind, const std::string& name, bool& holds) override;
+    std::vector<Target> Targets() override;
+    std::optional<std::string> Tap(float x, float y) override;
+    std::optional<std::string> Swipe(float x1, float y1, float x2, float y2) override;
+    std::optional<std::string> Type(const std::string& text) override;
+    std::optional<std::string> Shot(const std::string& file) override;
+    std::optional<std::string> Status(std::string& json) override;
+    std::optional<std::string> PlayLevel() override;
+    std::optional<std::string> SolveLevel() override;
+    void Focus(bool focused) override;
+    void Pause(bool paused) override;
+    void AdvanceClock(double seconds) override;
+    [[nodiscard]] int ErrorCount() const override;
+    void RandomTouch() override;
+
+private:
+    HostOptions options_;
+    std::filesystem::path temporary_;
+    bool launched_ = false;
+};
+
+} // namespace playtest
