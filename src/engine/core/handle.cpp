@@ -13,8 +13,9 @@ struct SlotTable {
     std::vector<std::uint32_t> free;
 };
 SlotTable& Table() {
-    static SlotTable table;
-    return table;
+    // Never destroyed: static objects of any module may still release their slots at exit.
+    static auto* table = new SlotTable;
+    return *table;
 }
 } // namespace
 
