@@ -1,5 +1,6 @@
 #include "engine/render/model.h"
 
+#include "engine/animation/player.h"
 #include "engine/content/assets.h"
 #include "engine/content/node.h"
 #include "engine/content/type.h"
@@ -381,8 +382,13 @@ std::int64_t Model::TriangleCount() const {
 }
 
 Object& Model::Instantiate(Transform* parent) const {
+    Object& root = World::Main().Create(name_, parent);
+    InstantiateInto(root);
+    return root;
+}
+
+void Model::InstantiateInto(Object& root) const {
     World& world = World::Main();
-    Object& root = world.Create(name_, parent);
     std::vector<Object*> objects(nodes_.size(), nullptr);
     // Parents come before children in the order we create them.
     std::function<Object&(int)> make = [&](int i) -> Object& {
@@ -414,7 +420,6 @@ Object& Model::Instantiate(Transform* parent) const {
             objects[i]->AddComponent<MeshRenderer>().SetMesh(self, n.mesh);
         }
     }
-    return root;
 }
 
 void Material::Describe(engine::Type<Material>& type) {
@@ -432,6 +437,13 @@ namespace {
 const bool g_loader = [] {
     Assets::RegisterLoader<Model>(
         [](const std::string& path) { return Model::LoadFile(Assets::Resolve(path).string(), path); });
+    // "models/x.glb#clip" names a clip of a model.
+    RegisterClipSource(".glb", [](const std::string& file, const std::string& clip) {
+        std::shared_ptr<Model> model = Assets::Load<Model>(file);
+        const AnimationClip* found = model->FindClip(clip);
+        if (!found) throw ContentError(file + ":0: the model has no clip '" + clip + "'");
+        return std::make_shared<AnimationClip>(*found);
+    });
     return true;
 }();
 } // namespace

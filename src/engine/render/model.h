@@ -61,6 +61,8 @@ public:
 
     /// A copy of the node tree under parent (or at the root); its root object carries the file's name.
     Object& Instantiate(Transform* parent = nullptr) const;
+    /// The same node tree under an existing object, which stands for the file's root.
+    void InstantiateInto(Object& root) const;
 
     [[nodiscard]] const std::vector<AnimationClip>& Clips() const { return clips_; }
     [[nodiscard]] const AnimationClip* FindClip(std::string_view name) const;

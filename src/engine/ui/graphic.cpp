@@ -37,8 +37,9 @@ bool Graphic::Hit(vec2 world) const {
 }
 
 void Image::Describe(engine::Type<Image>& type) {
+    // "type" names a component in a template's list, so the drawing mode reads "imageType" there.
     type.Field("sprite", &Image::sprite)
-        .Field("type", &Image::type)
+        .Field("imageType", &Image::type)
         .Field("fillMethod", &Image::fillMethod)
         .Field("fillAmount", &Image::fillAmount)
         .Field("fillOrigin", &Image::fillOrigin)
