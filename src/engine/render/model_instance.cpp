@@ -9,8 +9,16 @@
 
 namespace engine {
 
+void MaterialSlot::Describe(engine::Type<MaterialSlot>& type) {
+    type.Field("node", &MaterialSlot::node)
+        .Field("slot", &MaterialSlot::slot)
+        .Field("material", &MaterialSlot::material);
+}
+
 void ModelInstance::Describe(engine::Type<ModelInstance>& type) {
-    type.Field("model", &ModelInstance::model).Field("visibleNodes", &ModelInstance::visibleNodes);
+    type.Field("model", &ModelInstance::model)
+        .Field("visibleNodes", &ModelInstance::visibleNodes)
+        .Field("materials", &ModelInstance::materials);
 }
 
 void ModelInstance::Awake() {
@@ -18,6 +26,12 @@ void ModelInstance::Awake() {
     model->InstantiateInto(object());
     instance_ = &object();
     ShowOnly(visibleNodes);
+    std::vector<MeshRenderer*> meshes;
+    object().GetComponentsInChildren(meshes, true);
+    for (const MaterialSlot& m : materials)
+        for (MeshRenderer* r : meshes)
+            if (r->object().Name() == m.node && m.slot >= 0)
+                r->SetMaterial(static_cast<std::size_t>(m.slot), std::make_shared<Material>(m.material));
 }
 
 void ModelInstance::ShowOnly(const std::vector<std::string>& names) {
@@ -33,6 +47,7 @@ void ModelInstance::ShowOnly(const std::vector<std::string>& names) {
     }
 }
 
+ENGINE_TYPE(MaterialSlot)
 ENGINE_TYPE(ModelInstance)
 
 } // namespace engine

@@ -6,6 +6,9 @@
 ///       - type: ModelInstance
 ///         model: models/woman.glb
 ///         visibleNodes: [body, eyes, top_1, bottom_1]   # the meshes to show; empty shows every mesh
+///         materials:                                    # slots to fill, node by node
+///           - {node: eyes, slot: 0, material: {texture: pictures/woman/face/0_normal_open.png, blend: true}}
+#include "engine/render/material.h"
 #include "engine/scene/component.h"
 
 #include <memory>
@@ -17,10 +20,19 @@ namespace engine {
 class Model;
 template <class T> class Type;
 
+/// A material put into one slot of one mesh node of the copy (face pictures, a chosen paint).
+struct MaterialSlot {
+    std::string node;
+    int slot = 0;
+    Material material;
+    static void Describe(engine::Type<MaterialSlot>& type);
+};
+
 class ModelInstance final : public Component {
 public:
     std::shared_ptr<Model> model;
     std::vector<std::string> visibleNodes;
+    std::vector<MaterialSlot> materials;
 
     static void Describe(engine::Type<ModelInstance>& type);
 
