@@ -65,6 +65,13 @@ engine::vec2 ScreenOf(engine::vec3 world) {
     return {s.x, s.y};
 }
 
+engine::Transform* FindDeep(engine::Transform& root, std::string_view name) {
+    if (root.object().Name() == name) return &root;
+    for (engine::Transform* child : root.Children())
+        if (engine::Transform* found = FindDeep(*child, name)) return found;
+    return nullptr;
+}
+
 void Tap(engine::vec2 screen) {
     engine::Input::Press(0, screen);
     Frames(1);
@@ -87,7 +94,15 @@ TEST(Showcase, TheBarHoldsTheWaterUntilTappedThenItPoursThroughTheTube) {
     const int drops = DropsBelow(scene, 100);
     ASSERT_EQ(drops, 42);
 
-    Frames(90);
+    // She plays her idle: her hands move between two moments of it.
+    engine::Transform* hand = FindDeep(*scene.transform().Find("Woman"), "hand.L");
+    ASSERT_NE(hand, nullptr);
+    Frames(30);
+    engine::vec3 before = hand->Position();
+    Frames(30);
+    EXPECT_GT(glm::distance(before, hand->Position()), 0.005f) << "the woman stands still";
+
+    Frames(30);
     EXPECT_EQ(DropsBelow(scene, 3.8f), 0) << "the bar lets water through";
     Shot("showcase_540x960_held");
 
