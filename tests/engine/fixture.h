@@ -4,6 +4,7 @@
 #include "engine/content/templates.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/scene/pool.h"
 #include "engine/scene/world.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@ class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override { engine::Log::ResetCounts(); }
     void TearDown() override {
+        engine::Pool::Clear();
         engine::World::Main().Clear();
         engine::Templates::Clear();
         engine::Assets::Clear();
