@@ -9,6 +9,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
+#include "play/display.h"
 
 #include <filesystem>
 #include <fstream>
@@ -81,11 +82,7 @@ void Tap(engine::vec2 screen) {
 
 TEST(Showcase, TheBarHoldsTheWaterUntilTappedThenItPoursThroughTheTube) {
     engine::Log::ResetCounts();
-    engine::DisplaySettings settings;
-    settings.width = 540;
-    settings.height = 960;
-    auto opened = engine::Display::Open(settings);
-    ASSERT_TRUE(opened) << opened.error;
+    test::EnsureDisplay(540, 960);
     engine::World::Main().SetDrawing(false);
 
     engine::Object& scene = engine::Instantiate(engine::Templates::FromText(ReadFixture(), "showcase.yaml"));
@@ -131,7 +128,6 @@ TEST(Showcase, TheBarHoldsTheWaterUntilTappedThenItPoursThroughTheTube) {
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
     engine::World::Main().Clear();
     engine::Templates::Clear();
-    engine::Display::Close();
 }
 
 } // namespace
