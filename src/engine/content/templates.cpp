@@ -36,7 +36,7 @@ public:
 namespace {
 
 struct Cache {
-    std::map<std::string, Object*, std::less<>> templates;
+    std::map<std::string, Handle<Object>, std::less<>> templates; // handles: the world may destroy them first
     std::set<std::string, std::less<>> loading;
     int textCounter = 0;
 };
@@ -338,7 +338,8 @@ Object& BuildFile(const Node& doc, const std::string& name) {
 
 Object& Templates::Load(std::string_view path) {
     auto& c = C();
-    if (auto it = c.templates.find(path); it != c.templates.end() && it->second->IsAlive()) return *it->second;
+    if (auto it = c.templates.find(path); it != c.templates.end())
+        if (Object* cached = it->second.Get()) return *cached;
     std::string key(path);
     if (c.loading.contains(key)) throw ContentError(key + ":0: the template includes itself");
     c.loading.insert(key);
@@ -360,8 +361,8 @@ Object& Templates::FromText(std::string_view yaml, std::string_view name) {
 }
 
 void Templates::Clear() {
-    for (auto& [path, o] : C().templates)
-        if (o->IsAlive()) o->DestroyImmediate();
+    for (auto& [path, handle] : C().templates)
+        if (Object* o = handle.Get()) o->DestroyImmediate();
     C().templates.clear();
 }
 
