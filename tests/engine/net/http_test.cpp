@@ -2,6 +2,7 @@
 #include "engine/net/http.h"
 #include "engine/scene/world.h"
 #include "engine/support/temp_folder.h"
+#include "support/local_server.h"
 
 #include <arpa/inet.h>
 #include <chrono>
@@ -24,44 +25,26 @@ using engine::HttpResult;
 using Seconds = std::chrono::duration<double>;
 
 /// A server on 127.0.0.1 with the few answers the tests need.
-class LocalServer {
-public:
-    LocalServer() {
-        server_.Get("/generate_204", [](const httplib::Request&, httplib::Response& r) { r.status = 204; });
-        server_.Get("/ncsi.txt", [](const httplib::Request&, httplib::Response& r) {
+test_support::LocalServer Answers() {
+    return test_support::LocalServer([](httplib::Server& server) {
+        server.Get("/generate_204", [](const httplib::Request&, httplib::Response& r) { r.status = 204; });
+        server.Get("/ncsi.txt", [](const httplib::Request&, httplib::Response& r) {
             r.set_content("Microsoft NCSI\n", "text/plain");
         });
-        server_.Get("/slow", [](const httplib::Request&, httplib::Response& r) {
+        server.Get("/slow", [](const httplib::Request&, httplib::Response& r) {
             std::this_thread::sleep_for(std::chrono::seconds(1));
             r.set_content("late", "text/plain");
         });
-        server_.Get("/moved", [](const httplib::Request&, httplib::Response& r) { r.set_redirect("/ncsi.txt"); });
-        server_.Get("/broken", [](const httplib::Request&, httplib::Response& r) {
+        server.Get("/moved", [](const httplib::Request&, httplib::Response& r) { r.set_redirect("/ncsi.txt"); });
+        server.Get("/broken", [](const httplib::Request&, httplib::Response& r) {
             r.status = 500;
             r.set_content("oops", "text/plain");
         });
-        server_.Post("/echo", [](const httplib::Request& q, httplib::Response& r) {
+        server.Post("/echo", [](const httplib::Request& q, httplib::Response& r) {
             r.set_content(q.get_header_value("Content-Type") + "|" + q.body, "text/plain");
         });
-        server_.set_keep_alive_max_count(1); // closes each connection, so stopping waits for no idle one
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~LocalServer() {
-        server_.stop();
-        thread_.join();
-    }
-    [[nodiscard]] std::string Url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
-    }
-
-private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
-};
+    });
+}
 
 /// A port on this machine that nothing listens on.
 int ClosedPort() {
@@ -122,7 +105,7 @@ protected:
         RunUntilAnswered();
         return answer;
     }
-    LocalServer server;
+    test_support::LocalServer server = Answers();
 };
 
 TEST_F(HttpTest, AnswersAreSortedIntoSuccessProtocolErrorAndConnectionError) {

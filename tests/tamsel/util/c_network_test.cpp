@@ -1,3 +1,4 @@
+#include "support/local_server.h"
 #include "tamsel/fixture.h"
 #include "tamsel/util/c_network.h"
 
@@ -11,44 +12,26 @@ namespace Net = Tamsel::C::Network;
 using Net::ENetworkStatus;
 
 /// A server on 127.0.0.1 standing in for the connectivity endpoints and for a login page.
-class Endpoints {
-public:
-    Endpoints() {
-        server_.Get("/generate_204", [](const httplib::Request&, httplib::Response& r) { r.status = 204; });
-        server_.Get("/portal", [](const httplib::Request&, httplib::Response& r) {
+test_support::LocalServer Endpoints() {
+    return test_support::LocalServer([](httplib::Server& server) {
+        server.Get("/generate_204", [](const httplib::Request&, httplib::Response& r) { r.status = 204; });
+        server.Get("/portal", [](const httplib::Request&, httplib::Response& r) {
             r.set_content("<html>Please log in</html>", "text/html");
         });
-        server_.Get("/ncsi.txt", [](const httplib::Request&, httplib::Response& r) {
+        server.Get("/ncsi.txt", [](const httplib::Request&, httplib::Response& r) {
             r.set_content("Microsoft NCSI\n", "text/plain");
         });
-        server_.Get("/wrapped", [](const httplib::Request&, httplib::Response& r) {
+        server.Get("/wrapped", [](const httplib::Request&, httplib::Response& r) {
             r.set_content("<div><HTML><HEAD><TITLE>Success</TITLE></HEAD><BODY>Success</BODY></HTML></div>",
                           "text/html");
         });
-        server_.Get("/missing", [](const httplib::Request&, httplib::Response& r) { r.status = 404; });
-        server_.Get("/slow", [](const httplib::Request&, httplib::Response& r) {
+        server.Get("/missing", [](const httplib::Request&, httplib::Response& r) { r.status = 404; });
+        server.Get("/slow", [](const httplib::Request&, httplib::Response& r) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1500));
             r.status = 204;
         });
-        server_.set_keep_alive_max_count(1);
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~Endpoints() {
-        server_.stop();
-        thread_.join();
-    }
-    [[nodiscard]] std::string Url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
-    }
-
-private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
-};
+    });
+}
 
 class NetworkCheck : public tamsel_test::FrameworkTest {
 protected:
@@ -68,7 +51,7 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     }
-    Endpoints endpoints;
+    test_support::LocalServer endpoints = Endpoints();
     Net::Settings saved;
 };
 
