@@ -398,6 +398,87 @@ void LoadScene(std::string_view path) {
     }
 }
 
+struct SceneLoader {
+    std::shared_ptr<SceneLoad> load;
+    Node doc;
+    std::size_t next = 0;
+
+    static std::vector<SceneLoader>& Active() {
+        static std::vector<SceneLoader> active;
+        return active;
+    }
+
+    static void Fail(SceneLoad& load, const std::string& message) {
+        for (auto& h : load.built_)
+            if (Object* o = h.Get()) o->DestroyImmediate();
+        load.built_.clear();
+        load.error_ = message;
+        load.done_ = true;
+        Log::Error("{}", message);
+    }
+
+    // One step a frame: build the next root, or switch the scene in once built and allowed.
+    bool Step() {
+        SceneLoad& l = *load;
+        const Node& objects = doc.At("objects");
+        if (next < objects.Size()) {
+            try {
+                FileContext ctx(l.path_);
+                Object& root = BuildObject(objects[next++], nullptr, ctx, "Object");
+                l.built_.emplace_back(&root);
+                ctx.ResolveAll();
+            } catch (const ContentError& e) {
+                Fail(l, e.what());
+                return false;
+            }
+            return true;
+        }
+        if (!l.allow_) return true;
+        for (auto& h : l.built_)
+            if (!h) {
+                Fail(l, l.path_ + ":0: a part of the scene was destroyed while it loaded");
+                return false;
+            }
+        World::Main().DestroySceneObjects();
+        for (auto& h : l.built_) {
+            Instantiate(*h);
+            h->DestroyImmediate();
+        }
+        l.built_.clear();
+        l.done_ = true;
+        return false;
+    }
+};
+
+float SceneLoad::Progress() const {
+    if (done_) return error_.empty() ? 1.0f : 0.0f;
+    if (total_ == 0) return 0.9f;
+    return 0.9f * static_cast<float>(built_.size()) / static_cast<float>(total_);
+}
+
+std::shared_ptr<SceneLoad> LoadSceneAsync(std::string_view path) {
+    auto load = std::make_shared<SceneLoad>();
+    load->path_ = std::string(path);
+    Node doc = ParseYamlFile(Assets::Resolve(load->path_).string(), load->path_);
+    const Node& objects = doc.At("objects");
+    if (!objects.IsSequence()) throw ContentError(objects, "expected a list of objects");
+    load->total_ = objects.Size();
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        World::Main().AddHook(Phase::Update, -10, [] {
+            auto& active = SceneLoader::Active();
+            // A load that switches the scene in may not be stepped again; take the list first.
+            std::vector<SceneLoader> stepping;
+            stepping.swap(active);
+            for (auto& loader : stepping)
+                if (loader.Step()) active.push_back(std::move(loader));
+        });
+    }
+    SceneLoader::Active().push_back({load, std::move(doc), 0});
+    return load;
+}
+
 namespace detail {
 void DecodeAssetFile(const TypeInfo& type, const std::string& path, void* object) {
     Node doc = ParseYamlFile(Assets::Resolve(path).string(), path);

@@ -20,7 +20,10 @@
 /// file is a ContentError naming the file and line; nothing is skipped.
 #include "engine/scene/object.h"
 
+#include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -53,5 +56,32 @@ template <class T> T& Instantiate(const T& component, Transform* parent = nullpt
 
 /// Replaces every non-persistent object by the objects of a scene file (`objects: [...]`).
 void LoadScene(std::string_view path);
+
+/// A scene read while the frames go on: one root object is built a frame, and the scene replaces the current
+/// one at the first frame at which it is built and its activation is allowed.
+class SceneLoad {
+public:
+    /// From 0 to 0.9 while building, 0.9 while waiting for activation, 1 once switched in.
+    [[nodiscard]] float Progress() const;
+    [[nodiscard]] bool IsDone() const { return done_; }
+    /// The content error that stopped it, or empty.
+    [[nodiscard]] const std::string& Error() const { return error_; }
+    void SetAllowActivation(bool allow) { allow_ = allow; }
+    [[nodiscard]] bool AllowActivation() const { return allow_; }
+
+private:
+    friend std::shared_ptr<SceneLoad> LoadSceneAsync(std::string_view path);
+    friend struct SceneLoader;
+    std::string path_;
+    std::size_t total_ = 0;
+    std::vector<Handle<Object>> built_;
+    bool allow_ = true;
+    bool done_ = false;
+    std::string error_;
+};
+
+/// Starts reading a scene file; the file itself is parsed at once, so a missing or broken file is a ContentError
+/// here. A fault found while building later ends the load with Error() set and logged, the current scene intact.
+std::shared_ptr<SceneLoad> LoadSceneAsync(std::string_view path);
 
 } // namespace engine
