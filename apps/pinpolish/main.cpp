@@ -18,6 +18,7 @@
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -83,6 +84,11 @@ int main(int argc, char** argv) {
             engine::Application::WaitForEvents(kPausedWaitMs);
             last = Steady::now();
             continue;
+        }
+        // Holds the loop to the target rate when the display does not (no vsync, a fast machine).
+        if (int rate = engine::Application::TargetFrameRate(); rate > 0) {
+            auto due = last + std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(1.0 / rate));
+            std::this_thread::sleep_until(due);
         }
         auto now = Steady::now();
         float dt = std::chrono::duration<float>(now - last).count();

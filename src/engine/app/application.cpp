@@ -16,6 +16,7 @@ namespace {
 bool g_focused = true;
 bool g_paused = false;
 bool g_quit = false;
+int g_targetFrameRate = 60;
 std::atomic<bool> g_signalled{false};
 
 void OnSignal(int) { g_signalled = true; }
@@ -95,6 +96,9 @@ void Application::WaitForEvents(int milliseconds) {
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, milliseconds) && !Input::HandleSdlEvent(e)) Input::windowEvent.Raise(e);
 }
+
+void Application::SetTargetFrameRate(int framesPerSecond) { g_targetFrameRate = framesPerSecond; }
+int Application::TargetFrameRate() { return g_targetFrameRate; }
 
 void Application::Reset() {
     g_focused = true;

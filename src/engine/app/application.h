@@ -29,6 +29,10 @@ public:
     static void PumpEvents();
     /// Sleeps until an event arrives or the time passes (a paused application).
     static void WaitForEvents(int milliseconds);
+    /// Frames a second the program's loop aims at; 0 or less runs as fast as the display allows.
+    static void SetTargetFrameRate(int framesPerSecond);
+    [[nodiscard]] static int TargetFrameRate();
+
     /// Resets to focused, running and not quitting (tests).
     static void Reset();
 };
