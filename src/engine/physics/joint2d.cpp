@@ -80,14 +80,22 @@ void HingeJoint2D::Describe(engine::Type<HingeJoint2D>& type) {
         .Field("maxMotorTorque", &HingeJoint2D::maxMotorTorque);
 }
 
-b2Joint* HingeJoint2D::Make(b2Body* a, b2Body* b, vec2 worldA, vec2 worldB) {
-    b2RevoluteJointDef def;
+namespace {
+// What every joint of ours sets the same way: the two bodies, the anchors and the angle between them now.
+template <class Def> Def JointDef(b2Body* a, b2Body* b, vec2 worldA, vec2 worldB, bool collide) {
+    Def def;
     def.bodyA = a;
     def.bodyB = b;
     def.localAnchorA = a->GetLocalPoint({worldA.x, worldA.y});
     def.localAnchorB = b->GetLocalPoint({worldB.x, worldB.y});
     def.referenceAngle = b->GetAngle() - a->GetAngle();
-    def.collideConnected = enableCollision;
+    def.collideConnected = collide;
+    return def;
+}
+} // namespace
+
+b2Joint* HingeJoint2D::Make(b2Body* a, b2Body* b, vec2 worldA, vec2 worldB) {
+    auto def = JointDef<b2RevoluteJointDef>(a, b, worldA, worldB, enableCollision);
     def.enableLimit = useLimits;
     def.lowerAngle = std::min(lowerAngle, upperAngle) * kDegToRad;
     def.upperAngle = std::max(lowerAngle, upperAngle) * kDegToRad;
@@ -128,13 +136,7 @@ void HingeJoint2D::SetLimits(bool on, float lowerDegrees, float upperDegrees) {
 void FixedJoint2D::Describe(engine::Type<FixedJoint2D>&) {}
 
 b2Joint* FixedJoint2D::Make(b2Body* a, b2Body* b, vec2 worldA, vec2 worldB) {
-    b2WeldJointDef def;
-    def.bodyA = a;
-    def.bodyB = b;
-    def.localAnchorA = a->GetLocalPoint({worldA.x, worldA.y});
-    def.localAnchorB = b->GetLocalPoint({worldB.x, worldB.y});
-    def.referenceAngle = b->GetAngle() - a->GetAngle();
-    def.collideConnected = enableCollision;
+    auto def = JointDef<b2WeldJointDef>(a, b, worldA, worldB, enableCollision);
     return a->GetWorld()->CreateJoint(&def);
 }
 

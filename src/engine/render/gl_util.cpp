@@ -8,6 +8,16 @@
 namespace engine::gl {
 namespace {
 
+// Logs why a shader or program failed, then deletes it; returns 0 for the caller to pass on.
+template <class GetLog, class Delete>
+GLuint Refuse(GLuint id, GetLog getLog, Delete remove, const char* what, const char* name) {
+    char text[2048];
+    getLog(id, sizeof text, nullptr, text);
+    Log::Error("shader {} does not {}: {}", name, what, text);
+    remove(id);
+    return 0;
+}
+
 GLuint Compile(GLenum kind, const char* source, const char* name) {
     GLuint s = glCreateShader(kind);
     const char* parts[] = {kHeader, source};
@@ -15,14 +25,7 @@ GLuint Compile(GLenum kind, const char* source, const char* name) {
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char text[2048];
-        glGetShaderInfoLog(s, sizeof text, nullptr, text);
-        Log::Error("shader {} does not compile: {}", name, text);
-        glDeleteShader(s);
-        return 0;
-    }
-    return s;
+    return ok ? s : Refuse(s, glGetShaderInfoLog, glDeleteShader, "compile", name);
 }
 
 } // namespace
@@ -38,14 +41,7 @@ unsigned Program(const char* vertex, const char* fragment, const char* name) {
     glDeleteShader(fs);
     GLint ok = 0;
     glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char text[2048];
-        glGetProgramInfoLog(p, sizeof text, nullptr, text);
-        Log::Error("shader {} does not link: {}", name, text);
-        glDeleteProgram(p);
-        return 0;
-    }
-    return p;
+    return ok ? p : Refuse(p, glGetProgramInfoLog, glDeleteProgram, "link", name);
 }
 
 } // namespace engine::gl
