@@ -14,4 +14,6 @@ check() {
 check src/engine 'platform|tamsel|game'
 check src/platform 'tamsel|game'
 check src/tamsel 'game'
+# The game's state is read by every subsystem, so it stands on nothing else of the game.
+check src/game/state 'game/(flow|feedback|levels|elements|cast|wardrobe|rooms|cutscenes|screens|services)'
 exit $status

@@ -1,0 +1,41 @@
+#include "game/state/types.h"
+
+#include "engine/content/codec.h"
+
+namespace game {
+
+// Content names these kinds by their member names.
+ENGINE_ENUM(GameState, PrepareGame, PlayingGame, WaitingResult, LoseGame, WinGame, ShowingIntroduction)
+ENGINE_ENUM(GameEnvironment, Introduction, Gameplay, Room, Shop)
+ENGINE_ENUM(TypeLevel, Korvanel, Veskar1, Select, Long)
+ENGINE_ENUM(TargetLevel, Multi, Single, KillEnemy, DatingGroup)
+ENGINE_ENUM(TargetLevelPuzzle, CollectCoin, UseMirror, KillAllEnemies, CollectFood, CollectCandy, SaveTheDog,
+            GotoFirePlace)
+ENGINE_ENUM(StateLevel, Playing, Win, Lose)
+ENGINE_ENUM(StateInLevel, On, Off)
+ENGINE_ENUM(TypePlayer, Character, Dog)
+ENGINE_ENUM(MultiTargetName, Lava, Water, Coal, Gold, WaterDirty, Ball)
+ENGINE_ENUM(LevelLoopType, NormalLoop, RandomLoop)
+ENGINE_ENUM(ChallengeLevelType, Lipstick)
+ENGINE_ENUM(ItemType, Pin, Top, Bottom, Shoe)
+ENGINE_ENUM(MakeupType, Hair, Cheek, Lips, Eye, EyeShadow, EyeBrows, LegHair)
+ENGINE_ENUM(AccessoryType, Wing, Choker)
+ENGINE_ENUM(BuyType, Default, BuyRandom, BuyMoney, DailyReward, WatchAds, Collect, Challenge, GiftCode, Task, Gacha,
+            LimitedEvent)
+ENGINE_ENUM(RoomName, LivingRoom, BedRoom, BathRoom, Pool, Rooftop, Gym)
+ENGINE_ENUM(LoopTaskType, CompleteLevel, DragPin, CollectLava, CollectFood, DefuseBomb, CollectCoin, CollectCandy,
+            CollectWater, WatchAds, CollectDrink, SaveTheDog, KillThief)
+ENGINE_ENUM(CutSceneType, Intro, cs1, cs2, cs3, cs4, cs5, ShowOutFit, Dating_Result1, Dating_Result2, Dating_Result3,
+            Dating_Result4, Dating_Result5, Dating_Result6, cs6, cs7, cs8, cs9)
+ENGINE_ENUM(TypeElement, Food, Skin, FreeItem, Mud, Shape, Weapon, FreeHair)
+ENGINE_ENUM(TypeGift, Good_Food, Bad_Food, Good_Drink, Bad_Drink)
+ENGINE_ENUM(TypeDatingItem, None, GoodChoice, BadChoise)
+ENGINE_ENUM(TypeHolder, Good, Bad)
+ENGINE_ENUM(StateHolder, Normal, Broken)
+ENGINE_ENUM(PinType, Pull, Repeat, Rotate)
+ENGINE_ENUM(PinState, Idle, Moving)
+ENGINE_ENUM(PinTypeMove, MovePhysic, MoveTranslate)
+ENGINE_ENUM(DirtyType, Normal, Green)
+ENGINE_ENUM(WomenState, Idle, Win, Lose, Eat, WinSkin, Save)
+
+} // namespace game
