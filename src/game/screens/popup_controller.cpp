@@ -6,14 +6,12 @@
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/scene/object.h"
+#include "engine/scene/pool.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "game/state/observer.h"
 
 namespace game {
-
-namespace {
-PopupController* instance = nullptr;
-} // namespace
 
 void PopupController::Describe(engine::Type<PopupController>& type) {
     type.Field("popups", &PopupController::popups)
@@ -23,17 +21,20 @@ void PopupController::Describe(engine::Type<PopupController>& type) {
         .Field("odeeoIconAnchor", &PopupController::odeeoIconAnchor);
 }
 
-PopupController* PopupController::Instance() { return instance; }
-
-void PopupController::Awake() {
-    instance = this;
+void PopupController::OnAwake() {
     object().SetPersistent(true);
     Initialize();
     FitCanvas();
+    Observer::TaskCompleted.Subscribe(this, &PopupController::OnTaskCompleted);
 }
 
 void PopupController::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    Singleton::OnDestroy();
+    Observer::TaskCompleted.Unsubscribe(this, &PopupController::OnTaskCompleted);
+}
+
+void PopupController::OnTaskCompleted() {
+    if (taskCompleteNotifyPrefab) engine::Pool::Spawn(*taskCompleteNotifyPrefab, canvasTransform.Get());
 }
 
 void PopupController::FitCanvas() const {

@@ -5,6 +5,7 @@
 #include "engine/core/handle.h"
 #include "engine/scene/component.h"
 #include "game/screens/popup.h"
+#include "game/state/singleton.h"
 
 #include <functional>
 #include <typeindex>
@@ -21,7 +22,7 @@ class Transform;
 
 namespace game {
 
-class PopupController final : public engine::Component {
+class PopupController final : public Singleton<PopupController> {
 public:
     /// The screens' templates; a screen draws over those before it in this list.
     std::vector<engine::Handle<Popup>> popups;
@@ -34,9 +35,6 @@ public:
     engine::Handle<engine::RectTransform> odeeoIconAnchor;
 
     static void Describe(engine::Type<PopupController>& type);
-
-    /// The registered instance, or nullptr.
-    [[nodiscard]] static PopupController* Instance();
 
     /// The screen of that type, or nullptr when the list has none.
     template <class T> [[nodiscard]] T* Get() const { return static_cast<T*>(Find(typeid(T))); }
@@ -60,8 +58,10 @@ public:
     /// Makes every screen of the list, inactive, with its drawing order equal to its place in the list.
     void Initialize();
 
-    void Awake() override;
     void OnDestroy() override;
+
+protected:
+    void OnAwake() override;
 
 private:
     /// Canvases wider than this (width over height) match the reference height, narrower ones its width.
@@ -71,6 +71,8 @@ private:
     static void ShowPopup(Popup* popup, const std::function<void()>& after);
     static void HidePopup(Popup* popup, const std::function<void()>& after);
     void FitCanvas() const;
+    /// Announces a completed task with a toast from the pool.
+    void OnTaskCompleted();
 
     std::vector<std::pair<std::type_index, engine::Handle<Popup>>> dictionary_;
 };

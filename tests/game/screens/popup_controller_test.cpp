@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/screens/popup_controller.h"
+#include "game/state/observer.h"
 
 #include <algorithm>
 #include <memory>
@@ -163,6 +164,18 @@ TEST_F(PopupControllerTest, HidingDuringTheFadeInNeverReachesAfterShown) {
     Frames(60);
     EXPECT_EQ(std::count(heard.begin(), heard.end(), "AfterShown"), 0);
     EXPECT_EQ(heard.back(), "AfterHidden");
+}
+
+TEST_F(PopupControllerTest, ACompletedTaskPutsItsToastOnTheCanvasUntilTheControllerIsGone) {
+    auto& toast = engine::Templates::FromText("name: TaskToast\nrect: {}\n", "task_toast.yaml");
+    auto& c = Make({});
+    c.taskCompleteNotifyPrefab = toast;
+    game::Observer::TaskCompleted.Raise();
+    ASSERT_EQ(canvas->Children().size(), 1u);
+    EXPECT_EQ(canvas->Children()[0]->object().Name(), "TaskToast");
+    c.object().DestroyImmediate();
+    game::Observer::TaskCompleted.Raise();
+    EXPECT_EQ(canvas->Children().size(), 1u);
 }
 
 struct AspectCase {
