@@ -3,13 +3,9 @@
 #include "engine/content/type.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
+#include "game/state/config_controller.h"
 
 namespace game {
-
-namespace {
-/// Used until a tuning asset says otherwise.
-constexpr float kDefaultFadeSeconds = 0.5f;
-} // namespace
 
 ENGINE_ENUM(ShowAnimationType, Fade)
 ENGINE_ENUM(HideAnimationType, Fade)
@@ -25,7 +21,11 @@ void Popup::Describe(engine::Type<Popup>& type) {
 engine::CanvasGroup* Popup::CanvasGroup() const { return GetComponent<engine::CanvasGroup>(); }
 engine::Canvas* Popup::Canvas() const { return GetComponent<engine::Canvas>(); }
 
-float Popup::FadeSeconds() { return kDefaultFadeSeconds; }
+float Popup::FadeSeconds() {
+    static const GameConfig defaults;
+    const GameConfig* tuning = ConfigController::Game();
+    return (tuning ? *tuning : defaults).durationPopup;
+}
 
 void Popup::SetAlpha(float alpha) const {
     if (auto* group = CanvasGroup()) group->alpha = alpha;
