@@ -20,6 +20,7 @@ TEST_F(ConfigControllerTest, TheFirstLaunchOwnsTheStartingWardrobeAndTheFirstRoo
     ASSERT_NE(ConfigController::Game(), nullptr);
     EXPECT_EQ(ConfigController::Game()->levelUnlockTask, 19);
     EXPECT_EQ(ConfigController::TaskConfig()->levelUnlockTask, 11);
+    ASSERT_NE(ConfigController::Sound(), nullptr);
 
     EXPECT_TRUE(ConfigController::ItemConfig()->GetItemData(ItemType::Pin, 1)->IsUnlocked());
     EXPECT_EQ(ConfigController::ItemConfig()->GetNumberAchievePin(), 1);
