@@ -5,7 +5,12 @@ namespace game {
 void ConfigController::OnAwake() {
     published = {gameConfig, soundConfig,  dailyRewardConfig, itemConfig,      roomConfig,
                  taskConfig, makeUpConfig, luckyWheelConfig,  challengeConfig, accessoryConfig};
+    publishing = true;
     Initialize();
+}
+
+void ConfigController::OnDestroy() {
+    if (publishing) published = {};
 }
 
 void ConfigController::Initialize() {

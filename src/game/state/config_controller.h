@@ -1,7 +1,7 @@
 #pragma once
 /// Publishes the designer's catalogs and tuning for the whole run and grants what every player owns from the
 /// start. It stands on the loading screen with one asset per field and survives into the game screen; the
-/// accessors answer nullptr until it has woken.
+/// accessors answer nullptr until it has woken, and again once it is gone (tests, shutdown).
 ///
 ///     const int coins = ConfigController::Game()->winLevelMoney;
 #include "game/state/accessory_config.h"
@@ -50,6 +50,8 @@ public:
 
     static void Describe(engine::Type<ConfigController>& type);
 
+    void OnDestroy() override;
+
 protected:
     void OnAwake() override;
 
@@ -67,6 +69,7 @@ private:
         std::shared_ptr<game::AccessoryConfig> accessory;
     };
     static inline Published published;
+    bool publishing = false;
 };
 
 } // namespace game

@@ -59,6 +59,7 @@ TEST_F(ConfigControllerTest, ASecondLaunchFindsNothingLeftToGrant) {
     Launch();
     Reopen();
     engine::World::Main().Clear();
+    EXPECT_EQ(ConfigController::Game(), nullptr);
     Launch();
     EXPECT_EQ(ConfigController::ItemConfig()->GetNumberAchievePin(), 1);
 }
