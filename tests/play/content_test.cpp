@@ -5,6 +5,7 @@
 #include "engine/render/display.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
+#include "engine/storage/preferences.h"
 #include "play/display.h"
 
 #include <filesystem>
@@ -32,6 +33,8 @@ TEST(Content, EveryTemplateAndSceneLoads) {
             ADD_FAILURE() << e.what();
         }
     }
+    // The scenes open as on a later launch: no first-start intro, which no cutscene plays yet.
+    engine::Preferences::SetInt("DONE_INTRO_Intro", 1);
     for (const std::string& file : ContentFiles("scenes")) {
         try {
             engine::LoadScene(file);
@@ -40,6 +43,7 @@ TEST(Content, EveryTemplateAndSceneLoads) {
         }
     }
     engine::World::Main().Frame(1 / 60.f);
+    engine::Preferences::DeleteKey("DONE_INTRO_Intro");
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
     EXPECT_EQ(engine::Log::WarningCount(), 0);
     engine::World::Main().Clear();
