@@ -1,6 +1,7 @@
 #include "game_host.h"
 
 #include "engine/app/application.h"
+#include "engine/content/codec.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/camera.h"
@@ -9,6 +10,8 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/level_controller.h"
 #include "game/flow/start_up.h"
 #include "game/screens/popup_controller.h"
 #include "game/state/data.h"
@@ -64,8 +67,19 @@ GameHost::~GameHost() {
 
 void GameHost::OpenFirstScreen() { game::StartUp::Begin(); }
 
-std::optional<std::string> GameHost::StateName() { return std::nullopt; }
-std::optional<std::string> GameHost::KindName() { return std::nullopt; }
+std::optional<std::string> GameHost::StateName() {
+    if (const auto* flow = game::GameManager::Instance()) return engine::EnumName(flow->gameState);
+    return std::nullopt;
+}
+
+std::optional<std::string> GameHost::KindName() {
+    const auto* levels = game::LevelController::Instance();
+    if (!levels) return std::nullopt;
+    bool built = false;
+    levels->WithCurrentLevel([&](const auto&) { built = true; });
+    if (!built) return std::nullopt;
+    return engine::EnumName(levels->TypeLevelCurrent());
+}
 
 std::optional<std::string> GameHost::Holds(const std::string& kind, const std::string& name, bool& holds) {
     if (kind == "popup") {

@@ -7,12 +7,15 @@
 #include "engine/scene/world.h"
 #include "game/services/analytics/firebase_controller.h"
 #include "game_host.h"
+#include "script.h"
 #include "tamsel/core/data.h"
 #include "tamsel/core/runtime.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -133,6 +136,22 @@ TEST_F(StartUp, ClosingTheWindowWritesTheSaveFileAndADamagedOneStartsAfresh) {
     for (const auto& entry : fs::directory_iterator(profile))
         setAside += entry.path().filename().string().starts_with("masterdata_0.data") && entry.path() != SaveFile();
     EXPECT_EQ(setAside, 1);
+}
+
+TEST_F(StartUp, AFirstRunGoesFromTheLoadingScreenToLevelOneAndSaysSo) {
+    playtest::HostOptions options;
+    options.profile = profile;
+    host = std::make_unique<playtest::GameHost>(options);
+    ASSERT_FALSE(host->Prepare());
+    // No cutscene is made yet: the first-start intro is missing, so level one begins as at its end.
+    std::istringstream script("allow-errors\nuntil state PrepareGame 8\nuntil state PlayingGame 2\nstatus\n");
+    std::ostringstream out, err;
+    ASSERT_EQ(playtest::Run(*host, script, out, err), 0) << err.str();
+    const auto status = nlohmann::json::parse(out.str());
+    EXPECT_EQ(status["state"], "PlayingGame");
+    EXPECT_EQ(status["level"], 1);
+    EXPECT_EQ(status["coins"], 0);
+    EXPECT_TRUE(status["popups"].is_array());
 }
 
 } // namespace
