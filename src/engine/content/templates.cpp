@@ -372,6 +372,15 @@ Object& Instantiate(std::string_view templatePath, Transform* parent) {
     return CloneTree(Templates::Load(templatePath), parent, false);
 }
 
+namespace {
+std::string& LoadedScenePath() {
+    static std::string path;
+    return path;
+}
+} // namespace
+
+const std::string& LoadedScene() { return LoadedScenePath(); }
+
 void LoadScene(std::string_view path) {
     std::string key(path);
     Node doc = ParseYamlFile(Assets::Resolve(key).string(), key);
@@ -396,6 +405,7 @@ void LoadScene(std::string_view path) {
         Instantiate(*r);
         r->DestroyImmediate();
     }
+    LoadedScenePath() = key;
 }
 
 struct SceneLoader {
@@ -446,6 +456,7 @@ struct SceneLoader {
         }
         l.built_.clear();
         l.done_ = true;
+        LoadedScenePath() = l.path_;
         return false;
     }
 };

@@ -56,6 +56,8 @@ template <class T> T& Instantiate(const T& component, Transform* parent = nullpt
 
 /// Replaces every non-persistent object by the objects of a scene file (`objects: [...]`).
 void LoadScene(std::string_view path);
+/// The path of the scene that replaced the objects last; empty before the first.
+[[nodiscard]] const std::string& LoadedScene();
 
 /// A scene read while the frames go on: one root object is built a frame, and the scene replaces the current
 /// one at the first frame at which it is built and its activation is allowed.

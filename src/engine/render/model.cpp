@@ -159,6 +159,9 @@ struct ModelReader {
                 part.basePositions.resize(n * 6);
                 for (std::size_t i = 0; i < n; ++i) {
                     vec3 v = Mirror(vec3(pos[i * 3], pos[i * 3 + 1], pos[i * 3 + 2]));
+                    const bool first = mesh.parts.empty() && i == 0;
+                    mesh.boundsMin = first ? v : glm::min(mesh.boundsMin, v);
+                    mesh.boundsMax = first ? v : glm::max(mesh.boundsMax, v);
                     vec3 nn = Mirror(vec3(normals[i * 3], normals[i * 3 + 1], normals[i * 3 + 2]));
                     float* dst = &part.basePositions[i * 6];
                     dst[0] = v.x, dst[1] = v.y, dst[2] = v.z, dst[3] = nn.x, dst[4] = nn.y, dst[5] = nn.z;
