@@ -200,8 +200,8 @@ TEST_F(CComponents, CameraMeasures) {
 TEST_F(CComponents, TheGamesScenesByName) {
     EXPECT_EQ(C::SceneName("a/b/Menu.scene"), "Menu");
     EXPECT_EQ(C::SceneName("level.backup.yaml"), "level.backup");
-    EXPECT_TRUE(C::SceneContains("start"));
-    EXPECT_FALSE(C::SceneContains("Start"));
+    EXPECT_TRUE(C::SceneContains("loading"));
+    EXPECT_FALSE(C::SceneContains("Loading"));
     const engine::Sprite wide(nullptr, engine::Rect{0, 0, 300, 150}, engine::SpriteSettings{});
     EXPECT_EQ(C::ObjectSize(wide), engine::vec2(3, 1.5f));
 }
