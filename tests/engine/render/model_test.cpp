@@ -12,6 +12,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -57,7 +58,8 @@ std::string WriteTriangleGlb() {
     u32(glb, static_cast<std::uint32_t>(bin.size()));
     u32(glb, 0x004E4942);
     glb += bin;
-    std::string path = RenderTest::OutputPath("triangle.glb");
+    // Tests run side by side in separate processes: each writes its own copy.
+    std::string path = RenderTest::OutputPath("triangle_" + std::to_string(::getpid()) + ".glb");
     std::ofstream(path, std::ios::binary) << glb;
     return path;
 }
