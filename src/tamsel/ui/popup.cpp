@@ -10,7 +10,9 @@
 #include "tamsel/tween/shortcuts.h"
 #include "tamsel/tween/tween_manager.h"
 
+#include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace Tamsel::UI {
 namespace {
@@ -189,8 +191,23 @@ engine::CanvasGroup* UIPopup::Group(std::string_view name) const {
 
 engine::Canvas* UIPopup::Canvas() { return GetComponent<engine::Canvas>(); }
 
+// A click on the background (or the container) closes the popup when asked: that child gets a plain
+// button, without the press motion, listed once among the close buttons.
 void UIPopup::Awake() {
     if (engine::Object* c = Child("Container")) defaultContainerScale_ = c->transform().LocalScale();
+    for (const auto& [on, name] :
+         {std::pair{closeByClickBackground, "Background"}, {closeByClickContainer, "Container"}}) {
+        engine::Object* child = on ? Child(name) : nullptr;
+        if (child == nullptr) continue;
+        engine::Button* button = child->GetComponent<engine::Button>();
+        if (button == nullptr) {
+            button = &child->AddComponent<engine::Button>();
+            button->pressSink = 0;
+            button->pressScale = 1;
+        }
+        if (std::ranges::find(closeButtons, engine::Handle<engine::Button>(button)) == closeButtons.end())
+            closeButtons.emplace_back(button);
+    }
 }
 
 void UIPopup::OnEnable() {

@@ -24,6 +24,7 @@ ENGINE_TYPE(PopupMissing, UIPopup)
 std::string PopupFile(const std::string& type, const std::string& id, bool byBack) {
     return "name: " + type + "\nrect: {}\ncomponents:\n  - type: Canvas\n  - type: " + type + "\n    uniqueId: " + id +
            "\n    closeByBackButton: " + (byBack ? "true" : "false") +
+           "\n    closeByClickBackground: " + (byBack ? "false" : "true") +
            "\n    closeButtons: ['@Container/Close']\n"
            "children:\n"
            "  - {name: Background, rect: {}, components: [{type: CanvasGroup}]}\n"
@@ -142,6 +143,17 @@ TEST_F(PopupTest, TheBackKeyClosesOnlyWhereAllowed) {
     Frames(kHide);
     EXPECT_FALSE(rules.Active());
     EXPECT_EQ(Popup::Count(), 0u);
+}
+
+TEST_F(PopupTest, AClickOnTheBackgroundClosesWhereAllowed) {
+    PopupRules& rules = Show<PopupRules>();
+    PopupShopOffer& shop = Show<PopupShopOffer>();
+    EXPECT_EQ(rules.closeButtons.size(), 1u);
+    ASSERT_EQ(shop.closeButtons.size(), 2u);
+    shop.closeButtons.back()->Press();
+    Frames(kHide);
+    EXPECT_FALSE(shop.Active());
+    EXPECT_TRUE(rules.Active());
 }
 
 TEST_F(PopupTest, MisuseIsReportedAndChangesNothing) {
