@@ -78,6 +78,7 @@ TEST_F(AudioTest, TheFirstRegistrationOfAnIdPlays) {
     AudioHandle* h = MagicAudio::Play("hit");
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(h->Source()->clip, clip);
+    EXPECT_FLOAT_EQ(h->Source()->volume, 0.5f); // a sound without a fade keeps its starting factor
     EXPECT_EQ(MagicAudio::Play("unknown"), nullptr);
 }
 
