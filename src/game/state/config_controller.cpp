@@ -3,8 +3,8 @@
 namespace game {
 
 void ConfigController::OnAwake() {
-    published = {gameConfig,   dailyRewardConfig, itemConfig,      roomConfig,     taskConfig,
-                 makeUpConfig, luckyWheelConfig,  challengeConfig, accessoryConfig};
+    published = {gameConfig, soundConfig,  dailyRewardConfig, itemConfig,      roomConfig,
+                 taskConfig, makeUpConfig, luckyWheelConfig,  challengeConfig, accessoryConfig};
     Initialize();
 }
 
@@ -22,6 +22,7 @@ void ConfigController::Initialize() {
 
 void ConfigController::Describe(engine::Type<ConfigController>& type) {
     type.Field("gameConfig", &ConfigController::gameConfig)
+        .Field("soundConfig", &ConfigController::soundConfig)
         .Field("dailyRewardConfig", &ConfigController::dailyRewardConfig)
         .Field("itemConfig", &ConfigController::itemConfig)
         .Field("roomConfig", &ConfigController::roomConfig)

@@ -12,6 +12,7 @@
 #include "game/state/reward_config.h"
 #include "game/state/room_config.h"
 #include "game/state/singleton.h"
+#include "game/state/sound_config.h"
 #include "game/state/task_config.h"
 
 #include <memory>
@@ -21,6 +22,7 @@ namespace game {
 class ConfigController final : public SingletonDontDestroy<ConfigController> {
 public:
     std::shared_ptr<GameConfig> gameConfig;
+    std::shared_ptr<SoundConfig> soundConfig;
     std::shared_ptr<game::DailyRewardConfig> dailyRewardConfig;
     std::shared_ptr<game::ItemConfig> itemConfig;
     std::shared_ptr<game::RoomConfig> roomConfig;
@@ -31,6 +33,7 @@ public:
     std::shared_ptr<game::AccessoryConfig> accessoryConfig;
 
     [[nodiscard]] static GameConfig* Game() { return published.game.get(); }
+    [[nodiscard]] static SoundConfig* Sound() { return published.sound.get(); }
     [[nodiscard]] static game::DailyRewardConfig* DailyRewardConfig() { return published.dailyReward.get(); }
     [[nodiscard]] static game::ItemConfig* ItemConfig() { return published.item.get(); }
     [[nodiscard]] static game::RoomConfig* RoomConfig() { return published.room.get(); }
@@ -53,6 +56,7 @@ protected:
 private:
     struct Published {
         std::shared_ptr<GameConfig> game;
+        std::shared_ptr<SoundConfig> sound;
         std::shared_ptr<game::DailyRewardConfig> dailyReward;
         std::shared_ptr<game::ItemConfig> item;
         std::shared_ptr<game::RoomConfig> room;
