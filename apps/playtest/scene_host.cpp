@@ -76,13 +76,15 @@ std::optional<std::string> SceneHost::Launch() {
     engine::Application::Install();
     engine::World::Main().SetDrawing(false);
     try {
-        engine::LoadScene(options_.scene);
+        OpenFirstScreen();
     } catch (const engine::ContentError& e) {
         return std::string(e.what());
     }
     RunFrames(1);
     return std::nullopt;
 }
+
+void SceneHost::OpenFirstScreen() { engine::LoadScene(options_.scene); }
 
 std::optional<std::string> SceneHost::SetPreference(const std::string& key, const std::string& value) {
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
@@ -139,7 +141,9 @@ std::optional<std::string> SceneHost::Holds(const std::string& kind, const std::
     return "a scene run has no game state";
 }
 
-std::vector<Target> SceneHost::Targets() {
+std::vector<Target> SceneHost::Targets() { return ButtonTargets(); }
+
+std::vector<Target> SceneHost::ButtonTargets() {
     std::vector<Target> targets;
     const float height = static_cast<float>(engine::Display::PixelSize().y);
     for (engine::Button* button : engine::World::Main().FindObjectsOfType<engine::Button>()) {

@@ -6,6 +6,7 @@
 #include "engine/net/http.h"
 #include "engine/scene/object.h"
 #include "engine/storage/preferences.h"
+#include "game/flow/introduction_controller.h"
 #include "game/flow/level_controller.h"
 #include "game/flow/touch_manager.h"
 #include "game/levels/long/level_long.h"
@@ -78,10 +79,12 @@ void GameManager::Start() {
 }
 
 void GameManager::PlayIntro(CutSceneType type) {
-    (void)type; // INTRO-PENDING
+    if (auto* cutscenes = IntroductionController::Instance()) cutscenes->PlayIntro(type);
 }
 
-void GameManager::HideIntro() {} // INTRO-PENDING
+void GameManager::HideIntro() {
+    if (auto* cutscenes = IntroductionController::Instance()) cutscenes->HideIntroGame();
+}
 
 // Home.
 

@@ -66,6 +66,7 @@ void Popup::Hide() {
     });
 }
 
-ENGINE_TYPE(Popup)
+// The framework has a popup of its own; the registry keeps one name a type, so this base goes by its full name.
+[[maybe_unused]] static const engine::TypeInfo& popupType = engine::RegisterType<Popup>("game::Popup");
 
 } // namespace game
