@@ -16,7 +16,7 @@ protected:
         engine::Preferences::DeleteAll();
         Data::SetCurrencyTotal(500);
         auto& bar = engine::Instantiate(engine::Templates::FromText(R"(name: PopupUI
-components: [{type: Popup}]
+components: [{type: "game::Popup"}]
 children:
   - template: prefabs/ui/coin_bar.yaml
     position: [-3, 8, 0]
