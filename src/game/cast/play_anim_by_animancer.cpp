@@ -17,9 +17,18 @@ void PlayAnimByAnimancer::Describe(engine::Type<PlayAnimByAnimancer>& type) {
     type.Field("animancer", &PlayAnimByAnimancer::animancer);
 }
 
+namespace {
+/// A looping clip stays "playing" past its first end: asking for the idle again must not restart it.
+bool AlreadyPlaying(const engine::AnimationPlayer& player, const engine::AnimationClip& clip) {
+    if (player.IsPlaying(clip)) return true;
+    const engine::AnimationState* current = player.Current();
+    return current && &current->Clip() == &clip && current->Loop();
+}
+} // namespace
+
 engine::AnimationPlayer* PlayAnimByAnimancer::PlayerFor(const ClipTransition& clip) const {
     engine::AnimationPlayer* player = animancer.Get();
-    if (!player || !clip || player->IsPlaying(*clip.clip)) return nullptr;
+    if (!player || !clip || AlreadyPlaying(*player, *clip.clip)) return nullptr;
     return player;
 }
 

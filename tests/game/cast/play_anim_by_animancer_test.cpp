@@ -44,6 +44,13 @@ TEST_F(PlayAnimTest, ASecondCallForAPlayingClipNeitherRestartsItNorRunsItsComple
     EXPECT_EQ(second, 0);
 }
 
+TEST_F(PlayAnimTest, ALoopingClipAskedForAgainGoesOnWithoutARestart) {
+    anim->PlayAnim(idle);
+    Frames(150); // two and a half loops
+    anim->PlayAnim(idle);
+    EXPECT_GT(player->Current()->Time(), 2.0f);
+}
+
 TEST_F(PlayAnimTest, OneTimeRestartsAPlayingClipAndCompletesOnce) {
     int ends = 0;
     anim->PlayAnim(win);
