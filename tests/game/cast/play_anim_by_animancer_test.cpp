@@ -24,7 +24,7 @@ protected:
         auto& woman = engine::World::Main().Create("Woman");
         player = &woman.AddComponent<engine::AnimationPlayer>();
         anim = &woman.AddComponent<PlayAnimByAnimancer>();
-        anim->animancer = player;
+        anim->mixer = player;
     }
     engine::AnimationPlayer* player = nullptr;
     PlayAnimByAnimancer* anim = nullptr;
