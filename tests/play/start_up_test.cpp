@@ -4,10 +4,12 @@
 #include "engine/app/application.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/owner.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "game/services/analytics/firebase_controller.h"
+#include "game/state/observer.h"
 #include "game_host.h"
 #include "script.h"
 #include "tamsel/core/data.h"
@@ -69,8 +71,15 @@ TEST_F(StartUp, TheDriverIsReadyAfterTheLoadingScreenWokeAndBeforeItsFirstFrame)
         seen.analyticsAwake = analytics && analytics->isDependenciesInitialized;
         seen.clock = engine::Clock::Main().UnscaledTime();
     });
+    // The loading screen's wake raises its first-launch event; the framework's popup holder is there before it.
+    bool holderBeforeScreen = false;
+    game::Observer::LoadingFirstScene.Subscribe(engine::Forever(), [&](const std::string&) {
+        holderBeforeScreen = engine::World::Main().FindObject("[Popup]") != nullptr;
+    });
     Launch();
     engine::Log::RemoveListener(id);
+    game::Observer::LoadingFirstScene.UnsubscribeAll(engine::Forever());
+    EXPECT_TRUE(holderBeforeScreen);
     EXPECT_TRUE(seen.logged);
     EXPECT_TRUE(seen.loadingScreenUp);
     EXPECT_TRUE(seen.analyticsAwake);
