@@ -9,11 +9,13 @@
 #include "game/flow/introduction_controller.h"
 #include "game/flow/level_controller.h"
 #include "game/flow/touch_manager.h"
+#include "game/levels/challenge/level_challenge.h"
 #include "game/levels/long/level_long.h"
 #include "game/levels/pin/dating_level_data_holder.h"
 #include "game/levels/pin/level.h"
 #include "game/levels/puzzle/level_puzzle.h"
 #include "game/levels/story/level_select.h"
+#include "game/screens/challenge/challenge_screens.h"
 #include "game/screens/home/home_screens.h"
 #include "game/screens/home/popup_home.h"
 #include "game/screens/in_game/popup_in_game.h"
@@ -383,6 +385,74 @@ void GameManager::ResetDatingData() {
     Data::SetCurrentWomenBottomDatingId(1);
     Data::SetCurrentWomenLegHairDatingId(1);
     Data::SetCurrentWomenShapeDatingId(50);
+}
+
+// Lipstick challenge.
+
+void GameManager::PlayChallengeLevel(const LevelChallenge& levelChallenge) {
+    if (auto* popups = Popups()) popups->HideAll();
+    StartChallenge(levelChallenge);
+}
+
+void GameManager::StartChallenge(const LevelChallenge& levelChallenge) {
+    DropPendingResults();
+    gameState = GameState::PlayingGame;
+    LevelController* levels = levelController.Get();
+    if (levels) levels->GenerateLevelChallenge(levelChallenge);
+    SwitchEnvironment(GameEnvironment::Gameplay);
+    if (LevelChallenge* built = levels ? levels->currentLevelChallenge.Get() : nullptr)
+        ChallengeObserver::OnStartLevelChallenge.Raise(*built);
+}
+
+bool GameManager::ChallengeDecided() const {
+    return gameState == GameState::WaitingResult || gameState == GameState::LoseGame || gameState == GameState::WinGame;
+}
+
+int GameManager::StartedChallengeIndex() const {
+    const auto* popups = Popups();
+    const auto* list = popups ? popups->Get<PopupChallenge>() : nullptr;
+    return list ? list->currentChallengeItem.index_ : 0;
+}
+
+void GameManager::OnWinChallenge(ChallengeLevelType challengeLevelType, float delayPopupShowTime) {
+    if (ChallengeDecided()) return;
+    gameState = GameState::WinGame;
+    if (LevelController* levels = levelController.Get())
+        if (LevelChallenge* level = levels->currentLevelChallenge.Get())
+            ChallengeObserver::OnWinChallenge.Raise(*level);
+    Observer::WinChallenge.Raise();
+    // Replaying an earlier stage advances nothing.
+    if (challengeLevelType == ChallengeLevelType::Lipstick &&
+        StartedChallengeIndex() >= Data::CurrentChallengeLipstickLevel()) {
+        Data::SetCurrentChallengeLipstickProgress(Data::CurrentChallengeLipstickProgress() + 1);
+        Data::SetCurrentChallengeLipstickLevel(Data::CurrentChallengeLipstickLevel() + 1);
+    }
+    AfterResultDelay(delayPopupShowTime, [this] {
+        if (auto* popups = Popups()) {
+            popups->HideAll();
+            popups->Show<PopupChallengeWin>();
+        }
+    });
+}
+
+void GameManager::OnLoseChallenge(float delayPopupShowTime) {
+    if (ChallengeDecided()) return;
+    gameState = GameState::LoseGame;
+    if (LevelController* levels = levelController.Get())
+        if (LevelChallenge* level = levels->currentLevelChallenge.Get())
+            ChallengeObserver::OnLoseChallenge.Raise(*level);
+    Data::SetLoseNumberBeforeWin(Data::LoseNumberBeforeWin() + 1);
+    AfterResultDelay(delayPopupShowTime, [this] {
+        if (auto* popups = Popups()) {
+            popups->HideAll();
+            popups->Show<PopupChallengeLose>();
+        }
+    });
+}
+
+void GameManager::ReturnChallenge() {
+    ReturnHome();
+    if (auto* popups = Popups()) popups->Show<PopupChallenge>();
 }
 
 } // namespace game
