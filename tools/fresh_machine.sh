@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Tries ./play on a Debian 12 that has none of the game's packages: a minimal system made with debootstrap in
+# FOLDER, the committed tree copied in, ./play --build-only run by a user who has sudo, then the game started on a
+# virtual screen and its window saved as FOLDER/screen.xwd. Needs root, debootstrap and the network to Debian's
+# packages; it takes a few minutes and is kept out of ./check.
+#   tools/fresh_machine.sh FOLDER
+set -euo pipefail
+[ $# -eq 1 ] || { echo "usage: tools/fresh_machine.sh FOLDER" >&2; exit 2; }
+[ "$(id -u)" -eq 0 ] || { echo "tools/fresh_machine.sh must run as root (it makes a chroot)" >&2; exit 1; }
+command -v debootstrap >/dev/null || { echo "needs debootstrap: apt-get install debootstrap" >&2; exit 1; }
+repo=$(cd "$(dirname "$0")/.." && pwd)
+folder=$(realpath -m "$1")
+system=$folder/system
+game=/home/player/game
+
+if [ ! -x "$system/bin/bash" ]; then
+    mkdir -p "$folder"
+    debootstrap --variant=minbase bookworm "$system"
+fi
+cp /etc/resolv.conf "$system/etc/resolv.conf"
+mounted=()
+cleanup() {
+    for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount "${mounted[i]}" || true; done
+}
+trap cleanup EXIT
+for fs in proc sys dev dev/pts; do
+    mount --bind "/$fs" "$system/$fs"
+    mounted+=("$system/$fs")
+done
+in_system() { chroot "$system" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root "$@"; }
+
+# A player with sudo, as on a desktop; sudo itself is the one thing set up by hand.
+in_system apt-get install -y -qq --no-install-recommends sudo >/dev/null
+in_system id player >/dev/null 2>&1 || in_system useradd --create-home player
+echo "player ALL=(ALL) NOPASSWD: ALL" >"$system/etc/sudoers.d/player"
+rm -rf "$system$game"
+mkdir -p "$system$game"
+git -C "$repo" archive HEAD | tar -x -C "$system$game"
+in_system chown -R player: "$game"
+
+as_player() { in_system su player -c "cd $game && $*"; }
+echo "== ./play --build-only, as a player with sudo"
+as_player "nice ./play --build-only"
+
+echo "== the game on a virtual screen"
+rm -rf "$system/tmp/screen" && mkdir -p "$system/tmp/screen" && chmod 777 "$system/tmp/screen"
+as_player "Xvfb :71 -screen 0 1280x1024x24 -fbdir /tmp/screen -nolisten tcp >/tmp/screen/xvfb.log 2>&1 &
+    sleep 2; DISPLAY=:71 ./play --profile /tmp/screen/profile >/tmp/screen/game.log 2>&1 & game=\$!; sleep 10;
+    cp /tmp/screen/Xvfb_screen0 /tmp/screen/screen.xwd; kill -0 \$game && echo 'the game is running';
+    kill \$game; wait \$game; kill %1"
+cp "$system/tmp/screen/screen.xwd" "$folder/screen.xwd"
+echo "The window: $folder/screen.xwd (the game's log: $system/tmp/screen/game.log)"
