@@ -19,7 +19,10 @@ if [ ! -x "$system/bin/bash" ]; then
 fi
 cp /etc/resolv.conf "$system/etc/resolv.conf"
 mounted=()
+xvfb=
 cleanup() {
+    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    [ -z "$xvfb" ] || wait "$xvfb" 2>/dev/null || true
     for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount "${mounted[i]}" || true; done
 }
 trap cleanup EXIT
@@ -27,7 +30,8 @@ for fs in proc sys dev dev/pts; do
     mount --bind "/$fs" "$system/$fs"
     mounted+=("$system/$fs")
 done
-in_system() { chroot "$system" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root "$@"; }
+clean_env=(/usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root)
+in_system() { chroot "$system" "${clean_env[@]}" "$@"; }
 
 # A player with sudo, as on a desktop; sudo itself is the one thing set up by hand.
 in_system apt-get install -y -qq --no-install-recommends sudo >/dev/null
@@ -38,15 +42,19 @@ mkdir -p "$system$game"
 git -C "$repo" archive HEAD | tar -x -C "$system$game"
 in_system chown -R player: "$game"
 
-as_player() { in_system su player -c "cd $game && $*"; }
+as_player() { in_system su player -c "cd $game; $*"; }
 echo "== ./play --build-only, as a player with sudo"
 as_player "nice ./play --build-only"
 
 echo "== the game on a virtual screen"
-rm -rf "$system/tmp/screen" && mkdir -p "$system/tmp/screen" && chmod 777 "$system/tmp/screen"
-as_player "Xvfb :71 -screen 0 1280x1024x24 -fbdir /tmp/screen -nolisten tcp >/tmp/screen/xvfb.log 2>&1 &
-    sleep 2; DISPLAY=:71 ./play --profile /tmp/screen/profile >/tmp/screen/game.log 2>&1 & game=\$!; sleep 10;
-    cp /tmp/screen/Xvfb_screen0 /tmp/screen/screen.xwd; kill -0 \$game && echo 'the game is running';
-    kill \$game; wait \$game; kill %1"
+screen=/tmp/screen
+rm -rf "$system$screen" && mkdir -p "$system$screen" && chmod 777 "$system$screen"
+# Started directly, not through a function, so that $! is the server itself.
+chroot "$system" "${clean_env[@]}" Xvfb :71 -screen 0 1280x1024x24 -fbdir $screen -nolisten tcp >"$system$screen/xvfb.log" 2>&1 &
+xvfb=$!
+sleep 2
+as_player "(DISPLAY=:71 exec ./play --profile $screen/profile >$screen/game.log 2>&1) & game=\$!; sleep 10;
+    cp $screen/Xvfb_screen0 $screen/screen.xwd;
+    if kill -0 \$game; then echo 'The game is running.'; kill \$game; else cat $screen/game.log; exit 1; fi"
 cp "$system/tmp/screen/screen.xwd" "$folder/screen.xwd"
 echo "The window: $folder/screen.xwd (the game's log: $system/tmp/screen/game.log)"
