@@ -18,12 +18,14 @@ if [ ! -x "$system/bin/bash" ]; then
     debootstrap --variant=minbase bookworm "$system"
 fi
 cp /etc/resolv.conf "$system/etc/resolv.conf"
+grep -q "$(hostname)" "$system/etc/hosts" || echo "127.0.1.1 $(hostname)" >>"$system/etc/hosts"
 mounted=()
 xvfb=
 cleanup() {
     [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
     [ -z "$xvfb" ] || wait "$xvfb" 2>/dev/null || true
-    for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount "${mounted[i]}" || true; done
+    # Something started in the system may still hold a device for a moment; it is let go once it ends.
+    for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount "${mounted[i]}" || umount --lazy "${mounted[i]}"; done
 }
 trap cleanup EXIT
 for fs in proc sys dev dev/pts; do
