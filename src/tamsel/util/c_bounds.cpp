@@ -1,6 +1,7 @@
 #include "tamsel/util/c_bounds.h"
 
 #include "engine/content/assets.h"
+#include "engine/content/scenes.h"
 #include "engine/content/templates.h"
 #include "engine/physics/physics3d.h"
 #include "engine/render/camera.h"
@@ -146,27 +147,18 @@ bool IsVisibleFrom(const engine::Renderer& renderer, const engine::Camera& camer
 }
 
 std::vector<std::string> GetLoadedScenes() {
-    const std::string& scene = engine::LoadedScene();
-    return scene.empty() ? std::vector<std::string>{} : std::vector<std::string>{scene};
+    std::vector<std::string> paths;
+    for (const engine::SceneInfo& scene : engine::Scenes::Loaded())
+        paths.push_back(scene.path);
+    return paths;
 }
 
-std::string SceneName(std::string_view path) {
-    const std::size_t slash = path.rfind('/');
-    std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    return std::string(name.substr(0, name.rfind('.')));
-}
+std::string SceneName(std::string_view path) { return engine::Scenes::NameOf(path); }
 
 std::vector<std::string> GetScenesInBuild() {
-    std::vector<std::string> paths;
-    const std::filesystem::path folder = engine::Assets::ContentRoot() / "scenes";
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-        if (entry.is_regular_file() && entry.path().extension() == ".yaml")
-            paths.push_back("scenes/" + entry.path().filename().string());
-    std::sort(paths.begin(), paths.end());
     std::vector<std::string> names;
-    for (const std::string& p : paths)
-        names.push_back(SceneName(p));
+    for (int i = 0; i < engine::Scenes::BuildCount(); ++i)
+        names.push_back(SceneName(engine::Scenes::BuildPath(i)));
     return names;
 }
 

@@ -42,11 +42,11 @@ bool CalculateBounds(const engine::Object& root, Bounds& bounds, Space space, bo
 /// Whether the renderer's box touches the camera's view.
 [[nodiscard]] bool IsVisibleFrom(const engine::Renderer& renderer, const engine::Camera& camera);
 
-/// The scene files the objects were last replaced from (one at a time in this game).
+/// The paths of the open scenes: the one loaded alone first, then the added ones.
 [[nodiscard]] std::vector<std::string> GetLoadedScenes();
-/// The names of the game's scenes (the files of content/scenes), in name order.
+/// The names of the build's scenes, in build order.
 [[nodiscard]] std::vector<std::string> GetScenesInBuild();
-/// A scene path's name: after its last "/" and before its last ".".
+/// A scene path's name: its file's name without folder or extension.
 [[nodiscard]] std::string SceneName(std::string_view path);
 [[nodiscard]] bool SceneContains(std::string_view sceneName);
 
