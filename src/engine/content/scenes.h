@@ -52,7 +52,8 @@ public:
     /// Raised once a scene has been switched in, its objects awake.
     static Event<const SceneInfo&> loaded;
 
-    /// Forgets the open scenes without touching objects (tests, after the world is cleared).
+    /// Forgets the open scenes and abandons the loads still under way, without touching objects (tests, after
+    /// the world is cleared): a load left waiting would otherwise hold back every later one.
     static void Forget();
 
     static constexpr const char* kBuildList = "scenes.yaml";
@@ -61,6 +62,8 @@ public:
 namespace detail {
 /// Called by the loaders once a scene's roots are in the world.
 void SceneOpened(const std::string& path, LoadSceneMode mode, const std::vector<Object*>& roots);
+/// Ends every load under way, unfinished; its built parts are left to whoever clears the world.
+void AbandonSceneLoads();
 } // namespace detail
 
 } // namespace engine
