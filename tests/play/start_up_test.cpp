@@ -144,7 +144,7 @@ TEST_F(StartUp, AFirstRunGoesFromTheLoadingScreenToLevelOneAndSaysSo) {
     host = std::make_unique<playtest::GameHost>(options);
     ASSERT_FALSE(host->Prepare());
     // No cutscene is made yet: the first-start intro is missing, so level one begins as at its end.
-    std::istringstream script("allow-errors\nuntil state PrepareGame 8\nuntil state PlayingGame 2\nstatus\n");
+    std::istringstream script("until state PrepareGame 8\nuntil state PlayingGame 2\nstatus\n");
     std::ostringstream out, err;
     ASSERT_EQ(playtest::Run(*host, script, out, err), 0) << err.str();
     const auto status = nlohmann::json::parse(out.str());

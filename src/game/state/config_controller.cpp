@@ -3,9 +3,14 @@
 namespace game {
 
 void ConfigController::OnAwake() {
-    published = {gameConfig,   dailyRewardConfig, itemConfig,      roomConfig,     taskConfig,
-                 makeUpConfig, luckyWheelConfig,  challengeConfig, accessoryConfig};
+    published = {gameConfig, soundConfig,  dailyRewardConfig, itemConfig,      roomConfig,
+                 taskConfig, makeUpConfig, luckyWheelConfig,  challengeConfig, accessoryConfig};
+    publishing = true;
     Initialize();
+}
+
+void ConfigController::OnDestroy() {
+    if (publishing) published = {};
 }
 
 void ConfigController::Initialize() {
@@ -22,6 +27,7 @@ void ConfigController::Initialize() {
 
 void ConfigController::Describe(engine::Type<ConfigController>& type) {
     type.Field("gameConfig", &ConfigController::gameConfig)
+        .Field("soundConfig", &ConfigController::soundConfig)
         .Field("dailyRewardConfig", &ConfigController::dailyRewardConfig)
         .Field("itemConfig", &ConfigController::itemConfig)
         .Field("roomConfig", &ConfigController::roomConfig)

@@ -1,7 +1,7 @@
 #pragma once
 /// Publishes the designer's catalogs and tuning for the whole run and grants what every player owns from the
 /// start. It stands on the loading screen with one asset per field and survives into the game screen; the
-/// accessors answer nullptr until it has woken.
+/// accessors answer nullptr until it has woken, and again once it is gone (tests, shutdown).
 ///
 ///     const int coins = ConfigController::Game()->winLevelMoney;
 #include "game/state/accessory_config.h"
@@ -12,6 +12,7 @@
 #include "game/state/reward_config.h"
 #include "game/state/room_config.h"
 #include "game/state/singleton.h"
+#include "game/state/sound_config.h"
 #include "game/state/task_config.h"
 
 #include <memory>
@@ -21,6 +22,7 @@ namespace game {
 class ConfigController final : public SingletonDontDestroy<ConfigController> {
 public:
     std::shared_ptr<GameConfig> gameConfig;
+    std::shared_ptr<SoundConfig> soundConfig;
     std::shared_ptr<game::DailyRewardConfig> dailyRewardConfig;
     std::shared_ptr<game::ItemConfig> itemConfig;
     std::shared_ptr<game::RoomConfig> roomConfig;
@@ -31,6 +33,7 @@ public:
     std::shared_ptr<game::AccessoryConfig> accessoryConfig;
 
     [[nodiscard]] static GameConfig* Game() { return published.game.get(); }
+    [[nodiscard]] static SoundConfig* Sound() { return published.sound.get(); }
     [[nodiscard]] static game::DailyRewardConfig* DailyRewardConfig() { return published.dailyReward.get(); }
     [[nodiscard]] static game::ItemConfig* ItemConfig() { return published.item.get(); }
     [[nodiscard]] static game::RoomConfig* RoomConfig() { return published.room.get(); }
@@ -47,12 +50,15 @@ public:
 
     static void Describe(engine::Type<ConfigController>& type);
 
+    void OnDestroy() override;
+
 protected:
     void OnAwake() override;
 
 private:
     struct Published {
         std::shared_ptr<GameConfig> game;
+        std::shared_ptr<SoundConfig> sound;
         std::shared_ptr<game::DailyRewardConfig> dailyReward;
         std::shared_ptr<game::ItemConfig> item;
         std::shared_ptr<game::RoomConfig> room;
@@ -63,6 +69,7 @@ private:
         std::shared_ptr<game::AccessoryConfig> accessory;
     };
     static inline Published published;
+    bool publishing = false;
 };
 
 } // namespace game

@@ -58,7 +58,8 @@ protected:
     virtual void OnAwake() {}
 };
 
-/// A service of one screen; its slot empties when it is destroyed.
+/// A service of one screen; its slot empties when it is destroyed. A subclass that overrides OnDestroy calls
+/// this one.
 template <class T> class Singleton : public engine::Component, public detail::SingletonSlot<T> {
 public:
     void Awake() final {

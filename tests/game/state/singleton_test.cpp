@@ -43,9 +43,10 @@ TEST_F(SingletonTest, ASecondLastingCopyDestroysItsOwnObjectAndNeverWakes) {
     engine::Object& second = Make("second");
     auto& copy = second.AddComponent<Lasting>();
     EXPECT_FALSE(second.ActiveSelf());
-    Frames(1);
-    EXPECT_TRUE(second.IsDestroyed());
     EXPECT_EQ(copy.awakes, 0);
+    const engine::Handle<engine::Object> gone = &second;
+    Frames(1);
+    EXPECT_FALSE(gone);
     EXPECT_EQ(Lasting::Instance(), &first);
     EXPECT_TRUE(first.object().Persistent());
 }
