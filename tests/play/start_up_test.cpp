@@ -4,13 +4,18 @@
 #include "engine/app/application.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/owner.h"
+#include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/services/analytics/firebase_controller.h"
+#include "game/state/observer.h"
 #include "game_host.h"
 #include "script.h"
 #include "tamsel/core/data.h"
 #include "tamsel/core/runtime.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -67,8 +72,15 @@ TEST_F(StartUp, TheDriverIsReadyAfterTheLoadingScreenWokeAndBeforeItsFirstFrame)
         seen.analyticsAwake = analytics && analytics->isDependenciesInitialized;
         seen.clock = engine::Clock::Main().UnscaledTime();
     });
+    // The loading screen's wake raises its first-launch event; the framework's popup holder is there before it.
+    bool holderBeforeScreen = false;
+    game::Observer::LoadingFirstScene.Subscribe(engine::Forever(), [&](const std::string&) {
+        holderBeforeScreen = engine::World::Main().FindObject("[Popup]") != nullptr;
+    });
     Launch();
     engine::Log::RemoveListener(id);
+    game::Observer::LoadingFirstScene.UnsubscribeAll(engine::Forever());
+    EXPECT_TRUE(holderBeforeScreen);
     EXPECT_TRUE(seen.logged);
     EXPECT_TRUE(seen.loadingScreenUp);
     EXPECT_TRUE(seen.analyticsAwake);
@@ -149,9 +161,47 @@ TEST_F(StartUp, AFirstRunGoesFromTheLoadingScreenToLevelOneAndSaysSo) {
     ASSERT_EQ(playtest::Run(*host, script, out, err), 0) << err.str();
     const auto status = nlohmann::json::parse(out.str());
     EXPECT_EQ(status["state"], "PlayingGame");
+    EXPECT_EQ(status["kind"], "Korvanel");
     EXPECT_EQ(status["level"], 1);
     EXPECT_EQ(status["coins"], 0);
-    EXPECT_TRUE(status["popups"].is_array());
+    EXPECT_EQ(status["popups"], nlohmann::json::array({"PopupInGame"}));
+}
+
+TEST_F(StartUp, ALevelsPinIsATargetAndATapThereThroughTheRealHitTestPullsIt) {
+    Launch();
+    host->RunFrames(6 * playtest::kFramesPerSecond); // the missing intro ends at once: level one plays
+    std::vector<playtest::Target> pins;
+    for (const playtest::Target& t : host->Targets()) {
+        EXPECT_NE(t.kind, "") << t.name;
+        if (t.kind == "pin") pins.push_back(t);
+    }
+    ASSERT_EQ(pins.size(), 1u);
+    engine::Object* pin = engine::World::Main().FindObject(pins[0].name);
+    ASSERT_NE(pin, nullptr);
+    const float before = pin->transform().Position().x;
+    ASSERT_FALSE(host->Tap(pins[0].x, pins[0].y));
+    Seconds(1.5f);
+    EXPECT_GT(std::abs(pin->transform().Position().x - before), 5.0f) << "the tap did not reach the pin";
+    for (const playtest::Target& t : host->Targets())
+        EXPECT_NE(t.kind, "pin") << "a pulled pin is out of reach";
+}
+
+TEST_F(StartUp, PlayTapsItsWayFromHomeIntoTheLevelUntilItsPinCanBeReached) {
+    playtest::HostOptions options;
+    options.profile = profile;
+    host = std::make_unique<playtest::GameHost>(options);
+    ASSERT_FALSE(host->Prepare());
+    std::istringstream script("set DONE_INTRO_Intro 1\nuntil popup PopupHome 8\nplay\nstatus\ntargets\n");
+    std::ostringstream out, err;
+    ASSERT_EQ(playtest::Run(*host, script, out, err), 0) << err.str();
+    std::istringstream lines(out.str());
+    std::string statusLine, targetsLine;
+    std::getline(lines, statusLine);
+    std::getline(lines, targetsLine);
+    EXPECT_EQ(nlohmann::json::parse(statusLine)["state"], "PlayingGame");
+    const auto targets = nlohmann::json::parse(targetsLine);
+    EXPECT_TRUE(std::any_of(targets.begin(), targets.end(), [](const auto& t) { return t["kind"] == "pin"; }))
+        << targetsLine;
 }
 
 } // namespace
