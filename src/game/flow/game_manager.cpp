@@ -44,10 +44,7 @@ void GameManager::Describe(engine::Type<GameManager>& type) {
         .Field("levelController", &GameManager::levelController)
         .Field("touchManager", &GameManager::touchManager)
         .Field("datingLevelDataHolder", &GameManager::datingLevelDataHolder)
-        .Field("networkProbeAddress", &GameManager::networkProbeAddress)
-        .Field("gameState", &GameManager::gameState)
-        .Field("dontShowPopupUpdate", &GameManager::dontShowPopupUpdate)
-        .Field("playMode", &GameManager::playMode);
+        .Field("networkProbeAddress", &GameManager::networkProbeAddress);
 }
 ENGINE_TYPE(GameManager)
 
@@ -122,7 +119,9 @@ void GameManager::OfferUpdateOrDaily(bool online) {
 
 void GameManager::ShowPopupDaily() {
     if (Data::IsAutoShowDailyReward() || Data::IsClaimedTodayDailyReward()) return;
-    if (auto* popups = Popups()) popups->Show<PopupDailyReward>();
+    auto* popups = Popups();
+    if (!popups || !popups->Get<PopupDailyReward>()) return;
+    popups->Show<PopupDailyReward>();
     Data::SetLastAutoShowPopupDailyReward(stored::Now());
 }
 
