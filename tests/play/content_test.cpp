@@ -35,7 +35,7 @@ TEST(Content, EveryTemplateAndSceneLoads) {
                 ADD_FAILURE() << e.what();
             }
         }
-    // The intro cutscene is not in the content yet; once it has been seen the game screen opens at home.
+    // The scenes open as on a later launch: no first-start intro, which no cutscene plays yet.
     engine::Preferences::SetInt("DONE_INTRO_Intro", 1);
     for (const std::string& file : ContentFiles("scenes")) {
         try {

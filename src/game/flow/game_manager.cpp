@@ -23,7 +23,9 @@
 #include "game/screens/popup_controller.h"
 #include "game/screens/result/popup_lose.h"
 #include "game/screens/result/popup_win.h"
+#include "game/screens/rooms/popup_unlock_new_room.h"
 #include "game/screens/teasers/teasers.h"
+#include "game/state/config_controller.h"
 #include "game/state/data.h"
 #include "game/state/game_config.h"
 #include "game/state/observer.h"
@@ -44,10 +46,7 @@ void GameManager::Describe(engine::Type<GameManager>& type) {
         .Field("levelController", &GameManager::levelController)
         .Field("touchManager", &GameManager::touchManager)
         .Field("datingLevelDataHolder", &GameManager::datingLevelDataHolder)
-        .Field("networkProbeAddress", &GameManager::networkProbeAddress)
-        .Field("gameState", &GameManager::gameState)
-        .Field("dontShowPopupUpdate", &GameManager::dontShowPopupUpdate)
-        .Field("playMode", &GameManager::playMode);
+        .Field("networkProbeAddress", &GameManager::networkProbeAddress);
 }
 ENGINE_TYPE(GameManager)
 
@@ -122,7 +121,9 @@ void GameManager::OfferUpdateOrDaily(bool online) {
 
 void GameManager::ShowPopupDaily() {
     if (Data::IsAutoShowDailyReward() || Data::IsClaimedTodayDailyReward()) return;
-    if (auto* popups = Popups()) popups->Show<PopupDailyReward>();
+    auto* popups = Popups();
+    if (!popups || !popups->Get<PopupDailyReward>()) return;
+    popups->Show<PopupDailyReward>();
     Data::SetLastAutoShowPopupDailyReward(stored::Now());
 }
 
@@ -385,6 +386,23 @@ void GameManager::ResetDatingData() {
     Data::SetCurrentWomenBottomDatingId(1);
     Data::SetCurrentWomenLegHairDatingId(1);
     Data::SetCurrentWomenShapeDatingId(50);
+}
+
+// Rooms.
+
+void GameManager::UnlockNewRoom() {
+    const RoomConfig* rooms = ConfigController::RoomConfig();
+    const RoomData* room = rooms ? rooms->GetNextRoomUnlock() : nullptr;
+    if (!room) return;
+    room->SetIsUnlocked(true);
+    SwitchEnvironment(GameEnvironment::Room);
+    Data::SetCurrentRoom(engine::EnumName(room->name));
+    if (auto* popups = Popups()) {
+        popups->Hide<PopupHome>();
+        popups->Hide<PopupInGame>();
+    }
+    Observer::ClaimTaskInGamePlay.Raise();
+    if (auto* popups = Popups()) popups->Show<PopupUnlockNewRoom>();
 }
 
 // Lipstick challenge.

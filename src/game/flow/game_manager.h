@@ -82,6 +82,10 @@ public:
     /// The look worn through a dating group back to its defaults.
     static void ResetDatingData();
 
+    // Rooms.
+    /// Opens the next locked room, switches home to it and announces it; nothing when every room is open.
+    void UnlockNewRoom();
+
     // Lipstick challenge.
     void PlayChallengeLevel(const LevelChallenge& levelChallenge);
     /// Builds and starts a challenge level from its template; results still waiting are dropped.
