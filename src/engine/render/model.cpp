@@ -105,6 +105,21 @@ struct ModelReader {
                         image.image[i * static_cast<std::size_t>(image.component) + static_cast<std::size_t>(c)];
             images.push_back(Texture::FromImage(rgba));
         }
+        // The file's samplers say how each picture tiles; without one it repeats, as the format says.
+        auto wrap = [](int mode) {
+            return mode == TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE     ? TextureWrap::Clamp
+                   : mode == TINYGLTF_TEXTURE_WRAP_MIRRORED_REPEAT ? TextureWrap::Mirror
+                                                                   : TextureWrap::Repeat;
+        };
+        for (const auto& texture : doc.textures) {
+            if (texture.source < 0 || texture.source >= static_cast<int>(images.size())) continue;
+            int s = TINYGLTF_TEXTURE_WRAP_REPEAT, t = TINYGLTF_TEXTURE_WRAP_REPEAT;
+            if (texture.sampler >= 0 && texture.sampler < static_cast<int>(doc.samplers.size())) {
+                s = doc.samplers[static_cast<std::size_t>(texture.sampler)].wrapS;
+                t = doc.samplers[static_cast<std::size_t>(texture.sampler)].wrapT;
+            }
+            images[static_cast<std::size_t>(texture.source)]->SetWrap(wrap(s), wrap(t));
+        }
         for (const auto& m : doc.materials) {
             auto mat = std::make_shared<Material>();
             mat->name = m.name;

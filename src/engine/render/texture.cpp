@@ -38,6 +38,17 @@ Texture::Texture(int width, int height, TextureFormat format, std::span<const st
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+void Texture::SetWrap(TextureWrap s, TextureWrap t) {
+    auto gl = [](TextureWrap w) -> GLint {
+        return w == TextureWrap::Repeat ? GL_REPEAT : w == TextureWrap::Mirror ? GL_MIRRORED_REPEAT : GL_CLAMP_TO_EDGE;
+    };
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, gl(s));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, gl(t));
+    wrapS_ = s;
+    wrapT_ = t;
+}
+
 Texture::~Texture() {
     if (id_) glDeleteTextures(1, &id_);
 }

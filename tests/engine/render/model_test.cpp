@@ -158,6 +158,26 @@ TEST_F(Models, BrokenFilesAreContentErrorsNamingTheFile) {
     }
 }
 
+// Printed cloth repeats its small picture over the garment; pictures the file clamps stay clamped.
+TEST_F(Models, PicturesTileAsTheFileSamplersSay) {
+    if (!engine::Assets::Exists("models/woman.glb")) GTEST_SKIP() << "the woman is not in this content";
+    auto model = engine::Assets::Load<engine::Model>("models/woman.glb");
+    int prints = 0, clamped = 0;
+    for (const auto& m : model->Materials()) {
+        if (!m->texture) continue;
+        if (m->name.starts_with("print_")) {
+            ++prints;
+            EXPECT_EQ(m->texture->WrapS(), engine::TextureWrap::Repeat) << m->name;
+            EXPECT_EQ(m->texture->WrapT(), engine::TextureWrap::Repeat) << m->name;
+        } else if (m->name.starts_with("hair")) {
+            ++clamped;
+            EXPECT_EQ(m->texture->WrapS(), engine::TextureWrap::Clamp) << m->name;
+        }
+    }
+    EXPECT_GT(prints, 0);
+    EXPECT_GT(clamped, 0);
+}
+
 TEST_F(Models, TheWomanDrawsWithToonShadeAndInk) {
     if (!engine::Assets::Exists("models/woman.glb")) GTEST_SKIP() << "the woman is not in this content";
     auto model = engine::Assets::Load<engine::Model>("models/woman.glb");
