@@ -223,9 +223,19 @@ struct Woman {
         std::vector<const Item*> worn = {&item};
         for (const char* slot : {"top", "bottom", "shoes", "hair"})
             if (item.slot != slot) worn.push_back(Find(slot, 1));
+        // Chokers close at the nape: put the hair up to show the clasp.
+        if (item.slot == "choker") worn.back() = Find("hair", 3);
         return worn;
     }
 };
+
+/// Shoes, hair and chokers are small beside her: their rows come closer.
+Cell Framing(const std::string& slot) {
+    if (slot == "shoes") return {200, 200, 0.42f, -0.04f};
+    if (slot == "hair") return {200, 260, 0.75f, 1.08f};
+    if (slot == "choker") return {200, 200, 0.5f, 1.12f};
+    return {};
+}
 
 void WomanItems(const fs::path& out) {
     Woman w(Manifest("models/woman.yaml"));
@@ -239,7 +249,7 @@ void WomanItems(const fs::path& out) {
         const int n = rows[item.slot]++;
         // Six items to a sheet, so that a sheet stays readable at a glance.
         fs::path sheet = out / ("woman_" + item.slot + "_" + std::to_string(n / 6 + 1));
-        DrawRow(row, Cell{}, sheet / (RowName(n, item.node + " " + item.title) + ".png"));
+        DrawRow(row, Framing(item.slot), sheet / (RowName(n, item.node + " " + item.title) + ".png"));
     }
 }
 
