@@ -1,13 +1,15 @@
 // sheets: contact sheets of the baked models, drawn by the game's own renderer, for looking at the art.
 // Every wardrobe item on the woman at shapes 0, 100 and 150 from the front and the back, every clip of hers at
-// five moments from the front and the side, and every other character at rest and in each of its clips.
+// five moments from the front and the side, every other character at rest and in each of its clips, and every
+// prop template at rest and at five moments of its clip.
 // It writes one picture per row, named after what the row shows; art/model_sheets lays the rows out as sheets.
 //
-//     sheets OUT [woman-items] [woman-clips] [people] [cast]      (nothing named: all four)
+//     sheets OUT [woman-items] [woman-clips] [people] [cast] [props]      (nothing named: all)
 #include "engine/animation/clip.h"
 #include "engine/animation/player.h"
 #include "engine/content/assets.h"
 #include "engine/content/node.h"
+#include "engine/content/templates.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
@@ -16,6 +18,8 @@
 #include "engine/render/model.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -23,6 +27,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -81,12 +86,12 @@ void Dress(engine::Object& root, const Figure& f) {
     }
 }
 
-/// Draws a row of figures side by side and writes it as a PNG.
-void DrawRow(const std::vector<Figure>& figures, const Cell& cell, const fs::path& file) {
+/// Draws a row of `count` cells side by side and writes it as a PNG; `make` fills cell i under an object standing
+/// at the cell's foot.
+void DrawRow(int count, const Cell& cell, const fs::path& file, const std::function<void(int, engine::Object&)>& make) {
     engine::World& world = engine::World::Main();
     const float aspect = static_cast<float>(cell.width) / static_cast<float>(cell.height);
     const float spacing = cell.units * aspect;
-    const int count = static_cast<int>(figures.size());
 
     engine::Object& eye = world.Create("SheetCamera");
     auto& camera = eye.AddComponent<engine::Camera>();
@@ -100,29 +105,38 @@ void DrawRow(const std::vector<Figure>& figures, const Cell& cell, const fs::pat
     camera.SetTargetTexture(&target);
 
     for (int i = 0; i < count; ++i) {
-        const Figure& f = figures[static_cast<std::size_t>(i)];
-        auto model = engine::Assets::Load<engine::Model>(f.model);
-        engine::Object& root = model->Instantiate();
-        root.transform().SetPosition({(static_cast<float>(i) - static_cast<float>(count - 1) / 2) * spacing, 0, 0});
-        root.transform().SetLocalEulerAngles({0, f.yaw, 0});
-        Dress(root, f);
-        if (!f.clip.empty()) {
-            const engine::AnimationClip* clip = model->FindClip(f.clip);
-            if (!clip) {
-                engine::Log::Error("sheets: {} has no clip {}", f.model, f.clip);
-                continue;
-            }
-            auto& player = root.AddComponent<engine::AnimationPlayer>();
-            engine::AnimationState& state = player.Play(*clip);
-            state.SetTime(f.at * clip->length);
-            player.Sample();
-        }
+        engine::Object& slot = world.Create("Cell");
+        slot.transform().SetPosition({(static_cast<float>(i) - static_cast<float>(count - 1) / 2) * spacing, 0, 0});
+        make(i, slot);
     }
     engine::RenderPipeline::DrawFrame(false);
     fs::create_directories(file.parent_path());
     target.Read().SavePng(file.string());
     camera.SetTargetTexture(nullptr);
     world.Clear();
+}
+
+/// Plays a clip of the player's at a normalised time and applies the pose.
+void Pose(engine::AnimationPlayer& player, const engine::AnimationClip& clip, float at) {
+    engine::AnimationState& state = player.Play(clip);
+    state.SetTime(at * clip.length);
+    player.Sample();
+}
+
+/// Draws a row of figures side by side and writes it as a PNG.
+void DrawRow(const std::vector<Figure>& figures, const Cell& cell, const fs::path& file) {
+    DrawRow(static_cast<int>(figures.size()), cell, file, [&](int i, engine::Object& slot) {
+        const Figure& f = figures[static_cast<std::size_t>(i)];
+        auto model = engine::Assets::Load<engine::Model>(f.model);
+        engine::Object& root = model->Instantiate(&slot.transform());
+        root.transform().SetLocalEulerAngles({0, f.yaw, 0});
+        Dress(root, f);
+        if (f.clip.empty()) return;
+        if (const engine::AnimationClip* clip = model->FindClip(f.clip))
+            Pose(root.AddComponent<engine::AnimationPlayer>(), *clip, f.at);
+        else
+            engine::Log::Error("sheets: {} has no clip {}", f.model, f.clip);
+    });
 }
 
 engine::Node Manifest(const std::string& path) {
@@ -323,16 +337,66 @@ void Cast(const fs::path& out) {
     }
 }
 
+// ---- props
+
+/// The corners of what a prop's pictures cover, in the world.
+std::pair<engine::vec2, engine::vec2> Bounds(engine::Object& root) {
+    std::vector<engine::SpriteRenderer*> pictures;
+    root.GetComponentsInChildren(pictures);
+    engine::vec2 lo{1e9f}, hi{-1e9f};
+    for (engine::SpriteRenderer* r : pictures) {
+        if (!r->sprite) continue;
+        const engine::vec2 size = r->sprite->WorldSize(), pivot = r->sprite->Pivot();
+        for (engine::vec2 corner : {engine::vec2{0, 0}, engine::vec2{1, 0}, engine::vec2{0, 1}, engine::vec2{1, 1}}) {
+            engine::vec3 p = r->transform().TransformPoint(engine::vec3((corner - pivot) * size, 0));
+            lo = glm::min(lo, engine::vec2(p));
+            hi = glm::max(hi, engine::vec2(p));
+        }
+    }
+    return {lo, hi};
+}
+
+/// Every template of props: at rest, then its clip at five moments, each drawn to fill its cell.
+void Props(const fs::path& out) {
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(engine::Assets::ContentRoot() / "prefabs/props"))
+        if (entry.path().extension() == ".yaml") files.push_back("prefabs/props/" + entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    const Cell cell{220, 220, 1.0f, -0.5f};
+    int n = 0;
+    for (const std::string& file : files) {
+        const engine::Object& prefab = engine::Templates::Load(file);
+        auto* player = prefab.GetComponent<engine::AnimationPlayer>();
+        const engine::AnimationClip* clip = player && !player->clips.empty() ? player->clips.front().get() : nullptr;
+        const int count = clip ? 6 : 1;
+        DrawRow(count, cell, out / "props" / (RowName(n++, fs::path(file).stem().string()) + ".png"),
+                [&](int i, engine::Object& slot) {
+                    engine::Object& prop = engine::Instantiate(prefab, &slot.transform());
+                    // Fit the rest pose into the cell, whatever the prop's own scale,
+                    prop.transform().SetLocalPosition({0, 0, 0});
+                    auto [lo, hi] = Bounds(prop);
+                    const engine::vec2 base = engine::vec2(slot.transform().Position());
+                    const float fit = 0.8f * cell.units / std::max(hi.x - lo.x, hi.y - lo.y);
+                    slot.transform().SetLocalScale(engine::vec3(fit));
+                    const engine::vec2 centre = (lo + hi) * 0.5f - base;
+                    slot.transform().SetPosition(
+                        engine::vec3(base - centre * fit + engine::vec2(0, cell.bottom + cell.units / 2), 0));
+                    // then the pose, so that a prop that moves is seen to move.
+                    if (clip && i > 0) Pose(*prop.GetComponent<engine::AnimationPlayer>(), *clip, kMoments[i - 1]);
+                });
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: sheets OUT [woman-items] [woman-clips] [people] [cast]\n");
+        std::fprintf(stderr, "usage: sheets OUT [woman-items] [woman-clips] [people] [cast] [props]\n");
         return 2;
     }
     const fs::path out = argv[1];
     std::set<std::string> wanted(argv + 2, argv + argc);
-    if (wanted.empty()) wanted = {"woman-items", "woman-clips", "people", "cast"};
+    if (wanted.empty()) wanted = {"woman-items", "woman-clips", "people", "cast", "props"};
 
     engine::DisplaySettings settings;
     settings.width = 360;
@@ -347,6 +411,7 @@ int main(int argc, char** argv) {
         if (wanted.count("woman-clips")) WomanClips(out);
         if (wanted.count("people")) People(out);
         if (wanted.count("cast")) Cast(out);
+        if (wanted.count("props")) Props(out);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "sheets: %s\n", e.what());
         return 1;
