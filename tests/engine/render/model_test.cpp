@@ -145,6 +145,9 @@ TEST_F(Models, AMudOverlayCoversThePaintByItsFade) {
     EXPECT_GT(clean.b, 0.5f) << "white paint, toned";
     EXPECT_LT(dirty.b, clean.b - 0.3f);
     EXPECT_GT(dirty.r, dirty.b);
+    // A pattern: printed cloth runs its coordinates far past 1, and the mud must keep tiling there.
+    EXPECT_EQ(mud->overlay->WrapS(), engine::TextureWrap::Repeat);
+    EXPECT_EQ(mud->overlay->WrapT(), engine::TextureWrap::Repeat);
 }
 
 TEST_F(Models, BrokenFilesAreContentErrorsNamingTheFile) {
