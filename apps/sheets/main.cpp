@@ -326,6 +326,32 @@ void Cast(const fs::path& out) {
             views.push_back({model, {}, -1, yaw, "", 0, {}});
         DrawRow(views, cell, sheet / (RowName(0, "views") + ".png"));
         int n = 1;
+        if (const engine::Node* looks = c.Find("looks")) {
+            // Each look as the game puts it on: the tint multiplied into every paint, the overlay laid over it.
+            std::vector<std::pair<engine::Color, std::string>> dressed;
+            for (const auto& [look, tint] : looks->Entries()) {
+                engine::Color colour;
+                engine::Color::Parse(tint.AsString().c_str(), colour);
+                dressed.emplace_back(colour, c.At("overlays").At(look).AsString());
+            }
+            DrawRow(static_cast<int>(dressed.size()) * 2, cell, sheet / (RowName(n++, "looks") + ".png"),
+                    [&](int i, engine::Object& slot) {
+                        auto& [tint, overlay] = dressed[static_cast<std::size_t>(i / 2)];
+                        engine::Object& root =
+                            engine::Assets::Load<engine::Model>(model)->Instantiate(&slot.transform());
+                        root.transform().SetLocalEulerAngles({0, i % 2 ? 150.f : 180.f, 0});
+                        std::vector<engine::MeshRenderer*> meshes;
+                        root.GetComponentsInChildren(meshes);
+                        for (engine::MeshRenderer* r : meshes)
+                            for (std::size_t k = 0; k < r->MaterialCount(); ++k) {
+                                auto m = std::make_shared<engine::Material>(*r->GetMaterial(k));
+                                m->color = m->color * tint;
+                                m->overlay = engine::Assets::Load<engine::Texture>(overlay);
+                                m->floats["_ScaleFadePlus"] = 1;
+                                r->SetMaterial(k, m);
+                            }
+                    });
+        }
         for (const engine::Node& clip : c.At("clips").Items()) {
             const std::string name = clip.At("name").AsString();
             std::vector<Figure> row;

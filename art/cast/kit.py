@@ -22,6 +22,7 @@ FPS = 30
 ROOT = Path(__file__).resolve().parents[2]
 MODELS = ROOT / 'content' / 'models'
 BUILD = ROOT / 'build' / 'cast'
+OVERLAY_TILE = .6   # units of the soot and mud patterns' repeat
 
 # ------------------------------------------------------------------ palette
 ROSE, PLUM, CREAM, GOLD = '#FF6F9C', '#5B2A57', '#FFF6EC', '#FFC53D'
@@ -168,6 +169,14 @@ def build_mesh(name, shells, rig):
     mesh.from_pydata(verts, [], faces)
     mesh.polygons.foreach_set('material_index', slots)
     mesh.polygons.foreach_set('use_smooth', [True] * len(faces))
+    # Coordinates for the burnt and dirty overlays, which the game lays over the paint: a projection from the
+    # front, sheared a little by depth so that the sides are not streaks; the patterns repeat every OVERLAY_TILE.
+    uv = mesh.uv_layers.new(name='overlay')
+    corners = [0.0] * (2 * len(mesh.loops))
+    for i, loop in enumerate(mesh.loops):
+        x, y, z = verts[loop.vertex_index]
+        corners[2 * i], corners[2 * i + 1] = (x + .5 * y) / OVERLAY_TILE, z / OVERLAY_TILE
+    uv.data.foreach_set('uv', corners)
     mesh.update()
     for p in paints:
         mesh.materials.append(material(p))

@@ -8,6 +8,9 @@ ORDER = ['dog', 'rat', 'spider', 'bat', 'ghost', 'fish']
 # base colour. The dog's dirt fades out as it is washed (fade 0.99 is all mud, below 0 none).
 LOOKS = {'dog': {'burnt': '#4A3434', 'dirty': '#8A6A48'}, 'rat': {'burnt': '#4A3434'},
          'spider': {'burnt': '#4A3434'}, 'fish': {'burnt': '#4A3434'}}
+# Laid over the tinted paint in the creatures' own coordinates, as on the woman's clothes: soot for the burnt
+# look, mud for the dirty one (scaled by _ScaleFadePlus, so 0 is exactly clean).
+OVERLAYS = {'burnt': 'pictures/woman/looks/soot.png', 'dirty': 'pictures/woman/looks/mud.png'}
 
 
 def last_blocks(path):
@@ -45,6 +48,7 @@ def main():
                          f'loop: {str(clip["loop"]).lower()}, events: [{events}]}}')
         if name in LOOKS:
             lines.append('    looks: {' + ', '.join(f"{k}: '{v}'" for k, v in LOOKS[name].items()) + '}')
+            lines.append('    overlays: {' + ', '.join(f'{k}: {OVERLAYS[k]}' for k in LOOKS[name]) + '}')
         if info['anchors']:
             lines.append('    anchors:')
             lines += [f'      {k}: [{", ".join(str(x) for x in v)}]' for k, v in info['anchors'].items()]
