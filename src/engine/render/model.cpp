@@ -10,6 +10,8 @@
 #include "engine/scene/world.h"
 
 #include <GLES3/gl3.h>
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fmt/format.h>
@@ -123,9 +125,13 @@ struct ModelReader {
         for (const auto& m : doc.materials) {
             auto mat = std::make_shared<Material>();
             mat->name = m.name;
+            // The file keeps colours linear; we paint in the screen's own (sRGB) values, as pictures are.
             const auto& f = m.pbrMetallicRoughness.baseColorFactor;
-            mat->color = Color(static_cast<float>(f[0]), static_cast<float>(f[1]), static_cast<float>(f[2]),
-                               static_cast<float>(f[3]));
+            auto encode = [](double linear) {
+                double c = std::clamp(linear, 0.0, 1.0);
+                return static_cast<float>(c <= 0.0031308 ? 12.92 * c : 1.055 * std::pow(c, 1 / 2.4) - 0.055);
+            };
+            mat->color = Color(encode(f[0]), encode(f[1]), encode(f[2]), static_cast<float>(f[3]));
             int t = m.pbrMetallicRoughness.baseColorTexture.index;
             if (t >= 0 && t < static_cast<int>(doc.textures.size())) {
                 int source = doc.textures[static_cast<std::size_t>(t)].source;

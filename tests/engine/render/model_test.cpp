@@ -181,6 +181,22 @@ TEST_F(Models, PicturesTileAsTheFileSamplersSay) {
     EXPECT_GT(clamped, 0);
 }
 
+// The file keeps colours linear; drawn as they are, every plain paint comes out far too dark.
+TEST_F(Models, PlainPaintsArriveInTheColoursTheyWerePickedIn) {
+    if (!engine::Assets::Exists("models/woman.glb")) GTEST_SKIP() << "the woman is not in this content";
+    auto model = engine::Assets::Load<engine::Model>("models/woman.glb");
+    int checked = 0;
+    for (const auto& m : model->Materials()) {
+        Color picked; // the bake names a plain paint after the colour it was picked in
+        if (m->texture || m->name.size() != 7 || !Color::Parse(m->name.c_str(), picked)) continue;
+        ++checked;
+        EXPECT_NEAR(m->color.r, picked.r, 1.5f / 255) << m->name;
+        EXPECT_NEAR(m->color.g, picked.g, 1.5f / 255) << m->name;
+        EXPECT_NEAR(m->color.b, picked.b, 1.5f / 255) << m->name;
+    }
+    EXPECT_GT(checked, 10);
+}
+
 TEST_F(Models, TheWomanDrawsWithToonShadeAndInk) {
     if (!engine::Assets::Exists("models/woman.glb")) GTEST_SKIP() << "the woman is not in this content";
     auto model = engine::Assets::Load<engine::Model>("models/woman.glb");
