@@ -301,7 +301,14 @@ void People(const fs::path& out) {
         for (float yaw : {180.f, 90.f, 0.f, 150.f})
             views.push_back({model, {}, -1, yaw, "", 0, Face(w.pictures, ids, PosesAt(nullptr, 0))});
         DrawRow(views, Cell{200, 300, 2.2f, -0.1f}, sheet / (RowName(0, "views") + ".png"));
-        int n = 1;
+        // Their faces close up, at rest and in the mood of each clip's start.
+        const float top = static_cast<float>(c.At("height_m").AsDouble());
+        std::vector<Figure> faces;
+        for (const auto& [name, clip] : c.At("clips").Entries())
+            for (float yaw : {180.f, 145.f})
+                faces.push_back({model, {}, -1, yaw, name, 0, Face(w.pictures, ids, PosesAt(clip.Find("face"), 0))});
+        DrawRow(faces, Cell{160, 200, 0.5f, top - 0.5f}, sheet / (RowName(1, "faces") + ".png"));
+        int n = 2;
         for (const auto& [name, clip] : c.At("clips").Entries()) {
             std::vector<Figure> row;
             for (float yaw : {180.f, 90.f})

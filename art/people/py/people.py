@@ -144,6 +144,24 @@ def drop_ears():
     remake('body', lambda pieces: [p for i, p in enumerate(pieces) if i not in (2, 3)])   # bare, head, ears...
 
 
+def manly_face():
+    """Narrower eyes under heavier, lower brows: the same pictures, laid on smaller or larger. A picture's v runs
+    down the face canvas (FACE_BOX); scaling v about a feature's line scales the feature on the face."""
+    left, top, width, height = FACE_BOX
+
+    def lay(layer, scale, lower_mm=0.0):
+        _, (_, _, y0, y1), _ = LAYERS[layer]
+        line = 1 - ((y0 + y1) / 2 - top) / height
+
+        def change(pieces):
+            for p in pieces:
+                p.uv[:, 1] = line + (p.uv[:, 1] - line) / scale + lower_mm / height
+            return pieces
+        remake(layer, change)
+    lay('eyes', .84)
+    lay('brows', 1.3, 2)
+
+
 def dress(who):
     c = cast.CAST[who]
     MAKERS['skin'] = plain_skin(c['skin'])
@@ -159,6 +177,8 @@ def dress(who):
         trim_legs(cut.get('hem', .55) + .08)
     kind, paint, trim, cut = c['shoes']
     shoes('shoes', paint, trim, **cut, slot='shoes')
+    if c['build'].get('man'):
+        manly_face()
     style, colour, *more = c['hair']
     if style == 'glam':
         item('hair', glam_hair(colour, *more), 'hair', slot='hair')
@@ -197,8 +217,11 @@ def warp(p, arm, b):
         x, y = x * (1 + .28 * waist), y * (1 + .12 * waist)
         neck = ease(1.27, 1.3, z) * ease(1.39, 1.35, z) * trunk * m
         x, y = x * (1 + .22 * neck), y * (1 + .12 * neck)
+        # a man's face: a broader, squarer jaw and leaner cheeks than hers
         jaw = ease(1.47, 1.39, z) * ease(1.35, 1.37, z) * trunk * m
-        x = x * (1 + .09 * jaw)
+        x = x * (1 + .17 * jaw)
+        cheek = ease(1.4, 1.45, z) * ease(1.53, 1.48, z) * ease(-.02, -.06, y) * trunk * m
+        y = y * (1 - .08 * cheek)
     girth = b.get('girth', 0) * trunk * ease(.5, .8, z) * ease(1.3, 1.15, z)
     x, y = x * (1 + girth), y * (1 + girth)
     chest = ease(.98, 1.2, z) * ease(1.38, 1.3, z)
