@@ -77,7 +77,13 @@ std::shared_ptr<Texture> Texture::LoadFile(const std::string& fullPath, const st
 }
 
 std::shared_ptr<Texture> Texture::FromImage(const PixelImage& image) {
-    return std::make_shared<Texture>(image.width, image.height, TextureFormat::Rgba8, image.pixels);
+    auto texture = std::make_shared<Texture>(image.width, image.height, TextureFormat::Rgba8, image.pixels);
+    // Pictures are drawn smaller than they are (a face picture on a head a few dozen pixels wide): without
+    // mipmaps their thin lines break up into dots.
+    glBindTexture(GL_TEXTURE_2D, texture->Id());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    return texture;
 }
 
 Texture& Texture::White() {

@@ -39,6 +39,7 @@ public:
 
     /// Decodes a PNG or JPG file; a ContentError naming the file when it cannot.
     static std::shared_ptr<Texture> LoadFile(const std::string& fullPath, const std::string& displayName);
+    /// A picture, with mipmaps so that it stays clean when drawn smaller.
     static std::shared_ptr<Texture> FromImage(const PixelImage& image);
     /// A 1x1 white texture, for untextured quads.
     static Texture& White();
