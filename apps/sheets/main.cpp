@@ -1,6 +1,6 @@
 // sheets: contact sheets of the baked models, drawn by the game's own renderer, for looking at the art.
-// Every wardrobe item on the woman at shapes 0, 100 and 150 from the front and the back, every clip of hers at
-// five moments from the front and the side, every other character at rest and in each of its clips, and every
+// Every wardrobe item (and the mud) on the woman at shapes 0, 100 and 150 from the front and the back, every clip of
+// hers at five moments from the front and the side, every other character at rest and in each of its clips, and every
 // prop template at rest and at five moments of its clip.
 // It writes one picture per row, named after what the row shows; art/model_sheets lays the rows out as sheets.
 //
@@ -267,6 +267,28 @@ void WomanItems(const fs::path& out) {
     }
 }
 
+/// The mud layers over the party look, the bath with its foam crown.
+void WomanMud(const fs::path& out) {
+    Woman w(Manifest("models/woman.yaml"));
+    std::vector<const Item*> party;
+    for (const char* slot : {"top", "bottom", "shoes", "hair"})
+        party.push_back(w.Find(slot, 1));
+    int n = 0;
+    for (const engine::Node& layer : w.manifest.At("mud").Items()) {
+        const std::string node = layer.At("node").AsString();
+        if (node == "mud_foam") continue; // shown with the bath
+        std::vector<std::string> nodes = w.Nodes(party);
+        nodes.push_back(node);
+        if (node == "mud_3") nodes.push_back("mud_foam");
+        std::vector<Figure> row;
+        for (float yaw : {180.f, 0.f})
+            for (float shape : {0.f, 100.f, 150.f})
+                row.push_back(
+                    {w.model, nodes, shape, yaw, "", 0, Face(w.pictures, w.naturalFace, PosesAt(nullptr, 0))});
+        DrawRow(row, Cell{}, out / "woman_mud" / (RowName(n++, node + " " + layer.At("mudType").AsString()) + ".png"));
+    }
+}
+
 void WomanClips(const fs::path& out) {
     Woman w(Manifest("models/woman.yaml"));
     std::vector<const Item*> party;
@@ -440,7 +462,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     try {
-        if (wanted.count("woman-items")) WomanItems(out);
+        if (wanted.count("woman-items")) {
+            WomanItems(out);
+            WomanMud(out);
+        }
         if (wanted.count("woman-clips")) WomanClips(out);
         if (wanted.count("people")) People(out);
         if (wanted.count("cast")) Cast(out);
