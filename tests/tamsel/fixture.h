@@ -1,5 +1,6 @@
 #pragma once
 /// A clean world, frame driver and save file for every framework test; fails on any logged error.
+#include "engine/content/scenes.h"
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
 #include "engine/scene/world.h"
@@ -30,6 +31,7 @@ protected:
     }
     void TearDown() override {
         engine::World::Main().Clear();
+        engine::Scenes::Forget();
         engine::Routines::Reset();
         Tamsel::Runtime::ResetForTests();
         Tamsel::Data::ResetForTests();

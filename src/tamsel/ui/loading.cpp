@@ -1,6 +1,7 @@
 #include "tamsel/ui/loading.h"
 
 #include "engine/animation/player.h"
+#include "engine/content/node.h"
 #include "engine/content/templates.h"
 #include "engine/content/type.h"
 #include "engine/core/clock.h"
@@ -46,10 +47,32 @@ std::string_view CurrentState(const engine::AnimationPlayer& player) {
     return s ? std::string_view(s->Clip().name) : std::string_view();
 }
 
+// A bare name is the build's scene of that name; anything else is a path.
+std::string ScenePath(std::string_view scene) {
+    if (scene.find('/') != std::string_view::npos || scene.ends_with(".yaml")) return std::string(scene);
+    const std::string path = engine::Scenes::BuildPath(engine::Scenes::BuildIndex(scene));
+    return path.empty() ? std::string(scene) : path;
+}
+
 } // namespace
 
-std::shared_ptr<engine::SceneLoad> LoadingUtility::LoadAsync(std::string_view scene) {
-    return engine::LoadSceneAsync(scene);
+std::shared_ptr<engine::SceneLoad> LoadingUtility::LoadAsync(std::string_view scene, engine::LoadSceneMode mode) {
+    return engine::LoadSceneAsync(ScenePath(scene), mode);
+}
+
+std::shared_ptr<engine::SceneLoad> LoadingUtility::LoadAsync(int buildIndex, engine::LoadSceneMode mode) {
+    const std::string path = engine::Scenes::BuildPath(buildIndex);
+    if (path.empty())
+        throw engine::ContentError(engine::Scenes::kBuildList + std::string(":0: no scene at build index ") +
+                                   std::to_string(buildIndex));
+    return engine::LoadSceneAsync(path, mode);
+}
+
+bool LoadingUtility::UnloadAsync(std::string_view scene) { return engine::Scenes::Unload(scene); }
+
+bool LoadingUtility::UnloadAsync(int buildIndex) {
+    const std::string path = engine::Scenes::BuildPath(buildIndex);
+    return !path.empty() && engine::Scenes::Unload(path);
 }
 
 void LoadingComponent::Describe(engine::Type<LoadingComponent>& type) {
@@ -99,6 +122,13 @@ void LoadingComponent::Start() {
 void LoadingComponent::LoadScene(std::string_view sceneName, Predicate funcWaiting, Predicate funcWaitBeforeLoadScene,
                                  std::function<void()> prepareActiveScene, engine::Event<>* onBeginEvent,
                                  engine::Event<>* onFinishEvent) {
+    LoadScene(sceneName, SubScene(""), std::move(funcWaiting), std::move(funcWaitBeforeLoadScene),
+              std::move(prepareActiveScene), onBeginEvent, onFinishEvent);
+}
+
+void LoadingComponent::LoadScene(std::string_view sceneName, SubScene subScene, Predicate funcWaiting,
+                                 Predicate funcWaitBeforeLoadScene, std::function<void()> prepareActiveScene,
+                                 engine::Event<>* onBeginEvent, engine::Event<>* onFinishEvent) {
     processLoading = true;
     object().SetPersistent(true);
     waitingComplete_ = std::move(funcWaiting);
@@ -109,16 +139,20 @@ void LoadingComponent::LoadScene(std::string_view sceneName, Predicate funcWaiti
     object().SetActive(true);
     if (onBeginEvent) onBeginEvent->Raise();
     onBeginEvents.Raise();
-    StartRoutine(LoadRoutine(std::string(sceneName)));
+    StartRoutine(LoadRoutine(std::string(sceneName), std::string(subScene.scene)));
 }
 
-engine::Routine LoadingComponent::LoadRoutine(std::string scene) {
+engine::Routine LoadingComponent::LoadRoutine(std::string scene, std::string subScene) {
     if (funcWaitBeforeLoadScene_) {
         auto ready = engine::Until(funcWaitBeforeLoadScene_);
         co_await ready;
     }
     loadingOperation_ = LoadingUtility::LoadAsync(scene);
     loadingOperation_->SetAllowActivation(false);
+    if (!subScene.empty()) {
+        loadingOperationSubScene_ = LoadingUtility::LoadAsync(subScene, engine::LoadSceneMode::Additive);
+        loadingOperationSubScene_->SetAllowActivation(false);
+    }
 }
 
 void LoadingComponent::Update() {
@@ -142,6 +176,7 @@ void LoadingComponent::Update() {
         if (waitingComplete_ && !waitingComplete_()) return;
         if (loadingOperation_) {
             loadingOperation_->SetAllowActivation(true);
+            if (loadingOperationSubScene_) loadingOperationSubScene_->SetAllowActivation(true);
             SetAlpha(Alpha() - fadingAnimationSpeed * dt);
             if (!onFinishInvoked_) {
                 onFinishInvoked_ = true;
@@ -202,10 +237,17 @@ void Loading::Describe(engine::Type<Loading>& type) {
 void Loading::LoadScene(std::string_view sceneName, LoadingComponent::Predicate funcWaiting,
                         LoadingComponent::Predicate actionWaitBeforeLoadScene,
                         std::function<void()> prepareActiveScene) {
+    LoadScene(sceneName, SubScene(""), std::move(funcWaiting), std::move(actionWaitBeforeLoadScene),
+              std::move(prepareActiveScene));
+}
+
+void Loading::LoadScene(std::string_view sceneName, SubScene subScene, LoadingComponent::Predicate funcWaiting,
+                        LoadingComponent::Predicate actionWaitBeforeLoadScene,
+                        std::function<void()> prepareActiveScene) {
     engine::Object& made = engine::Instantiate(*loadingScreen);
     auto* screen = made.GetComponent<LoadingComponent>();
     LoadingComponent::instance = screen;
-    screen->LoadScene(sceneName, std::move(funcWaiting), std::move(actionWaitBeforeLoadScene),
+    screen->LoadScene(sceneName, subScene, std::move(funcWaiting), std::move(actionWaitBeforeLoadScene),
                       std::move(prepareActiveScene), &onBeginEvents, &onFinishEvents);
     for (const auto& h : dontDestroyOnLoad)
         if (engine::Object* o = h.Get()) o->SetPersistent(true);

@@ -6,6 +6,7 @@
 /// events once, fades out and destroys itself. It rotates random backgrounds and hints meanwhile.
 ///
 ///     loading->LoadScene("scenes/game.yaml", [] { return assetsReady; });
+#include "engine/content/scenes.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/scene/component.h"
@@ -30,11 +31,33 @@ template <class T> class Type;
 
 namespace Tamsel {
 
-/// The engine's scene loading as the loading screen uses it. Scenes are content files.
+/// The engine's scene loading as the loading screen uses it. A scene is named by its path, its name in the
+/// build ("game_play") or its build index.
 namespace LoadingUtility {
-/// Starts reading a scene that replaces every object that is not persistent.
-std::shared_ptr<engine::SceneLoad> LoadAsync(std::string_view scene);
+/// Starts reading a scene that replaces every open scene (Single) or opens beside them (Additive). An unknown
+/// scene is a content error.
+std::shared_ptr<engine::SceneLoad> LoadAsync(std::string_view scene,
+                                             engine::LoadSceneMode mode = engine::LoadSceneMode::Single);
+std::shared_ptr<engine::SceneLoad> LoadAsync(int buildIndex,
+                                             engine::LoadSceneMode mode = engine::LoadSceneMode::Single);
+/// Closes an open scene; its objects go at the frame's end. False when no such scene is open.
+bool UnloadAsync(std::string_view scene);
+bool UnloadAsync(int buildIndex);
+/// Hears every scene once it is in. Registering twice still calls once.
+template <class C> void RegisterOnLoaded(C* owner, void (C::*onSceneLoaded)(const engine::SceneInfo&)) {
+    engine::Scenes::loaded.Unsubscribe(owner, onSceneLoaded);
+    engine::Scenes::loaded.Subscribe(owner, onSceneLoaded);
+}
+template <class C> void UnRegisterOnLoaded(C* owner, void (C::*onSceneLoaded)(const engine::SceneInfo&)) {
+    engine::Scenes::loaded.Unsubscribe(owner, onSceneLoaded);
+}
 } // namespace LoadingUtility
+
+/// The second scene of a two-scene load, added beside the first: `LoadScene("game", SubScene("hud"), ...)`.
+struct SubScene {
+    explicit SubScene(std::string_view name) : scene(name) {}
+    std::string_view scene;
+};
 
 class LoadingComponent final : public engine::Component {
 public:
@@ -75,14 +98,21 @@ public:
     void LoadScene(std::string_view sceneName, Predicate funcWaiting, Predicate funcWaitBeforeLoadScene,
                    std::function<void()> prepareActiveScene, engine::Event<>* onBeginEvent = nullptr,
                    engine::Event<>* onFinishEvent = nullptr);
+    /// The same, with a second scene added beside the first; both come in together.
+    void LoadScene(std::string_view sceneName, SubScene subScene, Predicate funcWaiting,
+                   Predicate funcWaitBeforeLoadScene, std::function<void()> prepareActiveScene,
+                   engine::Event<>* onBeginEvent = nullptr, engine::Event<>* onFinishEvent = nullptr);
     [[nodiscard]] const std::shared_ptr<engine::SceneLoad>& LoadingOperation() const { return loadingOperation_; }
+    [[nodiscard]] const std::shared_ptr<engine::SceneLoad>& LoadingOperationSubScene() const {
+        return loadingOperationSubScene_;
+    }
 
     void Awake() override;
     void Start() override;
     void Update() override;
 
 private:
-    engine::Routine LoadRoutine(std::string scene);
+    engine::Routine LoadRoutine(std::string scene, std::string subScene);
     void Background(float dt);
     void Hints(float dt);
     void ShowRandomBackground();
@@ -92,7 +122,7 @@ private:
 
     float currentTimeChangeBg_ = 0, currentHintsTime_ = 0, currentTimeLoading_ = 0;
     bool onFinishInvoked_ = false;
-    std::shared_ptr<engine::SceneLoad> loadingOperation_;
+    std::shared_ptr<engine::SceneLoad> loadingOperation_, loadingOperationSubScene_;
     Predicate waitingComplete_, funcWaitBeforeLoadScene_;
     std::function<void()> prepareActiveScene_;
     bool isWaitingPrepareActiveScene_ = false;
@@ -108,6 +138,9 @@ public:
 
     static void Describe(engine::Type<Loading>& type);
     void LoadScene(std::string_view sceneName, LoadingComponent::Predicate funcWaiting = {},
+                   LoadingComponent::Predicate actionWaitBeforeLoadScene = {},
+                   std::function<void()> prepareActiveScene = {});
+    void LoadScene(std::string_view sceneName, SubScene subScene, LoadingComponent::Predicate funcWaiting = {},
                    LoadingComponent::Predicate actionWaitBeforeLoadScene = {},
                    std::function<void()> prepareActiveScene = {});
 };

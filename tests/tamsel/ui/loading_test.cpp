@@ -38,6 +38,8 @@ protected:
         previous = engine::Assets::ContentRoot();
         std::filesystem::create_directories(folder / "content/scenes");
         std::ofstream(folder / "content/scenes/next.yaml") << "objects:\n  - name: NextScene\n";
+        std::ofstream(folder / "content/scenes/hud.yaml") << "objects:\n  - name: HudScene\n";
+        std::ofstream(folder / "content/scenes.yaml") << "scenes:\n  - scenes/next.yaml\n  - scenes/hud.yaml\n";
         engine::Assets::SetContentRoot(folder / "content");
         Tamsel::Runtime::AutoInitialize();
         auto& o = engine::World::Main().Create("loader");
@@ -120,6 +122,36 @@ TEST_F(LoadingTest, HintsChangeToAnotherTextOverTime) {
         shown = Screen().txtHints->text;
     }
     EXPECT_GE(changes, 3);
+}
+
+struct SceneListener : engine::Tracked {
+    std::vector<std::string> heard;
+    void OnLoaded(const engine::SceneInfo& scene) { heard.push_back(scene.name); }
+};
+
+TEST_F(LoadingTest, ASceneWithASubSceneComesInWholeOnceTheBarIsFull) {
+    SceneListener listener;
+    Tamsel::LoadingUtility::RegisterOnLoaded(&listener, &SceneListener::OnLoaded);
+    Tamsel::LoadingUtility::RegisterOnLoaded(&listener, &SceneListener::OnLoaded);
+    loader->LoadScene("next", Tamsel::SubScene("hud"));
+    Run(3.5f);
+    EXPECT_FALSE(engine::World::Main().FindObject("HudScene"));
+    Run(0.3f);
+    EXPECT_TRUE(Arrived());
+    EXPECT_TRUE(engine::World::Main().FindObject("HudScene"));
+    EXPECT_EQ(engine::Scenes::LoadedCount(), 2);
+    EXPECT_EQ(listener.heard, (std::vector<std::string>{"next", "hud"}));
+
+    EXPECT_TRUE(Tamsel::LoadingUtility::UnloadAsync(1));
+    Tamsel::LoadingUtility::UnRegisterOnLoaded(&listener, &SceneListener::OnLoaded);
+    Frames(1);
+    EXPECT_FALSE(engine::World::Main().FindObject("HudScene"));
+    EXPECT_TRUE(Arrived());
+    EXPECT_FALSE(Tamsel::LoadingUtility::UnloadAsync("hud"));
+}
+
+TEST_F(LoadingTest, AnUnknownBuildIndexIsAContentError) {
+    EXPECT_THROW(Tamsel::LoadingUtility::LoadAsync(5), engine::ContentError);
 }
 
 } // namespace
