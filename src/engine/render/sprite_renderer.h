@@ -1,5 +1,6 @@
 #pragma once
 /// Draws a sprite on its object's transform: simple, nine-sliced or tiled to `size`, tinted, flipped.
+#include "engine/animation/targets.h"
 #include "engine/render/renderer.h"
 
 #include <memory>
@@ -10,10 +11,11 @@ class Sprite;
 
 enum class SpriteDrawMode { Simple, Sliced, Tiled };
 
-class SpriteRenderer : public Renderer {
+/// Clips and tweens tint it through ColorTarget.
+class SpriteRenderer : public Renderer, public ColorTarget {
 public:
     std::shared_ptr<Sprite> sprite;
-    Color color = Color::White();
+    engine::Color color = engine::Color::White();
     bool flipX = false, flipY = false;
     SpriteDrawMode drawMode = SpriteDrawMode::Simple;
     /// World size for Sliced and Tiled.
@@ -21,6 +23,8 @@ public:
 
     static void Describe(engine::Type<SpriteRenderer>& type);
     void Render(RenderContext& context) override;
+    [[nodiscard]] engine::Color Color() const override { return color; }
+    void SetColor(engine::Color value) override { color = value; }
 };
 
 } // namespace engine

@@ -155,7 +155,7 @@ void Canvas::Render(RenderContext& context) {
 }
 
 void Image::Draw(CanvasDraw& draw) {
-    Color c = DrawnColor();
+    engine::Color c = DrawnColor();
     if (c.a <= 0) return;
     const Texture* texture = sprite ? sprite->GetTexture().get() : nullptr;
     vec2 uv0 = sprite ? sprite->UvMin() : vec2(0), uv1 = sprite ? sprite->UvMax() : vec2(1);
@@ -177,7 +177,7 @@ void Image::Draw(CanvasDraw& draw) {
 }
 
 void Text::Draw(CanvasDraw& draw) {
-    Color fill = DrawnColor();
+    engine::Color fill = DrawnColor();
     if (fill.a <= 0 || text.empty()) return;
     const TextLayout& layout = Layout();
     const Texture& atlasTexture = AtlasTexture();
@@ -187,7 +187,7 @@ void Text::Draw(CanvasDraw& draw) {
     if (ppu <= 0) return;
     float groupAlpha = fill.a / std::max(color.a, 1e-6f);
     int outlinePx = int(std::lround(outlineWidth * ppu));
-    auto emit = [&](const PlacedGlyph& g, int outline, Color c, vec2 shift) {
+    auto emit = [&](const PlacedGlyph& g, int outline, engine::Color c, vec2 shift) {
         int px = int(std::lround(g.style.size * ppu));
         const GlyphAtlas::Entry& e = atlas.Get({g.face, g.glyph, px, outline, g.style.bold});
         if (e.metrics.width == 0) return;
@@ -213,7 +213,7 @@ void Text::Draw(CanvasDraw& draw) {
         for (const PlacedGlyph& g : layout.glyphs)
             emit(g, outlinePx, GreyOut::Apply(object(), outlineColor).WithAlpha(outlineColor.a * groupAlpha), vec2(0));
     for (const PlacedGlyph& g : layout.glyphs) {
-        Color c = richText ? GreyOut::Apply(object(), g.style.color) : fill;
+        engine::Color c = richText ? GreyOut::Apply(object(), g.style.color) : fill;
         if (richText) c.a *= groupAlpha;
         emit(g, 0, c, vec2(0));
     }

@@ -24,7 +24,7 @@ RectTransform& Graphic::rect() const {
 }
 
 Color Graphic::DrawnColor() const {
-    Color c = GreyOut::Apply(object(), color);
+    engine::Color c = GreyOut::Apply(object(), color);
     return c.WithAlpha(c.a * CanvasGroup::Of(object()).alpha);
 }
 

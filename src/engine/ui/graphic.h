@@ -1,6 +1,7 @@
 #pragma once
 /// What an interface element shows, and whether touches stop at it. Hit tests run against the rectangle's
 /// corners, clipped by any rectangle mask above.
+#include "engine/animation/targets.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/ui/rect_transform.h"
@@ -28,16 +29,19 @@ struct CanvasDraw {
                   const Texture* texture);
 };
 
-class Graphic : public Component {
+/// Clips and tweens tint a graphic through ColorTarget (its alpha is the colour's).
+class Graphic : public Component, public ColorTarget {
 public:
-    Color color = Color::White();
+    engine::Color color = engine::Color::White();
     bool raycastTarget = true;
 
     static void Describe(engine::Type<Graphic>& type);
 
     [[nodiscard]] RectTransform& rect() const;
     /// The colour with every canvas group's alpha above applied.
-    [[nodiscard]] Color DrawnColor() const;
+    [[nodiscard]] engine::Color DrawnColor() const;
+    [[nodiscard]] engine::Color Color() const override { return color; }
+    void SetColor(engine::Color value) override { color = value; }
     /// Whether a canvas-plane point hits this graphic: inside its rectangle and every mask above.
     [[nodiscard]] bool Hit(vec2 world) const;
     /// Emits this graphic's quads; the canvas calls it in hierarchy order.

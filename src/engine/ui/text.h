@@ -79,10 +79,10 @@ public:
     float minSize = 20;
     float maxSize = 48;
     float lineSpacing = 1;
-    Color outlineColor = Color::Clear();
+    engine::Color outlineColor = engine::Color::Clear();
     /// Outline width in reference units; display text uses about a tenth of its size.
     float outlineWidth = 0;
-    Color shadowColor = Color::Clear();
+    engine::Color shadowColor = engine::Color::Clear();
     vec2 shadowOffset{0, -4};
 
     static void Describe(engine::Type<Text>& type);

@@ -5,9 +5,12 @@
 #include "engine/content/templates.h"
 #include "engine/content/type.h"
 #include "engine/core/log.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 
 #include <filesystem>
 #include <fstream>
@@ -228,6 +231,30 @@ TEST_F(Player, PauseStopsTimeAndEvents) {
     player->SetPaused(false);
     Frames(2);
     EXPECT_EQ(calls.size(), 1u);
+}
+
+TEST_F(Player, ColourTracksTintTheEnginesImagesTextsAndSprites) {
+    std::vector<engine::ColorTarget*> tinted;
+    auto& image = engine::World::Main().Create("Image", &root->transform());
+    image.AddComponent<engine::RectTransform>();
+    tinted.push_back(&image.AddComponent<engine::Image>());
+    auto& text = engine::World::Main().Create("Text", &root->transform());
+    text.AddComponent<engine::RectTransform>();
+    tinted.push_back(&text.AddComponent<engine::Text>());
+    tinted.push_back(
+        &engine::World::Main().Create("Sprite", &root->transform()).AddComponent<engine::SpriteRenderer>());
+    AnimationClip clip;
+    clip.name = "fade";
+    clip.length = 1;
+    for (const char* node : {"Image", "Text", "Sprite"})
+        clip.tracks.push_back(
+            {node, TrackProperty::Color, "", engine::Interpolation::Linear, {0, 1}, {1, 1, 1, 1, 1, 0, 0, 0}, 4});
+    player->Play(clip);
+    Frames(2);
+    for (engine::ColorTarget* target : tinted) {
+        EXPECT_NEAR(target->Color().g, 0.5f, 1e-4f);
+        EXPECT_NEAR(target->Color().a, 0.5f, 1e-4f);
+    }
 }
 
 TEST_F(Player, ColourAlphaMorphAndActiveTracksReachTheirTargets) {
