@@ -32,7 +32,8 @@ public:
     static bool CloseTop();
     [[nodiscard]] static bool AnyFullScreen();
     [[nodiscard]] static bool IsOpen(int id);
-    /// Seconds before the close button of a kind wakes: a second, five for the rewarded kinds, none for banners.
+    /// Seconds before the close button of a kind wakes: a second; none for banners and the rewarded kinds,
+    /// which pay only once they have run kRewardSeconds.
     [[nodiscard]] static double CloseDelay(HouseAdKind kind);
     [[nodiscard]] static bool IsFullScreen(HouseAdKind kind) {
         return kind != HouseAdKind::Banner && kind != HouseAdKind::NativeBanner;
@@ -40,6 +41,7 @@ public:
     /// Drops every screen and the layer, giving the time scale back (tests).
     static void Reset();
 
+    static constexpr double kRewardSeconds = 5;
     static constexpr const char* kLayerTemplate = "prefabs/house_ads/layer.yaml";
     /// Above every canvas of the game.
     static constexpr int kSortingOrder = 30000;
