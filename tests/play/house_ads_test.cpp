@@ -67,8 +67,12 @@ protected:
 TEST_F(HouseAdsPlay, AFullScreenAdCoversTheGameTakesTheTouchAndFreezesIt) {
     platform::AdNetwork::CreateBanner("banner", platform::BannerSpot::BottomCenter);
     platform::AdNetwork::ShowBanner("banner");
+    platform::HouseAds::Open(platform::HouseAdKind::PopupCard, {});
+    platform::HouseAds::Open(platform::HouseAdKind::AudioIcon, {});
     Frames(2);
-    Shot("house_ad_banner");
+    Shot("house_ad_banner_card_icon");
+    EXPECT_FALSE(platform::HouseAds::AnyFullScreen());
+    EXPECT_EQ(engine::Clock::Main().TimeScale(), 1.0f) << "small ads leave the game running";
     EXPECT_TRUE(OnHouseAdLayer(engine::EventSystem::HitTest({270, 20}))) << "the banner takes the bottom edge";
 
     for (auto [format, name] : {std::pair{platform::AdFormat::Interstitial, "interstitial"},

@@ -34,6 +34,10 @@ const char* TemplateOf(HouseAdKind kind) {
         return "prefabs/house_ads/native_full_screen.yaml";
     case HouseAdKind::NativeBanner:
         return "prefabs/house_ads/native_banner.yaml";
+    case HouseAdKind::PopupCard:
+        return "prefabs/house_ads/popup_card.yaml";
+    case HouseAdKind::AudioIcon:
+        return "prefabs/house_ads/audio_icon.yaml";
     }
     return "prefabs/house_ads/interstitial.yaml";
 }
@@ -198,6 +202,8 @@ double HouseAds::CloseDelay(HouseAdKind kind) {
     // The rewarded kinds may be closed at any time; only the reward waits.
     case HouseAdKind::Banner:
     case HouseAdKind::NativeBanner:
+    case HouseAdKind::PopupCard:
+    case HouseAdKind::AudioIcon:
     case HouseAdKind::Rewarded:
     case HouseAdKind::RewardedInterstitial:
         return 0;

@@ -17,6 +17,10 @@ enum class HouseAdKind {
     AppOpen,
     NativeFullScreen,
     NativeBanner,
+    /// The native ad card shown inside a popup, standing over its lower part.
+    PopupCard,
+    /// The audio ad's round icon at the screen's side, tapped to listen.
+    AudioIcon,
 };
 
 class HouseAds {
@@ -36,7 +40,8 @@ public:
     /// which pay only once they have run kRewardSeconds.
     [[nodiscard]] static double CloseDelay(HouseAdKind kind);
     [[nodiscard]] static bool IsFullScreen(HouseAdKind kind) {
-        return kind != HouseAdKind::Banner && kind != HouseAdKind::NativeBanner;
+        return kind != HouseAdKind::Banner && kind != HouseAdKind::NativeBanner && kind != HouseAdKind::PopupCard &&
+               kind != HouseAdKind::AudioIcon;
     }
     /// Drops every screen and the layer, giving the time scale back (tests).
     static void Reset();
