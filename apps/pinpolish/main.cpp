@@ -11,6 +11,7 @@
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/profile.h"
+#include "game/flow/start_up.h"
 #include "platform/services/service_settings.h"
 
 #include <CLI/CLI.hpp>
@@ -23,8 +24,6 @@
 
 namespace {
 
-/// The scene the program opens first.
-constexpr const char* kStartScene = "scenes/start.yaml";
 constexpr const char* kIcon = "pictures/brand/icon_64.png";
 /// Longest frame the simulation takes in one go; a longer stall is dropped, not replayed.
 constexpr float kMaxFrameSeconds = 0.1f;
@@ -75,7 +74,7 @@ int main(int argc, char** argv) {
     engine::Random::Main().Seed(seed ? seed : static_cast<std::uint64_t>(std::time(nullptr)));
     engine::Application::Install();
     try {
-        engine::LoadScene(kStartScene);
+        game::StartUp::Begin();
     } catch (const engine::ContentError& e) {
         engine::Log::Error("{}", e.what());
         return Fail(std::string("the game's content is broken: ") + e.what());

@@ -1,4 +1,5 @@
 // playtest: drives the game (or a content scene) by script, headless, on a virtual clock.
+#include "game_host.h"
 #include "scene_host.h"
 #include "script.h"
 
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <iomanip>
 #include <iostream>
+#include <memory>
 #include <sstream>
 
 int main(int argc, char** argv) {
@@ -20,7 +22,7 @@ int main(int argc, char** argv) {
     app.add_option("--size", size, "the frame size in pixels, WIDTHxHEIGHT");
     app.add_option("--seed", options.seed, "the random seed");
     app.add_option("--now", now, "the wall clock at start, as 2026-12-01T10:00:00 (UTC)");
-    app.add_option("--scene", options.scene, "a content scene to run");
+    app.add_option("--scene", options.scene, "a content scene to run alone (default: the game)");
     app.add_option("SCRIPT", script, "the script file (default: standard input)");
     app.set_version_flag("--version", std::string("playtest ") + PP_VERSION);
     CLI11_PARSE(app, argc, argv);
@@ -45,7 +47,12 @@ int main(int argc, char** argv) {
     // The playtest never needs a display server.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
 
-    playtest::SceneHost host(options);
+    std::unique_ptr<playtest::SceneHost> running;
+    if (options.scene.empty())
+        running = std::make_unique<playtest::GameHost>(options);
+    else
+        running = std::make_unique<playtest::SceneHost>(options);
+    playtest::SceneHost& host = *running;
     if (auto why = host.Prepare()) {
         std::fprintf(stderr, "playtest: %s\n", why->c_str());
         return 2;

@@ -2,6 +2,7 @@
 
 #include "engine/app/application.h"
 #include "engine/content/node.h"
+#include "engine/content/scenes.h"
 #include "engine/content/templates.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -41,6 +42,7 @@ SceneHost::SceneHost(HostOptions options) : options_(std::move(options)) {}
 
 SceneHost::~SceneHost() {
     engine::World::Main().Clear();
+    engine::Scenes::Forget();
     engine::Preferences::Close();
     engine::Display::Close();
     engine::Profile::Close();
@@ -79,13 +81,15 @@ std::optional<std::string> SceneHost::Launch() {
     engine::Application::Install();
     engine::World::Main().SetDrawing(false);
     try {
-        engine::LoadScene(options_.scene);
+        OpenFirstScreen();
     } catch (const engine::ContentError& e) {
         return std::string(e.what());
     }
     RunFrames(1);
     return std::nullopt;
 }
+
+void SceneHost::OpenFirstScreen() { engine::LoadScene(options_.scene); }
 
 std::optional<std::string> SceneHost::SetPreference(const std::string& key, const std::string& value) {
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
@@ -142,7 +146,9 @@ std::optional<std::string> SceneHost::Holds(const std::string& kind, const std::
     return "a scene run has no game state";
 }
 
-std::vector<Target> SceneHost::Targets() {
+std::vector<Target> SceneHost::Targets() { return ButtonTargets(); }
+
+std::vector<Target> SceneHost::ButtonTargets() {
     std::vector<Target> targets;
     const float height = static_cast<float>(engine::Display::PixelSize().y);
     for (engine::Button* button : engine::World::Main().FindObjectsOfType<engine::Button>()) {

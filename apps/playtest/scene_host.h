@@ -1,6 +1,7 @@
 #pragma once
 /// The playtest host over the engine: a content scene on a virtual clock of 60 frames a second, drawn only
 /// when a picture is asked for. Screen coordinates in scripts are pixels from the top-left of the frame.
+/// GameHost (game_host.h) runs the whole game on the same footing.
 #include "script.h"
 
 #include <chrono>
@@ -15,7 +16,8 @@ struct HostOptions {
     int width = 540, height = 960;
     std::uint64_t seed = 1;
     std::chrono::system_clock::time_point now;
-    std::string scene = "scenes/start.yaml";
+    /// A content scene to run alone; empty runs the game through its loading screen.
+    std::string scene;
 };
 
 class SceneHost : public Host {
@@ -44,6 +46,13 @@ public:
     void AdvanceClock(double seconds) override;
     [[nodiscard]] int ErrorCount() const override;
     void RandomTouch() override;
+
+protected:
+    /// Opens what the run plays once the window is up; a content fault is thrown as engine::ContentError.
+    virtual void OpenFirstScreen();
+    /// The interface buttons a finger can reach now.
+    std::vector<Target> ButtonTargets();
+    [[nodiscard]] const HostOptions& Options() const { return options_; }
 
 private:
     HostOptions options_;

@@ -6,6 +6,7 @@
 #include "engine/render/display.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
+#include "engine/storage/preferences.h"
 #include "play/display.h"
 
 #include <filesystem>
@@ -26,13 +27,16 @@ std::vector<std::string> ContentFiles(const std::string& folder) {
 TEST(Content, EveryTemplateAndSceneLoads) {
     test::EnsureDisplay(540, 960);
     engine::Log::ResetCounts();
-    for (const std::string& file : ContentFiles("prefabs")) {
-        try {
-            engine::Instantiate(engine::Templates::Load(file));
-        } catch (const std::exception& e) {
-            ADD_FAILURE() << e.what();
+    for (const char* folder : {"prefabs", "levels", "screens"})
+        for (const std::string& file : ContentFiles(folder)) {
+            try {
+                engine::Instantiate(engine::Templates::Load(file));
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << e.what();
+            }
         }
-    }
+    // The scenes open as on a later launch: no first-start intro, which no cutscene plays yet.
+    engine::Preferences::SetInt("DONE_INTRO_Intro", 1);
     for (const std::string& file : ContentFiles("scenes")) {
         try {
             engine::LoadScene(file);
@@ -46,6 +50,7 @@ TEST(Content, EveryTemplateAndSceneLoads) {
         ADD_FAILURE() << e.what();
     }
     engine::World::Main().Frame(1 / 60.f);
+    engine::Preferences::DeleteKey("DONE_INTRO_Intro");
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
     EXPECT_EQ(engine::Log::WarningCount(), 0);
     engine::World::Main().Clear();

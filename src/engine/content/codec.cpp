@@ -62,7 +62,8 @@ void DecodeStruct(const TypeInfo& type, const Node& n, void* object, DecodeConte
     if (n.IsNull()) return;
     if (!n.IsMap()) throw ContentError(n, "expected the fields of " + type.Name());
     for (const auto& [key, value] : n.Entries()) {
-        if (key == "type") continue;
+        // "type" names what a file holds, unless the struct has a field of that name.
+        if (key == "type" && !type.FindField(key)) continue;
         const FieldInfo* f = type.FindField(key);
         if (!f) throw ContentError(value, type.Name() + " has no field '" + key + "'");
         f->decode(value, f->address(object), ctx);

@@ -38,4 +38,22 @@ ENGINE_ENUM(PinTypeMove, MovePhysic, MoveTranslate)
 ENGINE_ENUM(DirtyType, Normal, Green)
 ENGINE_ENUM(WomenState, Idle, Win, Lose, Eat, WinSkin, Save)
 
+ENGINE_ENUM(RoomItemName, LivingRoomWindow, LivingRoomSofa, LivingRoomTable, LivingRoomLamp, LivingRoomCarpet,
+            LivingRoomShelf, LivingRoomPlant, LivingRoomTv, BedRoomBed, BedRoomWardrobe, BedRoomMirror, BedRoomLamp,
+            BedRoomCarpet, BedRoomCurtain, BedRoomDesk, BedRoomPainting, BathRoomBathtub, BathRoomSink, BathRoomMirror,
+            BathRoomShower, BathRoomCabinet, BathRoomTowel, BathRoomPlant, BathRoomCarpet, PoolWater, PoolChair,
+            PoolUmbrella, PoolTable, PoolFloat, PoolBar, PoolLamp, PoolPlant, RooftopFloor, RooftopSofa, RooftopLights,
+            RooftopTable, RooftopGrill, RooftopPlant, RooftopSwing, RooftopFence, GymTreadmill, GymBike, GymBench,
+            GymWeights, GymMirror, GymMat, GymBottle, GymSpeaker)
+ENGINE_ENUM(LimitedEventType, Noel)
+ENGINE_ENUM(ChallengeMode, Lipstick)
+ENGINE_ENUM(DailyRewardType, Currency, Skin)
+ENGINE_ENUM(WheelItemDataType, Money, Eye)
+ENGINE_ENUM(ThemeLvPuzzle, White, Red, WhiteSnow, RedSnow)
+ENGINE_ENUM(FaceMaterialType, NORMAL, FIRE, DIRTY)
+ENGINE_ENUM(BackgroundName, SalonBathroom1, SalonBathroom2, Salon1, Salon2, Salon3, Salon4, City1_Snow, City2_Snow,
+            City3_Snow, City4_Snow, City5, City6, City7, LivingRoom, OutDise, Room1, Room2, Room3, Room4, Room5_old,
+            Room6_old, noel_city_1, noel_city_2, noel_city_3, noel_house_1, noel_house_2, Background_Gym,
+            Background_Eat, City5_Snow, City6_Snow)
+
 } // namespace game

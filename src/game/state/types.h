@@ -102,4 +102,95 @@ enum class PinTypeMove { MovePhysic = 0, MoveTranslate = 1 };
 enum class DirtyType { Normal = 0, Green = 1 };
 enum class WomenState { Idle = 0, Win = 1, Lose = 2, Eat = 3, WinSkin = 4, Save = 5 };
 
+/// The decor items, eight a room in room order. Member names are the save keys of their levels.
+enum class RoomItemName {
+    LivingRoomWindow = 0,
+    LivingRoomSofa = 1,
+    LivingRoomTable = 2,
+    LivingRoomLamp = 3,
+    LivingRoomCarpet = 4,
+    LivingRoomShelf = 5,
+    LivingRoomPlant = 6,
+    LivingRoomTv = 7,
+    BedRoomBed = 8,
+    BedRoomWardrobe = 9,
+    BedRoomMirror = 10,
+    BedRoomLamp = 11,
+    BedRoomCarpet = 12,
+    BedRoomCurtain = 13,
+    BedRoomDesk = 14,
+    BedRoomPainting = 15,
+    BathRoomBathtub = 16,
+    BathRoomSink = 17,
+    BathRoomMirror = 18,
+    BathRoomShower = 19,
+    BathRoomCabinet = 20,
+    BathRoomTowel = 21,
+    BathRoomPlant = 22,
+    BathRoomCarpet = 23,
+    PoolWater = 24,
+    PoolChair = 25,
+    PoolUmbrella = 26,
+    PoolTable = 27,
+    PoolFloat = 28,
+    PoolBar = 29,
+    PoolLamp = 30,
+    PoolPlant = 31,
+    RooftopFloor = 32,
+    RooftopSofa = 33,
+    RooftopLights = 34,
+    RooftopTable = 35,
+    RooftopGrill = 36,
+    RooftopPlant = 37,
+    RooftopSwing = 38,
+    RooftopFence = 39,
+    GymTreadmill = 40,
+    GymBike = 41,
+    GymBench = 42,
+    GymWeights = 43,
+    GymMirror = 44,
+    GymMat = 45,
+    GymBottle = 46,
+    GymSpeaker = 47
+};
+
+enum class LimitedEventType { Noel = 0 };
+enum class ChallengeMode { Lipstick = 0 };
+enum class DailyRewardType { Currency = 0, Skin = 1 };
+enum class WheelItemDataType { Money = 0, Eye = 1 };
+enum class ThemeLvPuzzle { White = 0, Red = 1, WhiteSnow = 2, RedSnow = 3 };
+enum class FaceMaterialType { NORMAL = 0, FIRE = 1, DIRTY = 2 };
+enum class BackgroundName {
+    SalonBathroom1 = 0,
+    SalonBathroom2 = 1,
+    Salon1 = 2,
+    Salon2 = 3,
+    Salon3 = 4,
+    Salon4 = 5,
+    City1_Snow = 6,
+    City2_Snow = 7,
+    City3_Snow = 8,
+    City4_Snow = 9,
+    City5 = 10,
+    City6 = 11,
+    City7 = 12,
+    LivingRoom = 13,
+    OutDise = 14,
+    Room1 = 15,
+    Room2 = 16,
+    Room3 = 17,
+    Room4 = 18,
+    Room5_old = 19,
+    Room6_old = 20,
+    noel_city_1 = 21,
+    noel_city_2 = 22,
+    noel_city_3 = 23,
+    noel_house_1 = 24,
+    noel_house_2 = 25,
+    Background_Gym = 26,
+    Background_Eat = 27,
+    City5_Snow = 28,
+    City6_Snow = 29
+};
+
 } // namespace game

@@ -18,11 +18,19 @@ struct Reward {
 };
 ENGINE_TYPE(Reward)
 
+/// A struct may have a field named "type"; only elsewhere does the key name the kind of thing.
+struct Sticker {
+    Flavour type = Flavour::Plain;
+    static void Describe(engine::Type<Sticker>& type) { type.Field("type", &Sticker::type); }
+};
+ENGINE_TYPE(Sticker)
+
 class Gift : public engine::Component {
 public:
     float weight = 1;
     Flavour flavour = Flavour::Plain;
     std::vector<Reward> rewards;
+    std::vector<Sticker> stickers;
     engine::Handle<engine::Transform> lid;
     engine::Handle<Gift> partner;
     int opened = 0;
@@ -31,6 +39,7 @@ public:
         type.Field("weight", &Gift::weight)
             .Field("flavour", &Gift::flavour)
             .Field("rewards", &Gift::rewards)
+            .Field("stickers", &Gift::stickers)
             .Field("lid", &Gift::lid)
             .Field("partner", &Gift::partner)
             .Method("Open", &Gift::Open);
@@ -53,6 +62,7 @@ components:
     weight: 2.5
     flavour: Sweet
     rewards: [{coins: 10, name: first}, {coins: 20}]
+    stickers: [{type: Sour}]
     lid: "@Lid"
     partner: "@Lid/Inner"
 children:
@@ -77,6 +87,8 @@ TEST_F(TemplatesTest, FieldsReferencesAndBindingsAreReadAndRemappedInACopy) {
     ASSERT_EQ(gift->rewards.size(), 2u);
     EXPECT_EQ(gift->rewards[0].name, "first");
     EXPECT_EQ(gift->rewards[1].coins, 20);
+    ASSERT_EQ(gift->stickers.size(), 1u);
+    EXPECT_EQ(gift->stickers[0].type, Flavour::Sour);
     EXPECT_EQ(gift->lid.Get(), copy.transform().Find("Lid"));
     EXPECT_EQ(gift->partner.Get(), copy.transform().Find("Lid/Inner")->object().GetComponent<Gift>());
     copy.transform().Find("Press")->object().GetComponent<Clicker>()->onClick.Invoke();
@@ -104,6 +116,12 @@ patch:
     EXPECT_FLOAT_EQ(deep->object().GetComponent<Gift>()->weight, 3.f);
     EXPECT_EQ(deep->object().GetComponent<Gift>()->flavour, Flavour::Sour);
     EXPECT_FALSE(deep->object().ActiveSelf());
+}
+
+TEST_F(TemplatesTest, NegativeNumbersFitSignedFields) {
+    engine::Object& t = engine::Templates::FromText(
+        "name: A\ncomponents:\n  - type: Gift\n    rewards: [{coins: -40}]\n", "negative.yaml");
+    EXPECT_EQ(t.GetComponent<Gift>()->rewards.at(0).coins, -40);
 }
 
 TEST_F(TemplatesTest, ContentErrorsNameTheFileAndLine) {

@@ -1,0 +1,172 @@
+#include "game_host.h"
+
+#include "engine/app/application.h"
+#include "engine/content/codec.h"
+#include "engine/core/log.h"
+#include "engine/physics/collider2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/level_controller.h"
+#include "game/flow/start_up.h"
+#include "game/screens/popup_controller.h"
+#include "game/state/data.h"
+#include "tamsel/core/data.h"
+#include "tamsel/core/physics_step.h"
+#include "tamsel/core/runtime.h"
+#include "tamsel/ui/popup.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+namespace playtest {
+namespace {
+
+/// Level objects a finger acts on, by their tag, and the kind a target list gives them.
+struct TouchKind {
+    const char* tag;
+    const char* kind;
+};
+constexpr TouchKind kTouchKinds[] = {{"Pin", "pin"}, {"Rope", "rope"}};
+
+/// How long `play` tries to reach a level, in seconds of game time, and how long it waits between taps.
+constexpr float kPlayLimitSeconds = 60;
+constexpr float kPlayTapPause = 0.5f;
+/// How long `play` waits, once the level has started, for the screens over it to clear.
+constexpr float kPlaySettleSeconds = 3;
+/// Buttons that lead into a level, then buttons that close what stands in the way, by name.
+constexpr const char* kTowardPlay[] = {"Play", "Continue", "Next", "Claim", "Close", "Back", "Ok", "Later"};
+
+std::vector<std::string> ActivePopupNames() {
+    std::vector<std::string> names;
+    if (auto* popups = game::PopupController::Instance())
+        for (game::Popup* popup : popups->ActivePopups())
+            names.push_back(popup->Type() ? popup->Type()->Name() : popup->object().Name());
+    return names;
+}
+
+/// The camera that draws an object of this layer and is not an interface camera.
+engine::Camera* WorldCameraFor(const engine::Object& o) {
+    for (engine::Camera* camera : engine::Camera::AllInOrder()) {
+        bool drawsInterface = false;
+        for (engine::Canvas* canvas : engine::Canvas::Roots())
+            drawsInterface |= canvas->camera.Get() == camera;
+        if (!drawsInterface && (camera->cullingMask & (1u << o.Layer())) != 0) return camera;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+GameHost::~GameHost() {
+    Tamsel::UI::Popup::ResetForTests();
+    Tamsel::VariableFrameRatePhysicsSystem::ResetForTests();
+    Tamsel::Runtime::ResetForTests();
+    Tamsel::Data::ResetForTests();
+    engine::Application::Reset();
+}
+
+void GameHost::OpenFirstScreen() { game::StartUp::Begin(); }
+
+std::optional<std::string> GameHost::StateName() {
+    if (const auto* flow = game::GameManager::Instance()) return engine::EnumName(flow->gameState);
+    return std::nullopt;
+}
+
+std::optional<std::string> GameHost::KindName() {
+    const auto* levels = game::LevelController::Instance();
+    if (!levels) return std::nullopt;
+    bool built = false;
+    levels->WithCurrentLevel([&](const auto&) { built = true; });
+    if (!built) return std::nullopt;
+    return engine::EnumName(levels->TypeLevelCurrent());
+}
+
+std::optional<std::string> GameHost::Holds(const std::string& kind, const std::string& name, bool& holds) {
+    if (kind == "popup") {
+        const auto names = ActivePopupNames();
+        holds = std::find(names.begin(), names.end(), name) != names.end();
+        return std::nullopt;
+    }
+    if (kind == "state") {
+        const auto state = StateName();
+        holds = state && *state == name;
+        return std::nullopt;
+    }
+    return "until takes 'state NAME' or 'popup NAME'";
+}
+
+std::vector<Target> GameHost::Targets() {
+    std::vector<Target> targets = ButtonTargets();
+    const float height = static_cast<float>(engine::Display::PixelSize().y);
+    for (engine::Collider2D* collider : engine::World::Main().FindObjectsOfType<engine::Collider2D>()) {
+        const engine::Object& o = collider->object();
+        const auto* touch = std::find_if(std::begin(kTouchKinds), std::end(kTouchKinds),
+                                         [&](const TouchKind& k) { return o.CompareTag(k.tag); });
+        if (touch == std::end(kTouchKinds) || !collider->IsActiveAndEnabled() || !collider->HasShape()) continue;
+        engine::Camera* camera = WorldCameraFor(o);
+        if (!camera) continue;
+        const engine::vec3 centre = o.transform().TransformPoint(engine::vec3(collider->offset, 0));
+        const engine::vec3 screen = camera->WorldToScreenPoint(centre);
+        if (screen.z <= 0 || engine::EventSystem::IsOverInterface({screen.x, screen.y})) continue;
+        targets.push_back({o.Name(), touch->kind, std::round(screen.x), std::round(height - screen.y)});
+    }
+    return targets;
+}
+
+std::optional<std::string> GameHost::Status(std::string& json) {
+    nlohmann::json status = {{"state", nullptr},
+                             {"kind", nullptr},
+                             {"level", game::Data::CurrentLevel()},
+                             {"coins", game::Data::CurrencyTotal()},
+                             {"popups", ActivePopupNames()},
+                             {"objects", engine::World::Main().ObjectCount()},
+                             {"errors", engine::Log::ErrorCount()}};
+    if (const auto state = StateName()) status["state"] = *state;
+    if (const auto kind = KindName()) status["kind"] = *kind;
+    json = status.dump();
+    return std::nullopt;
+}
+
+std::optional<std::string> GameHost::PlayLevel() {
+    constexpr int kPauseFrames = static_cast<int>(kPlayTapPause * kFramesPerSecond);
+    for (float waited = 0; waited < kPlayLimitSeconds; waited += kPlayTapPause) {
+        if (const auto state = StateName(); state && *state == "PlayingGame") {
+            SettleIntoLevel();
+            return std::nullopt;
+        }
+        const std::vector<Target> targets = ButtonTargets();
+        const Target* chosen = nullptr;
+        for (const char* word : kTowardPlay) {
+            for (const Target& t : targets)
+                if (t.name.find(word) != std::string::npos) {
+                    chosen = &t;
+                    break;
+                }
+            if (chosen) break;
+        }
+        if (chosen)
+            if (auto why = Tap(chosen->x, chosen->y)) return why;
+        RunFrames(kPauseFrames);
+    }
+    return "no level started within " + std::to_string(static_cast<int>(kPlayLimitSeconds)) + " s";
+}
+
+void GameHost::SettleIntoLevel() {
+    // The curtain into a level still covers it for a moment; wait until a finger can reach the level itself.
+    constexpr int kSettleFrames = static_cast<int>(kPlaySettleSeconds * kFramesPerSecond);
+    for (int frame = 0; frame < kSettleFrames; ++frame) {
+        const std::vector<Target> targets = Targets();
+        if (std::any_of(targets.begin(), targets.end(), [](const Target& t) { return t.kind != "button"; })) return;
+        RunFrames(1);
+    }
+}
+
+std::optional<std::string> GameHost::SolveLevel() { return "the current level has no stored solution"; }
+
+} // namespace playtest

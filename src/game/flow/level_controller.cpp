@@ -1,0 +1,164 @@
+#include "game/flow/level_controller.h"
+
+#include "engine/content/assets.h"
+#include "engine/content/templates.h"
+#include "engine/content/type.h"
+#include "engine/core/log.h"
+#include "engine/scene/object.h"
+#include "game/levels/challenge/level_challenge.h"
+#include "game/levels/long/level_long.h"
+#include "game/levels/pin/level.h"
+#include "game/levels/puzzle/level_puzzle.h"
+#include "game/levels/story/level_select.h"
+#include "game/state/config_controller.h"
+#include "game/state/data.h"
+#include "game/state/game_config.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace game {
+
+void LevelController::Describe(engine::Type<LevelController>& type) {
+    type.Field("templatePath", &LevelController::templatePath);
+}
+ENGINE_TYPE(LevelController)
+
+const GameConfig& LevelController::Game() {
+    if (const GameConfig* game = ConfigController::Game()) return *game;
+    static const GameConfig defaults;
+    return defaults;
+}
+
+void LevelController::PrepareLevel() { GenerateLevel(Data::CurrentLevel()); }
+
+namespace {
+
+/// A fixed scramble of the level number, so that a random loop plays the same template for one number
+/// every time it is built: a replay or a restart after a crash plays what the player saw.
+int Scramble(int n) {
+    auto x = static_cast<std::uint32_t>(n);
+    x ^= x >> 16;
+    x *= 0x7feb352dU;
+    x ^= x >> 15;
+    x *= 0x846ca68bU;
+    x ^= x >> 16;
+    return static_cast<int>(x & 0x7fffffffU);
+}
+
+} // namespace
+
+int LevelController::TemplateNumber(int indexLevel, const GameConfig& game) {
+    // Tuning outside 1..maxLevel would ask for template 0 or divide by zero; keep the loop inside the range.
+    const int maxLevel = std::max(1, game.maxLevel);
+    const int startLoop = std::clamp(game.startLoopLevel, 1, maxLevel);
+    const int n = std::max(1, indexLevel);
+    if (n <= maxLevel) return n;
+    const int span = maxLevel - startLoop + 1;
+    if (game.levelLoopType == LevelLoopType::RandomLoop) return startLoop + Scramble(n) % span;
+    return startLoop + (n - startLoop) % span;
+}
+
+std::string LevelController::TemplateFile(int templateNumber) const {
+    std::string file = templatePath;
+    if (auto at = file.find("{0}"); at != std::string::npos) file.replace(at, 3, std::to_string(templateNumber));
+    return file;
+}
+
+engine::Object* LevelController::LoadTemplate(int templateNumber) const {
+    const std::string file = TemplateFile(templateNumber);
+    if (!engine::Assets::Exists(file)) return nullptr;
+    return &engine::Templates::Load(file);
+}
+
+Level* LevelController::GetLevelByIndex(int templateNumber) const {
+    engine::Object* t = LoadTemplate(templateNumber);
+    return t ? t->GetComponent<Level>() : nullptr;
+}
+LevelPuzzle* LevelController::GetLevelPuzzleByIndex(int templateNumber) const {
+    engine::Object* t = LoadTemplate(templateNumber);
+    return t ? t->GetComponent<LevelPuzzle>() : nullptr;
+}
+LevelSelect* LevelController::GetLevelSelectByIndex(int templateNumber) const {
+    engine::Object* t = LoadTemplate(templateNumber);
+    return t ? t->GetComponent<LevelSelect>() : nullptr;
+}
+LevelLong* LevelController::GetLevelLongByIndex(int templateNumber) const {
+    engine::Object* t = LoadTemplate(templateNumber);
+    return t ? t->GetComponent<LevelLong>() : nullptr;
+}
+
+namespace {
+
+/// Copies the level component's object and switches the copy off at once; answers the copy's component.
+template <class T> T* Build(const T& original) {
+    T& copy = engine::Instantiate(original);
+    copy.object().SetActive(false);
+    return &copy;
+}
+
+} // namespace
+
+void LevelController::GenerateLevel(int indexLevel) {
+    DestroyAllLevel();
+    const GameConfig& game = Game();
+    const int t = TemplateNumber(indexLevel, game);
+    realIndexLevel = t;
+
+    engine::Object* built = nullptr;
+    if (const Level* pin = GetLevelByIndex(t)) {
+        currentLevel = Build(*pin);
+        typeLevelCurrent = TypeLevel::Korvanel;
+        built = &currentLevel->object();
+    } else if (const LevelPuzzle* puzzle = GetLevelPuzzleByIndex(t)) {
+        currentLevelPuzzle = Build(*puzzle);
+        typeLevelCurrent = TypeLevel::Veskar1;
+        built = &currentLevelPuzzle->object();
+    } else if (const LevelLong* long_ = GetLevelLongByIndex(t)) {
+        currentLevelLong = Build(*long_);
+        typeLevelCurrent = TypeLevel::Long;
+        built = &currentLevelLong->object();
+    } else if (const LevelSelect* select = GetLevelSelectByIndex(t)) {
+        currentLevelSelect = Build(*select);
+        typeLevelCurrent = TypeLevel::Select;
+        built = &currentLevelSelect->object();
+    } else {
+        const std::string file = TemplateFile(t);
+        engine::Log::Error("level {}: {} {}", indexLevel, file,
+                           engine::Assets::Exists(file) ? "holds no level" : "does not exist");
+        return;
+    }
+    if (Data::CurrentLevel() > game.maxLevel) built->SetName(built->Name() + "(Loop)");
+}
+
+void LevelController::GenerateLevelChallenge(const LevelChallenge& levelChallenge) {
+    DestroyAllLevel();
+    currentLevelChallenge = &engine::Instantiate(levelChallenge);
+}
+
+template <class F> void LevelController::ForEachLevelObject(F&& f) const {
+    if (auto* l = currentLevel.Get()) f(l->object());
+    if (auto* l = currentLevelPuzzle.Get()) f(l->object());
+    if (auto* l = currentLevelSelect.Get()) f(l->object());
+    if (auto* l = currentLevelLong.Get()) f(l->object());
+    if (auto* l = currentLevelChallenge.Get()) f(l->object());
+}
+
+void LevelController::ShowCurrentLevel() {
+    ForEachLevelObject([](engine::Object& o) { o.SetActive(true); });
+}
+
+void LevelController::HideCurrentLevel() {
+    ForEachLevelObject([](engine::Object& o) { o.SetActive(false); });
+}
+
+void LevelController::DestroyAllLevel() {
+    ForEachLevelObject([](engine::Object& o) { o.DestroyImmediate(); });
+    currentLevel.Reset();
+    currentLevelPuzzle.Reset();
+    currentLevelSelect.Reset();
+    currentLevelLong.Reset();
+    currentLevelChallenge.Reset();
+}
+
+} // namespace game

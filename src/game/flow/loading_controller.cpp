@@ -1,0 +1,89 @@
+#include "game/flow/loading_controller.h"
+
+#include "engine/content/templates.h"
+#include "engine/content/type.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/localization.h"
+#include "game/services/analytics/firebase_controller.h"
+#include "game/state/data.h"
+#include "game/state/observer.h"
+#include "platform/device/device.h"
+
+#include <algorithm>
+#include <string>
+
+namespace game {
+
+namespace {
+/// The percentage shown on the text for a fill.
+constexpr float kPercent = 100;
+/// Leg-hair ids above this are no longer worn; a save that holds one is put back to it at launch.
+constexpr int kHighestLegHairId = 1;
+} // namespace
+
+void LoadingController::Describe(engine::Type<LoadingController>& type) {
+    type.Field("progressBar", &LoadingController::progressBar)
+        .Field("loadingText", &LoadingController::loadingText)
+        .Field("timeLoading", &LoadingController::timeLoading)
+        .Field("timeWaitDependencies", &LoadingController::timeWaitDependencies)
+        .Field("gameScene", &LoadingController::gameScene);
+}
+
+void LoadingController::Awake() {
+    if (Data::IsFirstOpenGame()) Observer::LoadingFirstScene.Raise(platform::Device::Name());
+}
+
+void LoadingController::Start() {
+    operation_ = engine::LoadSceneAsync(gameScene);
+    operation_->SetAllowActivation(false);
+    SetProgress(0);
+    sequence_ = Tweens().Value(0.0f, 1.0f, timeLoading, [this](float fill) { SetProgress(fill); }).OnComplete([this] {
+        flagDoneProgress = true;
+    });
+    StartRoutine(WaitThenEnter());
+}
+
+void LoadingController::OnDisable() { sequence_.Kill(); }
+
+void LoadingController::SetProgress(float fill) {
+    fill = std::clamp(fill, 0.0f, 1.0f);
+    if (auto* bar = progressBar.Get()) bar->fillAmount = fill;
+    if (auto* text = loadingText.Get()) text->SetParameter("value", std::to_string(static_cast<int>(fill * kPercent)));
+}
+
+bool LoadingController::DependenciesAnswered() {
+    const auto* analytics = FirebaseController::Instance();
+    return analytics && analytics->isDependenciesInitialized;
+}
+
+engine::Routine LoadingController::WaitThenEnter() {
+    co_await engine::Until([this] { return flagDoneProgress; });
+    // A check that never answers would hold the full bar on screen for ever.
+    float waited = 0;
+    while (!DependenciesAnswered()) {
+        if (waited >= timeWaitDependencies) {
+            engine::Log::Warn("The analytics did not answer their dependency check within {} s; the game goes on",
+                              timeWaitDependencies);
+            break;
+        }
+        co_await engine::NextFrame();
+        waited += engine::Clock::Main().DeltaTime();
+    }
+    operation_->SetAllowActivation(true);
+    RecordLaunch();
+}
+
+void LoadingController::RecordLaunch() {
+    if (Data::IsFirstOpenGame()) {
+        Data::SetCreatedTimestamp(stored::Now());
+        Observer::LoadingFirstSceneSucceed.Raise(platform::Device::Name());
+        Data::SetIsFirstOpenGame(false);
+    }
+    if (Data::CurrentWomenLegHairId() > kHighestLegHairId) Data::SetCurrentWomenLegHairId(kHighestLegHairId);
+}
+
+ENGINE_TYPE(LoadingController)
+
+} // namespace game

@@ -1,0 +1,55 @@
+#pragma once
+/// The loading screen: loads the game screen in the background behind a filling bar, and lets it in once the
+/// bar is full and the analytics have answered their dependency check. It waits for nothing else. On the
+/// first launch it records when the game was first played.
+#include "engine/animation/tween.h"
+#include "engine/core/handle.h"
+#include "engine/core/routine.h"
+#include "engine/scene/component.h"
+#include "game/flow/start_up.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+template <class T> class Type;
+class Image;
+class LocalizedText;
+class SceneLoad;
+} // namespace engine
+
+namespace game {
+
+class LoadingController final : public engine::Component {
+public:
+    /// The bar, whose fill shows the progress.
+    engine::Handle<engine::Image> progressBar;
+    /// A localised text with the parameter "value", counting 0 to 100 as the bar fills.
+    engine::Handle<engine::LocalizedText> loadingText;
+    /// Seconds the bar takes to fill.
+    float timeLoading = 5;
+    /// Seconds the full bar waits for the analytics' answer before the game goes on without it.
+    float timeWaitDependencies = 10;
+    /// The screen loaded behind the bar.
+    std::string gameScene = StartUp::kGameScene;
+    /// Set when the bar is full.
+    bool flagDoneProgress = false;
+
+    static void Describe(engine::Type<LoadingController>& type);
+
+    void Awake() override;
+    void Start() override;
+    void OnDisable() override;
+
+private:
+    [[nodiscard]] static bool DependenciesAnswered();
+    void SetProgress(float fill);
+    engine::Routine WaitThenEnter();
+    /// What the first launch records, and the leg hair kept within its range, once the game screen may enter.
+    static void RecordLaunch();
+
+    std::shared_ptr<engine::SceneLoad> operation_;
+    engine::Tween sequence_;
+};
+
+} // namespace game

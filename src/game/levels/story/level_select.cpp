@@ -1,0 +1,10 @@
+#include "game/levels/story/level_select.h"
+
+#include "engine/content/type.h"
+
+namespace game {
+
+void LevelSelect::Describe(engine::Type<LevelSelect>& type) { type.Field("bonusMoney", &LevelSelect::bonusMoney); }
+ENGINE_TYPE(LevelSelect)
+
+} // namespace game

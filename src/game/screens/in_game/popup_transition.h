@@ -1,0 +1,44 @@
+#pragma once
+/// The curtain between home and a level. Shown while a level is prepared, it hides every other screen and
+/// plays its closing clip, whose "Close" event (bound to OnClose in content) starts the level behind it.
+/// Shown during play, it plays the dating-start clip when a dating group begins.
+///
+/// Its clips come from its AnimationPlayer: `closeClip` and `datingClip` name them. It hides itself when the
+/// clip it played ends.
+#include "engine/animation/tween.h"
+#include "engine/core/handle.h"
+#include "game/screens/popup.h"
+
+#include <string>
+
+namespace engine {
+class AnimationPlayer;
+template <class T> class Type;
+} // namespace engine
+
+namespace game {
+
+class PopupTransition final : public Popup {
+public:
+    engine::Handle<engine::AnimationPlayer> anim;
+    std::string closeClip = "close";
+    std::string datingClip = "dating";
+
+    static void Describe(engine::Type<PopupTransition>& type);
+
+    /// The closing clip's "Close" event: the curtain is shut, so the level starts.
+    void OnClose();
+
+    void BeforeShow() override;
+    void AfterShown() override;
+    void OnDisable() override;
+
+private:
+    /// How long a transition shown during play waits before it looks for a dating group's start.
+    static constexpr float kDatingDelay = 0.5f;
+    [[nodiscard]] static bool Preparing();
+    void PlayThenHide(const std::string& clip);
+    engine::Tween wait_;
+};
+
+} // namespace game

@@ -1,0 +1,63 @@
+#pragma once
+/// The base of every game screen: a component on an interface object that is shown and hidden, with an
+/// optional alpha fade of its canvas group over the tuning's popup time. A screen is either inactive (hidden)
+/// or active (shown, or still fading); nothing else.
+///
+/// Subclasses override the hooks they need and call the base first. Screens are made, shown and found only
+/// through PopupController, by their type.
+#include "engine/animation/tween.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+template <class T> class Type;
+class Canvas;
+class CanvasGroup;
+} // namespace engine
+
+namespace game {
+
+enum class ShowAnimationType { Fade = 0 };
+enum class HideAnimationType { Fade = 0 };
+
+class Popup : public engine::Component {
+public:
+    bool useShowAnimation = false;
+    ShowAnimationType showAnimationType = ShowAnimationType::Fade;
+    bool useHideAnimation = false;
+    HideAnimationType hideAnimationType = HideAnimationType::Fade;
+    /// Kept on the screens' templates; the base does not read it.
+    bool useAnimation = false;
+
+    static void Describe(engine::Type<Popup>& type);
+
+    /// The screen's canvas group (its alpha is what fades) and canvas (its drawing order); a screen that fades
+    /// and has no group is given one when it wakes.
+    [[nodiscard]] engine::CanvasGroup* CanvasGroup() const;
+    [[nodiscard]] engine::Canvas* Canvas() const;
+
+    /// BeforeShow, then the object is switched on; AfterShown runs at once, or when the fade-in ends.
+    virtual void Show();
+    /// BeforeHide; without a fade the object goes off and AfterHidden runs at once. With one, the object
+    /// stays active until the fade-out ends, then its alpha is put back to 1, it goes off and AfterHidden runs.
+    virtual void Hide();
+    /// Hooks with empty bodies, for subclasses.
+    virtual void AfterInstantiate() {}
+    virtual void BeforeShow() {}
+    virtual void AfterShown() {}
+    virtual void BeforeHide() {}
+    virtual void AfterHidden() {}
+
+    /// Whether a fade of this screen is running.
+    [[nodiscard]] bool IsFading() const { return fade_.IsActive(); }
+
+    void Awake() override;
+
+private:
+    /// Seconds a fade lasts: the tuning's popup time.
+    [[nodiscard]] static float FadeSeconds();
+    void SetAlpha(float alpha) const;
+
+    engine::Tween fade_;
+};
+
+} // namespace game

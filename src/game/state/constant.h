@@ -1,0 +1,160 @@
+#pragma once
+/// Names the game shares with its save, its analytics and its remote tuning: preference keys, event and
+/// property names, remote keys and screen names. Texts only, fixed at build time.
+
+namespace game {
+
+class Constant {
+public:
+    Constant() = delete;
+
+    /// The game's own page, opened by the update prompt and when the store review cannot run.
+    static constexpr const char* kStorePage = "https://pinpolish.invalid/store";
+
+    static constexpr const char* DONE_INTRO = "DONE_INTRO";
+    static constexpr const char* CurrencyTotal = "CURRENCY_TOTAL";
+    static constexpr const char* IsFlyCoin = "IS_FLY_COIN";
+    static constexpr const char* IsFirstOpenGame = "IS_FIRST_OPEN_GAME";
+    static constexpr const char* IsTesting = "IS_TESTING";
+    static constexpr const char* IndexLevelCurrent = "INDEX_LEVEL_CURRENT";
+    static constexpr const char* GiftProgressAmount = "GIFT_PROGRESS_AMOUNT";
+    static constexpr const char* UnlockItem = "UNLOCK_ITEM";
+    static constexpr const char* IndexSceneTest = "INDEX_SCENE_TEST";
+    static constexpr const char* UnlockAccessory = "UNLOCK_ACCESSORY";
+    static constexpr const char* CurrentGroupDatingIndex = "CURRENT_GROUP_DATING_INDEX";
+    static constexpr const char* CurrentValueGroupDating = "CURRENT_VALUE_GROUP_DATING";
+    static constexpr const char* LastDailyRewardClaim = "LAST_DAILY_REWARD_CLAIM";
+    static constexpr const char* IsStartLoopingDailyReward = "IS_START_LOOPING_DAILY_REWARD";
+    static constexpr const char* DailyRewardDayIndex = "DAILY_REWARD_DAY_INDEX";
+    static constexpr const char* TotalClaimDailyReward = "TOTAL_CLAIM_DAILY_REWARD";
+    static constexpr const char* LastAutoShowPopupDailyReward = "LAST_AUTO_SHOW_POPUP_DAILY_REWARD";
+    static constexpr const char* ACHIEVE_COIN = "achieve_coin";
+    static constexpr const char* LIMITED_EVENT_ITEM_COUNT = "limited_event_item_count";
+    static constexpr const char* IS_EVENT_ENDED = "is_event_ended";
+    static constexpr const char* IS_UNLOCKED_LIMITED_EVENT_ITEM = "is_unlocked_limited_event_item";
+    static constexpr const char* HAVE_ALREADY_OPENED_POPUP = "have_already_opened_popup";
+    static constexpr const char* RESOURCE_SOURCE = "resource_source";
+    static constexpr const char* RESOURCE_SINK = "resource_sink";
+    static constexpr const char* BATTLE_ID = "battle_id";
+    static constexpr const char* EARN_HAIR_FRAGMENT = "earn_hair_fragment";
+    static constexpr const char* ADJUST_ID = "adjust_id";
+    static constexpr const char* CREATED_TIMESTAMP = "created_timestamp";
+    static constexpr const char* ONLINE_TIME = "online_time";
+    static constexpr const char* LEVEL_CURRENT = "level_current";
+    static constexpr const char* BANNER_AD_COUNT = "banner_ad_count";
+    static constexpr const char* INTERSTITIAL_AD_COUNT = "interstitial_ad_count";
+    static constexpr const char* REWARD_AD_COUNT = "reward_ad_count";
+    static constexpr const char* SPENT_COIN = "spent_coin";
+    static constexpr const char* OUTFIT_COUNT = "outfit_count";
+    static constexpr const char* PIN_SKIN_COUNT = "pin_skin_count";
+    static constexpr const char* UNLOCKED_ROOM_COUNT = "unlocked_room_count";
+    static constexpr const char* MAKEUP_COUNT = "makeup_count";
+    static constexpr const char* ACCESSORIES_COUNT = "accessories_count";
+    static constexpr const char* HAIR_COUNT = "hair_count";
+    static constexpr const char* CHALLENGE_CURRENT = "challenge_current";
+    static constexpr const char* LoadingScene = "LoadingScene";
+    static constexpr const char* GameplayScene = "GamePlayScene";
+    static constexpr const char* IsOutfitDirty = "IsOutfitDirty";
+    static constexpr const char* IsDemoPosBanner = "IS_DEMO_BANNER_TESTING";
+    static constexpr const char* UnlockMakeup = "UNLOCK_MAKE_UP";
+    static constexpr const char* MakeupPartNumber = "MAKE_UP_PART_NUMBER";
+    static constexpr const char* HAS_SHOWED_RATING_POPUP = "HAS_SHOWED_RATING_POP";
+    static constexpr const char* CLAIM_DAILY_DAY_X = "RECEIVE_X_MONEY";
+    static constexpr const char* PLAYER_ID_DEVICE = "player_id";
+    static constexpr const char* google_store_url = kStorePage;
+    static constexpr const char* apple_store_url = kStorePage;
+    static constexpr const char* GOOGLE_TOKEN = "GOOGLE_TOKEN";
+    static constexpr const char* CURRENT_CHALLENGE_LIPSTICK_LEVEL = "CURRENT_CHALLENGE_LIPSTICK_LEVEL";
+    static constexpr const char* CURRENT_CHALLENGE_LIPSTICK_PROGRESS = "CURRENT_CHALLENGE_LIPSTICK_PROGRESS";
+    static constexpr const char* IS_SHOW_POPUP_CHALLENGE_NOTIFY = "IS_SHOW_POPUP_CHALLENGE_NOTIFY";
+    static constexpr const char* HAS_SHOWED_POPUP_SHOP_IN_GAME = "HAS_SHOWED_POPUP_SHOP_IN_GAME";
+    static constexpr const char* FIRST_CLAIM_PROCESS_GIFT = "FIRST_CLAIM_PROCESS_GIFT";
+    static constexpr const char* LOSE_NUMBER_BEFORE_WIN = "LOSE_NUMBER_BEFORE_WIN";
+    static constexpr const char* DATE_TIME_START = "DATE_TIME_START";
+    static constexpr const char* IS_SHOW_POPUP_LUCKY_WHEEL_NOTIFY = "IS_SHOW_POPUP_LUCKY_WHEEL_NOTIFY";
+    static constexpr const char* LAST_LUCKY_WHEEL_SPIN = "LAST_LUCKY_WHEEL_SPIN";
+    static constexpr const char* PLAYFAB_LOGIN_ID = "PLAYFAB_LOGIN_ID";
+    static constexpr const char* PLAYER_ID = "PLAYER_ID";
+    static constexpr const char* PLAYER_NAME = "PLAYER_NAME";
+    static constexpr const char* PLAYER_COUNTRY_CODE = "PLAYER_COUNTRY_CODE";
+    static constexpr const char* USE_LEVEL_AB_TESTING = "USE_LEVEL_AB_TESTING";
+    static constexpr const char* LEVEL_TURN_ON_INTERSTITIAL = "LEVEL_TURN_ON_INTERSTITIAL";
+    static constexpr const char* COUNTER_NUMBER_BETWEEN_TWO_INTERSTITIAL = "COUNTER_NUMBER_BETWEEN_TWO_INTERSTITIAL";
+    static constexpr const char* SPACE_TIME_WIN_BETWEEN_TWO_INTERSTITIAL = "SPACE_TIME_WIN_BETWEEN_TWO_INTERSTITIAL";
+    static constexpr const char* SHOW_INTERSTITIAL_ON_LOSE_GAME = "SHOW_INTERSTITIAL_ON_LOSE_GAME";
+    static constexpr const char* SPACE_TIME_LOSE_BETWEEN_TWO_INTERSTITIAL = "SPACE_TIME_LOSE_BETWEEN_TWO_INTERSTITIAL";
+    static constexpr const char* USE_FIRST_INTRODUCTION_AB_TESTING = "USE_FIRST_INTRODUCTION_AB_TESTING";
+    static constexpr const char* ANDROID_VERSION_UPDATE = "ANDROID_VERSION_UPDATE";
+    static constexpr const char* ANDROID_CONTENT_UPDATE = "ANDROID_CONTENT_UPDATE";
+    static constexpr const char* IOS_VERSION_UPDATE = "IOS_VERSION_UPDATE";
+    static constexpr const char* IOS_CONTENT_UPDATE = "IOS_CONTENT_UPDATE";
+    static constexpr const char* ENABLE_POPUP_NOTIFICATION = "ENABLE_POPUP_NOTIFICATION";
+    static constexpr const char* SPACE_TIME_WIN_BETWEEN_TWO_INTERSTITIAL_FOR_2GB_RAM =
+        "SPACE_TIME_WIN_BETWEEN_TWO_INTERSTITIAL_FOR_2GB_RAM";
+    static constexpr const char* ANDROID_NATIVE_FULL_SCREEN_AD_ID = "ANDROID_NATIVE_FULL_SCREEN_AD_ID";
+    static constexpr const char* ANDROID_NATIVE_COLLAPSIBLE_BANNER_AD_ID = "ANDROID_NATIVE_COLLAPSIBLE_BANNER_AD_ID";
+    static constexpr const char* TIME_BETWEEN_TWO_NATIVE_FULL_SCREEN = "TIME_BETWEEN_TWO_NATIVE_FULL_SCREEN";
+    static constexpr const char* ENABLE_ANDROID_NATIVE_FULL_SCREEN_AD = "ENABLE_ANDROID_NATIVE_FULL_SCREEN_AD";
+    static constexpr const char* ENABLE_ANDROID_NATIVE_COLLAPSIBLE_BANNER_AD =
+        "ENABLE_ANDROID_NATIVE_COLLAPSIBLE_BANNER_AD";
+    static constexpr const char* UNLOCKED_ROOM = "UNLOCKED_ROOM";
+    static constexpr const char* SELECTED_ROOM = "SELECTED_ROOM";
+    static constexpr const char* CURRENT_ROOM_INDEX = "CURRENT_ROOM_INDEX";
+    static constexpr const char* BACKGROUND_SOUND_STATE = "BACKGROUND_SOUND_STATE";
+    static constexpr const char* FX_SOUND_STATE = "FX_SOUND_STATE";
+    static constexpr const char* VIBRATE_STATE = "VIBRATE_STATE";
+    static constexpr const char* CURRENT_WOMEN_CHOKER_ID = "CURRENT_WOMEN_CHOKER_ID";
+    static constexpr const char* CURRENT_WOMEN_WING_ID = "CURRENT_WOMEN_WING_ID";
+    static constexpr const char* CURRENT_PIN_ID = "CURRENT_PIN_ID";
+    static constexpr const char* CURRENT_WOMEN_TOP_ID = "CURRENT_WOMEN_TOP_ID";
+    static constexpr const char* CURRENT_WOMEN_BOTTOM_ID = "CURRENT_WOMEN_BOTTOM_ID";
+    static constexpr const char* CURRENT_WOMEN_SHOE_ID = "CURRENT_WOMEN_SHOE_ID";
+    static constexpr const char* CURRENT_WOMEN_SHAPE_ID = "CURRENT_WOMEN_SHAPE_ID";
+    static constexpr const char* CURRENT_WOMEN_TOP_DATING_ID = "CURRENT_WOMEN_TOP_DATING_ID";
+    static constexpr const char* CURRENT_WOMEN_BOTTOM_DATING_ID = "CURRENT_WOMEN_BOTTOM_DATING_ID";
+    static constexpr const char* CURRENT_WOMEN_SHOE_DATING_ID = "CURRENT_WOMEN_SHOE_DATING_ID";
+    static constexpr const char* CURRENT_WOMEN_SHAPE_DATING_ID = "CURRENT_WOMEN_SHAPE_DATING_ID";
+    static constexpr const char* CURRENT_WOMEN_HAIR_ID = "CURRENT_WOMEN_HAIR_ID";
+    static constexpr const char* CURRENT_WOMEN_LEG_HAIR_ID = "CURRENT_WOMEN_LEG_HAIR_ID";
+    static constexpr const char* CURRENT_WOMEN_FACE_ID = "CURRENT_WOMEN_FACE_ID";
+    static constexpr const char* CURRENT_WOMEN_LIP_ID = "CURRENT_WOMEN_LIP_ID";
+    static constexpr const char* CURRENT_WOMEN_CHEEK_ID = "CURRENT_WOMEN_CHEEK_ID";
+    static constexpr const char* CURRENT_WOMEN_EYES_ID = "CURRENT_WOMEN_EYES_ID";
+    static constexpr const char* CURRENT_WOMEN_EYE_SHADOW_ID = "CURRENT_WOMEN_EYE_SHADOW_ID";
+    static constexpr const char* CURRENT_WOMEN_EYE_BROW_ID = "CURRENT_WOMEN_EYE_BROW_ID";
+    static constexpr const char* CURRENT_WOMEN_HAIR_DATING_ID = "CURRENT_WOMEN_HAIR_DATING_ID";
+    static constexpr const char* CURRENT_WOMEN_LEG_HAIR_DATING_ID = "CURRENT_WOMEN_LEG_HAIR_DATING_ID";
+    static constexpr const char* MAIN_TASK = "MAIN_TASK";
+    static constexpr const char* CURRENT_TASK_NUMBER = "CURRENT_TASK_NUMBER";
+    static constexpr const char* TASK_CLAIMED = "TASK_CLAIMED";
+    static constexpr const char* TASK_CLAIMED_TIMES = "TASK_CLAIMED_TIMES";
+    static constexpr const char* IS_SHOW_TUTORIAL_TASK = "IS_SHOW_TUTORIAL_TASK";
+    static constexpr const char* TRACKING_TASK_CLAIMED = "TRACKING_TASK_CLAIMED";
+    static constexpr const char* TRACKING_PRIZE_TASK_CLAIMED = "TRACKING_PRIZE_TASK_CLAIMED";
+    static constexpr const char* COUNT_INTER_AD = "COUNT_INTER_AD";
+    static constexpr const char* TRACKING_UNLOCK_MAKEUP = "TRACKING_UNLOCK_MAKEUP";
+    static constexpr const char* TRACKING_UNLOCK_ITEM = "TRACKING_UNLOCK_ITEM";
+    static constexpr const char* LOADING_FIRST_SCENE = "LOADING_FIRST_SCENE";
+    static constexpr const char* LOADING_FIRST_SCENE_SUCCEED = "LOADING_FIRST_SCENE_SUCCEED";
+    static constexpr const char* TRACKING_REQUEST_BANNER = "TRACKING_REQUEST_BANNER";
+    static constexpr const char* TRACKING_SHOW_BANNER = "TRACKING_SHOW_BANNER";
+    static constexpr const char* TRACKING_REQUEST_INTERSTITIAL = "TRACKING_REQUEST_INTERSTITIAL";
+    static constexpr const char* TRACKING_SHOW_INTERSTITIAL = "TRACKING_SHOW_INTERSTITIAL";
+    static constexpr const char* TRACKING_REQUEST_REWARD = "TRACKING_REQUEST_REWARD";
+    static constexpr const char* TRACKING_SHOW_REWARD = "TRACKING_SHOW_REWARD";
+    static constexpr const char* ON_START_LEVEL = "ON_START_LEVEL";
+    static constexpr const char* ON_COMPLETE_LEVEL = "ON_COMPLETE_LEVEL";
+    static constexpr const char* TRACKING_ON_START_LEVEL = "TRACKING_ON_START_LEVEL";
+    static constexpr const char* TRACKING_ON_LOSE_LEVEL = "TRACKING_ON_LOSE_LEVEL";
+    static constexpr const char* TRACKING_ON_WIN_LEVEL = "TRACKING_ON_WIN_LEVEL";
+    static constexpr const char* TRACKING_ON_REPLAY_LEVEL = "TRACKING_ON_REPLAY_LEVEL";
+    static constexpr const char* TRACKING_REPLAY_ON_LOSE = "TRACKING_REPLAY_ON_LOSE";
+    static constexpr const char* TRACKING_SKIP_ON_LOSE = "TRACKING_SKIP_ON_LOSE";
+    static constexpr const char* DAILY_CLAIMED = "DAILY_CLAIMED";
+    static constexpr const char* DAILY_CLAIMED_VIEW_ADS = "DAILY_CLAIMED_VIEW_ADS";
+    static constexpr const char* OPEN_POPUP_DAILY_REWARD = "OPEN_POPUP_DAILY_REWARD";
+    static constexpr const char* RECEIVE_MONEY_ADS_ONWIN = "RECEIVE_MONEY_ADS_ONWIN";
+    static constexpr const char* COUNT_REWARD_AD = "COUNT_REWARD_AD";
+};
+
+} // namespace game
