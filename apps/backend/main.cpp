@@ -1,13 +1,13 @@
 // The game's backend as a server of its own, for players who share boards and backups across machines.
 //     backend --db FILE --port N [--host ADDRESS]
 #include "engine/core/log.h"
-#include "server.h"
+#include "platform/backend/http_server.h"
 
 #include <CLI/CLI.hpp>
 #include <csignal>
 
 namespace {
-backend_app::Server* running = nullptr;
+platform::backend::Server* running = nullptr;
 void OnSignal(int) {
     if (running) running->Stop();
 }
@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
 
     try {
         platform::backend::Handler handler(store);
-        backend_app::Server server(handler);
+        platform::backend::Server server(handler);
         const int bound = server.Bind(host, port);
         if (bound < 0) {
             fmt::print(stderr, "backend: cannot listen on {}:{}\n", host, port);

@@ -60,6 +60,9 @@ private:
 
 bool IsLogin(const std::string& request) { return request.rfind("Login", 0) == 0; }
 
+std::mutex titleMutex;
+std::string titleId;
+
 std::unique_ptr<Client>& Global() {
     static std::unique_ptr<Client> client;
     return client;
@@ -117,6 +120,9 @@ void Client::Call(std::shared_ptr<Session> session, std::string request, Json bo
     if (!body.is_object()) body = Json::object();
     if (IsLogin(request) && !body.contains("CountryCode")) {
         if (auto country = LocaleCountry(); !country.empty()) body["CountryCode"] = country;
+    }
+    if (IsLogin(request) && !body.contains("TitleId")) {
+        if (auto title = TitleId(); !title.empty()) body["TitleId"] = title;
     }
     Job job{std::move(session),   std::move(request),   body.dump(-1, ' ', false, Json::error_handler_t::replace),
             std::move(onSuccess), std::move(onFailure), {}};
@@ -240,5 +246,15 @@ bool Client::Configure(const std::string& address, const std::filesystem::path& 
 void Client::Install(std::unique_ptr<Client> client) { Global() = std::move(client); }
 
 void Client::Shutdown() { Global().reset(); }
+
+std::string Client::TitleId() {
+    std::lock_guard lock(titleMutex);
+    return titleId;
+}
+
+void Client::SetTitleId(std::string title) {
+    std::lock_guard lock(titleMutex);
+    titleId = std::move(title);
+}
 
 } // namespace platform::backend

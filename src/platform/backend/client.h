@@ -85,6 +85,9 @@ public:
     /// "host:port" or "http://host:port". Returns false, keeping the old client, for an address it cannot read.
     static bool Configure(const std::string& address, const std::filesystem::path& store = {});
     static void Install(std::unique_ptr<Client> client);
+    /// The game's title as the client library is configured with it (a deployment value); logins send it.
+    [[nodiscard]] static std::string TitleId();
+    static void SetTitleId(std::string titleId);
     /// Drops the game's client (tests and shutdown); the next Instance makes the default one.
     static void Shutdown();
 

@@ -10,11 +10,11 @@ namespace httplib {
 class Server;
 }
 
-namespace backend_app {
+namespace platform::backend {
 
 class Server {
 public:
-    explicit Server(platform::backend::Handler& handler);
+    explicit Server(Handler& handler);
     ~Server();
     /// Binds host:port (port 0 picks a free one) and returns the port, or -1 when it cannot bind.
     int Bind(const std::string& host, int port);
@@ -26,4 +26,4 @@ private:
     std::unique_ptr<httplib::Server> server_;
 };
 
-} // namespace backend_app
+} // namespace platform::backend

@@ -1,13 +1,13 @@
-#include "server.h"
+#include "platform/backend/http_server.h"
 
 #include "engine/core/log.h"
 
 #include <httplib.h>
 
-namespace backend_app {
+namespace platform::backend {
 
-Server::Server(platform::backend::Handler& handler) : server_(std::make_unique<httplib::Server>()) {
-    server_->set_payload_max_length(platform::backend::Handler::kMaxBody);
+Server::Server(Handler& handler) : server_(std::make_unique<httplib::Server>()) {
+    server_->set_payload_max_length(Handler::kMaxBody);
     server_->set_read_timeout(10, 0);
     server_->set_write_timeout(10, 0);
     server_->Post(
@@ -20,6 +20,7 @@ Server::Server(platform::backend::Handler& handler) : server_(std::make_unique<h
         });
     server_->set_error_handler([](const httplib::Request&, httplib::Response& response) {
         // Anything but a known route: a small JSON error, never an echo of the request.
+        if (!response.body.empty()) return; // the handler's own error answer
         const int status = response.status;
         response.set_content(fmt::format(R"({{"code":{},"status":"Error","error":"InvalidRequest","errorCode":1000,)"
                                          R"("errorMessage":"Not a backend request"}})",
@@ -39,4 +40,4 @@ void Server::Listen() { server_->listen_after_bind(); }
 
 void Server::Stop() { server_->stop(); }
 
-} // namespace backend_app
+} // namespace platform::backend
