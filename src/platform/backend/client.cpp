@@ -1,6 +1,7 @@
 #include "platform/backend/client.h"
 
 #include "engine/core/log.h"
+#include "platform/services/service_settings.h"
 
 #include <cstdlib>
 #include <httplib.h>
@@ -87,6 +88,17 @@ std::filesystem::path DefaultEmbeddedStore() {
     else
         base = std::filesystem::temp_directory_path();
     return base / "pinpolish-backend" / "store.sqlite";
+}
+
+std::optional<Address> ParseAddress(std::string_view text) {
+    static const std::regex kAddress(R"(^(?:http://)?(\[[0-9a-fA-F:]+\]|[A-Za-z0-9.\-]+):([0-9]{1,5})/?$)");
+    std::match_results<std::string_view::const_iterator> match;
+    if (!std::regex_match(text.begin(), text.end(), match, kAddress)) return std::nullopt;
+    const int port = std::stoi(match[2].str());
+    if (port < 1 || port > 65535) return std::nullopt;
+    std::string host = match[1].str();
+    if (host.front() == '[') host = host.substr(1, host.size() - 2);
+    return Address{std::move(host), port};
 }
 
 std::string LocaleCountry() {
@@ -211,7 +223,11 @@ void Client::WaitIdle() {
 
 Client& Client::Instance() {
     auto& client = Global();
-    if (!client) client = std::make_unique<Client>(MakeEmbeddedTransport(DefaultEmbeddedStore()));
+    if (!client) {
+        const auto& settings = Services::Settings();
+        if (!Configure(settings.backendAddress, settings.backendStore))
+            Install(std::make_unique<Client>(MakeEmbeddedTransport(":memory:")));
+    }
     return *client;
 }
 
@@ -226,20 +242,12 @@ bool Client::Configure(const std::string& address, const std::filesystem::path& 
         }
         return true;
     }
-    static const std::regex kAddress(R"(^(?:http://)?(\[[0-9a-fA-F:]+\]|[A-Za-z0-9.\-]+):([0-9]{1,5})/?$)");
-    std::smatch match;
-    if (!std::regex_match(address, match, kAddress)) {
+    const auto parsed = ParseAddress(address);
+    if (!parsed) {
         engine::Log::Error("backend: the address '{}' is not host:port", address);
         return false;
     }
-    const int port = std::stoi(match[2].str());
-    if (port < 1 || port > 65535) {
-        engine::Log::Error("backend: the address '{}' names no port", address);
-        return false;
-    }
-    std::string host = match[1].str();
-    if (host.front() == '[') host = host.substr(1, host.size() - 2);
-    Install(std::make_unique<Client>(MakeHttpTransport(host, port)));
+    Install(std::make_unique<Client>(MakeHttpTransport(parsed->host, parsed->port)));
     return true;
 }
 

@@ -19,6 +19,7 @@
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -79,7 +80,9 @@ public:
     /// The session of the player the game itself signs in with.
     [[nodiscard]] const std::shared_ptr<Session>& MainSession() const { return main_; }
 
-    /// The client the game uses. Embedded over DefaultEmbeddedStore() until Configure says otherwise.
+    /// The client the game uses, made on first use from the services file: its backend_address, else the
+    /// embedded store at its backend_store or DefaultEmbeddedStore(). A store that cannot be opened leaves the
+    /// game a store in memory for the run, with the error logged.
     static Client& Instance();
     /// An empty address means the embedded store at `store` (DefaultEmbeddedStore() when empty); otherwise
     /// "host:port" or "http://host:port". Returns false, keeping the old client, for an address it cannot read.
@@ -111,6 +114,13 @@ private:
     bool stopping_ = false;
     std::thread worker_;
 };
+
+struct Address {
+    std::string host;
+    int port = 0;
+};
+/// Reads "host:port", "http://host:port" or "[::1]:port"; none for anything else.
+[[nodiscard]] std::optional<Address> ParseAddress(std::string_view address);
 
 /// The two-letter region of the player's locale ("US" for en_US.UTF-8); empty when there is none.
 [[nodiscard]] std::string LocaleCountry();
