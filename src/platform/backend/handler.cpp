@@ -113,6 +113,8 @@ CREATE TABLE IF NOT EXISTS tickets (
     player_id TEXT NOT NULL,
     expires INTEGER NOT NULL
 );
+CREATE INDEX IF NOT EXISTS tickets_expiry ON tickets(expires);
+CREATE INDEX IF NOT EXISTS sign_in_codes_expiry ON sign_in_codes(expires);
 CREATE TABLE IF NOT EXISTS statistics (
     name TEXT NOT NULL,
     player_id TEXT NOT NULL,
@@ -129,6 +131,13 @@ CREATE TABLE IF NOT EXISTS user_data (
     PRIMARY KEY (player_id, key)
 );
 )";
+
+/// One page of a board. The rows are counted off on the board's own index alone; only the page's rows meet
+/// the players table.
+constexpr const char* kPageQuery =
+    "SELECT s.player_id, s.value, p.display_name, p.country FROM "
+    "(SELECT player_id, value FROM statistics WHERE name = ? ORDER BY value DESC, player_id ASC LIMIT ? OFFSET ?) s "
+    "JOIN players p ON p.id = s.player_id ORDER BY s.value DESC, s.player_id ASC";
 
 // ---- reading the request body ----------------------------------------------------------------------------
 
@@ -598,9 +607,7 @@ struct Handler::Impl {
         const auto count = Number(body, "MaxResultsCount", 10, 1, kMaxPage);
         bool name = true, locations = false, linked = false;
         Constraints(body, name, locations, linked);
-        Statement rows(db, "SELECT s.player_id, s.value, p.display_name, p.country FROM statistics s "
-                           "JOIN players p ON p.id = s.player_id WHERE s.name = ? "
-                           "ORDER BY s.value DESC, s.player_id ASC LIMIT ? OFFSET ?");
+        Statement rows(db, kPageQuery);
         rows.Bind(statistic).Bind(count).Bind(start);
         Json list = Json::array();
         for (std::int64_t position = start; rows.Step(); ++position)
@@ -619,15 +626,14 @@ struct Handler::Impl {
         Json list = Json::array();
         if (!own.Step()) return {{"Leaderboard", std::move(list)}};
         const std::int64_t value = own.Int(0);
-        Statement above(db, "SELECT COUNT(*) FROM statistics WHERE name = ? AND "
-                            "(value > ? OR (value = ? AND player_id < ?))");
-        above.Bind(statistic).Bind(value).Bind(value).Bind(player);
-        above.Step();
-        const std::int64_t rank = above.Int(0);
+        // Two range counts on the board's index: the players ahead by score, then those ahead on a tie.
+        Statement ahead(db, "SELECT (SELECT COUNT(*) FROM statistics WHERE name = ?1 AND value > ?2) + "
+                            "(SELECT COUNT(*) FROM statistics WHERE name = ?1 AND value = ?2 AND player_id < ?3)");
+        ahead.Bind(statistic).Bind(value).Bind(player);
+        ahead.Step();
+        const std::int64_t rank = ahead.Int(0);
         const std::int64_t start = std::max<std::int64_t>(0, rank - (count - 1) / 2);
-        Statement rows(db, "SELECT s.player_id, s.value, p.display_name, p.country FROM statistics s "
-                           "JOIN players p ON p.id = s.player_id WHERE s.name = ? "
-                           "ORDER BY s.value DESC, s.player_id ASC LIMIT ? OFFSET ?");
+        Statement rows(db, kPageQuery);
         rows.Bind(statistic).Bind(count).Bind(start);
         for (std::int64_t position = start; rows.Step(); ++position)
             list.push_back(Entry(rows, position, name, locations));
