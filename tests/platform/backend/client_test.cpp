@@ -5,6 +5,11 @@
 #include "platform/backend/http_server.h"
 #include "platform/backend/records.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <thread>
 
@@ -175,6 +180,33 @@ TEST_F(ServedBackendTest, AStoppedServerGivesEveryWaitingCallAnErrorAndNoSecretR
         EXPECT_EQ(line.find(login.SessionTicket), std::string::npos) << line;
     }
     EXPECT_FALSE(lines.empty()) << "the server names each request it answers";
+}
+
+TEST_F(ServedBackendTest, AServerThatDiesWhileAnsweringGivesAnErrorNotAHang) {
+    // A listener that takes the request and closes the connection without a word, as a server killed mid-request.
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 4), 0);
+    socklen_t length = sizeof address;
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    std::thread dying([listener] {
+        const int connection = ::accept(listener, nullptr, nullptr);
+        char buffer[256];
+        (void)::recv(connection, buffer, sizeof buffer, 0);
+        ::close(connection);
+    });
+    Client client(MakeHttpTransport("127.0.0.1", ntohs(address.sin_port), 2));
+    std::optional<Error> error;
+    client.Call(nullptr, "GetLeaderboard", {{"StatisticName", "RANK_LEVEL"}}, {}, [&](const Error& e) { error = e; });
+    Settle(client);
+    dying.join();
+    ::close(listener);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Name(), "ServiceUnavailable");
 }
 
 TEST_F(ServedBackendTest, TheGameReadsTheAddressItIsGiven) {
