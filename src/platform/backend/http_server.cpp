@@ -4,6 +4,8 @@
 
 #include <httplib.h>
 
+#include <mutex>
+
 namespace platform::backend {
 
 Server::Server(Handler& handler) : server_(std::make_unique<httplib::Server>()) {
@@ -16,7 +18,10 @@ Server::Server(Handler& handler) : server_(std::make_unique<httplib::Server>()) 
             const auto reply = handler.Handle(name, request.body, request.get_header_value("X-Session-Ticket"));
             response.status = reply.status;
             response.set_content(reply.body, "application/json");
-            engine::Log::Info("{} {}", name, reply.status);
+            // The server's threads answer side by side; the log takes one line at a time.
+        static std::mutex logMutex;
+        std::lock_guard lock(logMutex);
+        engine::Log::Info("{} {}", name, reply.status);
         });
     server_->set_error_handler([](const httplib::Request&, httplib::Response& response) {
         // Anything but a known route: a small JSON error, never an echo of the request.
