@@ -3,10 +3,9 @@
 #include "platform/backend/handler.h"
 
 #include <benchmark/benchmark.h>
-#include <nlohmann/json.hpp>
-
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -27,9 +26,11 @@ Board& BoardOf(int players) {
     options.passwordIterations = 1;
     board.handler = std::make_unique<Handler>(":memory:", options);
     for (int i = 0; i < players; ++i) {
-        const auto login = Json::parse(
-            board.handler->Handle("LoginWithCustomID", Json{{"CustomId", "p" + std::to_string(i)}, {"CreateAccount", true}}.dump(), "")
-                .body);
+        const auto login =
+            Json::parse(board.handler
+                            ->Handle("LoginWithCustomID",
+                                     Json{{"CustomId", "p" + std::to_string(i)}, {"CreateAccount", true}}.dump(), "")
+                            .body);
         const std::string ticket = login["data"]["SessionTicket"];
         const Json score{{"Statistics", {{{"StatisticName", "RANK_LEVEL"}, {"Value", (i * 7919) % 5000}}}}};
         (void)board.handler->Handle("UpdatePlayerStatistics", score.dump(), ticket);
@@ -40,12 +41,11 @@ Board& BoardOf(int players) {
 
 void Page(benchmark::State& state, int start) {
     auto& board = BoardOf(static_cast<int>(state.range(0)));
-    const std::string body =
-        Json{{"StatisticName", "RANK_LEVEL"},
-             {"StartPosition", start},
-             {"MaxResultsCount", 100},
-             {"ProfileConstraints", {{"ShowDisplayName", true}, {"ShowLocations", true}}}}
-            .dump();
+    const std::string body = Json{{"StatisticName", "RANK_LEVEL"},
+                                  {"StartPosition", start},
+                                  {"MaxResultsCount", 100},
+                                  {"ProfileConstraints", {{"ShowDisplayName", true}, {"ShowLocations", true}}}}
+                                 .dump();
     for (auto _ : state) {
         auto reply = board.handler->Handle("GetLeaderboard", body, board.ticket);
         benchmark::DoNotOptimize(reply);
@@ -59,7 +59,8 @@ void PageAt500(benchmark::State& state) { Page(state, 500); }
 void OwnPosition(benchmark::State& state) {
     auto& board = BoardOf(static_cast<int>(state.range(0)));
     const std::string body = Json{{"StatisticName", "RANK_LEVEL"}, {"MaxResultsCount", 1}}.dump();
-    for (auto _ : state) benchmark::DoNotOptimize(board.handler->Handle("GetLeaderboardAroundPlayer", body, board.ticket));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(board.handler->Handle("GetLeaderboardAroundPlayer", body, board.ticket));
 }
 
 } // namespace

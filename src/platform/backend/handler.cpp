@@ -172,6 +172,8 @@ std::int64_t Number(const Json& body, const char* name, std::int64_t fallback, s
     const Json* value = Field(body, name);
     if (!value) return fallback;
     if (!value->is_number_integer()) Refuse(ErrorCode::InvalidParams, std::string(name) + " must be an integer");
+    if (value->is_number_unsigned() && value->get<std::uint64_t>() > static_cast<std::uint64_t>(high))
+        Refuse(ErrorCode::InvalidParams, std::string(name) + " is out of range");
     const auto n = value->get<std::int64_t>();
     if (n < low || n > high) Refuse(ErrorCode::InvalidParams, std::string(name) + " is out of range");
     return n;

@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 
 #include <httplib.h>
-
 #include <mutex>
 
 namespace platform::backend {
@@ -19,9 +18,9 @@ Server::Server(Handler& handler) : server_(std::make_unique<httplib::Server>()) 
             response.status = reply.status;
             response.set_content(reply.body, "application/json");
             // The server's threads answer side by side; the log takes one line at a time.
-        static std::mutex logMutex;
-        std::lock_guard lock(logMutex);
-        engine::Log::Info("{} {}", name, reply.status);
+            static std::mutex logMutex;
+            std::lock_guard lock(logMutex);
+            engine::Log::Info("{} {}", name, reply.status);
         });
     server_->set_error_handler([](const httplib::Request&, httplib::Response& response) {
         // Anything but a known route: a small JSON error, never an echo of the request.
