@@ -1,6 +1,6 @@
 #include "platform/backend/games_sign_in.h"
 
-#include "engine/core/log.h"
+#include "platform/backend/sign_in_dialog.h"
 
 #include <memory>
 
@@ -39,12 +39,8 @@ void AskForCode(const GamesSignIn::Choice& choice, std::function<void(std::strin
 
 void ShowDialog(const std::string& problem, std::shared_ptr<std::function<void(GamesSignIn::Status)>> done) {
     auto& state = Current();
-    if (!state.dialog) {
-        engine::Log::Warn("games sign-in: no account dialog to show");
-        (*done)(GamesSignIn::Status::Canceled);
-        return;
-    }
-    state.dialog(problem, [done](std::optional<GamesSignIn::Choice> choice) {
+    const GamesSignIn::Dialog dialog = state.dialog ? state.dialog : GamesSignIn::Dialog(&SignInDialog::Show);
+    dialog(problem, [done](std::optional<GamesSignIn::Choice> choice) {
         if (!choice) {
             (*done)(GamesSignIn::Status::Canceled);
             return;

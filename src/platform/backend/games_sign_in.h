@@ -25,6 +25,7 @@ public:
     /// `problem` is empty the first time and holds the backend's refusal when the dialog is shown again.
     using Dialog = std::function<void(const std::string& problem, std::function<void(std::optional<Choice>)> answer)>;
 
+    /// Puts another dialog in place of SignInDialog (tests); an empty one brings SignInDialog back.
     static void SetDialog(Dialog dialog);
     /// Readies the client; nothing to do on this desktop.
     static void Activate() {}
