@@ -52,13 +52,16 @@ public:
     /// Raised once a scene has been switched in, its objects awake.
     static Event<const SceneInfo&> loaded;
 
-    /// Forgets the open scenes without touching objects (tests, after the world is cleared).
+    /// Forgets the open scenes and the loads still under way, without touching objects (tests, and a game
+    /// started again in the same process, after the world is cleared).
     static void Forget();
 
     static constexpr const char* kBuildList = "scenes.yaml";
 };
 
 namespace detail {
+/// Drops every asynchronous load still under way (templates.cpp).
+void ForgetLoads();
 /// Called by the loaders once a scene's roots are in the world.
 void SceneOpened(const std::string& path, LoadSceneMode mode, const std::vector<Object*>& roots);
 } // namespace detail

@@ -416,6 +416,12 @@ struct SceneLoader {
         static std::vector<SceneLoader> active;
         return active;
     }
+    static void ForgetAll() {
+        for (auto& loader : Active())
+            for (auto& h : loader.load->built_)
+                if (h) h->DestroyImmediate();
+        Active().clear();
+    }
 
     static void Fail(SceneLoad& load, const std::string& message) {
         for (auto& h : load.built_)
@@ -464,6 +470,8 @@ float SceneLoad::Progress() const {
     if (total_ == 0) return 0.9f;
     return 0.9f * static_cast<float>(built_.size()) / static_cast<float>(total_);
 }
+
+void detail::ForgetLoads() { SceneLoader::ForgetAll(); }
 
 std::shared_ptr<SceneLoad> LoadSceneAsync(std::string_view path, LoadSceneMode mode) {
     auto load = std::make_shared<SceneLoad>();
