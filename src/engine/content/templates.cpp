@@ -416,7 +416,6 @@ struct SceneLoader {
         static std::vector<SceneLoader> active;
         return active;
     }
-
     static void AbandonAll() {
         for (auto& loader : Active()) {
             loader.load->built_.clear();

@@ -26,6 +26,7 @@ void InputField::Describe(engine::Type<InputField>& type) {
     type.Field("textComponent", &InputField::textComponent)
         .Field("placeholder", &InputField::placeholder)
         .Field("characterLimit", &InputField::characterLimit)
+        .Field("hidden", &InputField::hidden)
         .Field("caretColor", &InputField::caretColor)
         .Field("caretBlinkRate", &InputField::caretBlinkRate)
         .Field("onEndEdit", &InputField::onEndEdit);
@@ -155,12 +156,14 @@ vec2 InputField::CaretPosition() {
     if (!t) return vec2(0);
     const TextLayout& layout = t->Layout();
     Rect r = t->rect().LocalRect();
+    const std::string shown = Shown();
+    const std::size_t caret = ShownCaret();
     float x = r.x;
     for (std::size_t i = 0; i < layout.glyphs.size(); ++i)
-        if (layout.clusters[i] < caret_)
+        if (layout.clusters[i] < caret)
             x = layout.glyphs[i].pen.x +
-                Fonts::Width(text_.substr(layout.clusters[i], caret_ - layout.clusters[i]), t->fontSize);
-    if (!layout.glyphs.empty() && caret_ == 0) x = layout.glyphs.front().pen.x;
+                Fonts::Width(shown.substr(layout.clusters[i], caret - layout.clusters[i]), t->fontSize);
+    if (!layout.glyphs.empty() && caret == 0) x = layout.glyphs.front().pen.x;
     return {x, r.Center().y};
 }
 
@@ -182,9 +185,15 @@ void InputField::Update() {
 
 void InputField::OnDisable() { EndEdit(); }
 
+std::string InputField::Shown() const { return hidden ? std::string(CharacterCount(text_), '*') : text_; }
+
+std::size_t InputField::ShownCaret() const {
+    return hidden ? CharacterCount(std::string_view(text_).substr(0, caret_)) : caret_;
+}
+
 void InputField::Show() {
     if (Text* t = textComponent.Get()) {
-        t->SetText(text_);
+        t->SetText(Shown());
         t->richText = false; // players type what they see
     }
     if (Text* p = placeholder.Get()) p->object().SetActive(text_.empty());

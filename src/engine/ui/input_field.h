@@ -18,6 +18,8 @@ public:
     Handle<Text> placeholder;
     /// Characters (not bytes) allowed; 0 for no limit.
     int characterLimit = 0;
+    /// Shows a star for each character instead of the text (passwords).
+    bool hidden = false;
     Color caretColor = Color::Rgb8(0x5B, 0x2A, 0x57);
     float caretBlinkRate = 0.85f;
     Callback onEndEdit;
@@ -49,6 +51,9 @@ private:
     void OnKey(Input::EditKey key);
     void OnAnyFinger(const Finger& f);
     void Show();
+    /// What the text component shows, and the caret as a byte index into it.
+    [[nodiscard]] std::string Shown() const;
+    [[nodiscard]] std::size_t ShownCaret() const;
     std::string text_;
     std::size_t caret_ = 0;
     bool focused_ = false;

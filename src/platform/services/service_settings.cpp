@@ -1,5 +1,7 @@
 #include "platform/services/service_settings.h"
 
+#include "platform/backend/client.h"
+
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -146,9 +148,19 @@ std::optional<std::string> Apply(std::string_view key, std::string_view value, c
     };
     if (key == "translate_address") return address(s.translateAddress);
     if (key == "probe_address") return address(s.probeAddress);
+    if (key == "backend_address") {
+        if (!value.empty() && !backend::ParseAddress(value))
+            return "backend_address takes host:port or http://host:port, not \"" + std::string(value) + "\"";
+        s.backendAddress = value;
+        return std::nullopt;
+    }
+    if (key == "backend_store") {
+        s.backendStore = value.empty() ? std::filesystem::path{} : folder / std::filesystem::path(value);
+        return std::nullopt;
+    }
     return "unknown setting \"" + std::string(key) +
            "\" (offline, latency, no_fill, display_failure, region, platform, memory, app_version, consent, "
-           "remote_config, translate_address, probe_address)";
+           "remote_config, translate_address, probe_address, backend_address, backend_store)";
 }
 
 } // namespace

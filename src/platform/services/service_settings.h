@@ -46,6 +46,11 @@ struct ServiceSettings {
     std::string translateAddress;
     /// Where the connectivity probe goes; empty: answered here (connected unless offline).
     std::string probeAddress;
+    /// A served game backend, host:port; empty: the embedded one.
+    std::string backendAddress;
+    /// The embedded backend's store file; empty: the shared one beside the profiles. A relative path is taken
+    /// from the services file's folder.
+    std::filesystem::path backendStore;
 
     [[nodiscard]] bool NoFill(AdFormat format) const { return offline || noFill.contains(format); }
     [[nodiscard]] bool FailsToDisplay(AdFormat format) const { return displayFailure.contains(format); }
