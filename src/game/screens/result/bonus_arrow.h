@@ -2,8 +2,8 @@
 /// The win screen's multiplier: an arrow that swings over a half-turn of zones and the zone it points at.
 ///
 /// The arrow sweeps between 180 and 360 degrees about its own forward axis, reversing at each end. The zone
-/// it enters is the one whose centre lies nearest its direction; entering lights the zone and tells the
-/// win screen the new multiplier.
+/// it enters is the one that faces most nearly its way (a zone faces along its own up); entering lights the zone and
+/// tells the win screen the new multiplier.
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"

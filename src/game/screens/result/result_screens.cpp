@@ -239,19 +239,16 @@ void BonusArrowHandler::EnterArea(AreaItem& area) {
 }
 
 AreaItem* BonusArrowHandler::AreaUnderArrow() const {
-    // At 0 degrees the arrow points along -x; it turns about its forward axis.
-    const float radians = glm::radians(transform().EulerAngles().z);
-    const engine::vec2 pointing(-std::cos(radians), -std::sin(radians));
-    const engine::vec3 pivot = transform().Position();
+    // At 0 degrees the arrow points along -x; a zone faces along its own up. Both turn about the forward axis.
+    const float a = glm::radians(transform().EulerAngles().z);
+    const engine::vec2 pointing(-std::cos(a), -std::sin(a));
     AreaItem* best = nullptr;
     float bestDot = -2;
     for (const auto& handle : areas) {
         AreaItem* area = handle.Get();
         if (!area) continue;
-        const engine::vec3 to = area->transform().Position() - pivot;
-        const float length = std::hypot(to.x, to.y);
-        if (length <= 0) continue;
-        const float dot = (to.x * pointing.x + to.y * pointing.y) / length;
+        const float b = glm::radians(area->transform().EulerAngles().z);
+        const float dot = -std::sin(b) * pointing.x + std::cos(b) * pointing.y;
         if (dot > bestDot) {
             bestDot = dot;
             best = area;
