@@ -7,6 +7,7 @@
 #include "engine/ui/localization.h"
 #include "game/feedback/sound/sound_controller.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/level_controller.h"
 #include "game/screens/challenge/challenge_screens.h"
 #include "game/screens/home/button_lock_level.h"
 #include "game/screens/home/popup_home.h"
@@ -33,11 +34,7 @@ ENGINE_TYPE(PopupUpdate, Popup)
 
 namespace {
 
-const GameConfig& Tuning() {
-    static const GameConfig defaults;
-    const GameConfig* game = ConfigController::Game();
-    return game ? *game : defaults;
-}
+const GameConfig& Tuning() { return LevelController::Game(); }
 
 void SetActive(const engine::Handle<engine::Object>& object, bool active) {
     if (engine::Object* o = object.Get()) o->SetActive(active);

@@ -30,11 +30,7 @@ void SetActive(const engine::Handle<engine::Object>& object, bool active) {
     if (engine::Object* o = object.Get()) o->SetActive(active);
 }
 
-const GameConfig& Tuning() {
-    static const GameConfig defaults;
-    const GameConfig* game = ConfigController::Game();
-    return game ? *game : defaults;
-}
+const GameConfig& Tuning() { return LevelController::Game(); }
 
 } // namespace
 
