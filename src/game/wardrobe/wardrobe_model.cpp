@@ -7,6 +7,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "game/wardrobe/body_face_handler.h"
 
 #include <map>
 
@@ -35,7 +36,11 @@ void WardrobeModel::Describe(engine::Type<WardrobeModel>& type) {
     type.Field("pieces", &WardrobeModel::pieces)
         .Field("fireOverlay", &WardrobeModel::fireOverlay)
         .Field("dirtyOverlay", &WardrobeModel::dirtyOverlay)
-        .Field("skinZones", &WardrobeModel::skinZones);
+        .Field("skinZones", &WardrobeModel::skinZones)
+        .Field("body", &WardrobeModel::body)
+        .Field("eyes", &WardrobeModel::eyes)
+        .Field("eyeBrows", &WardrobeModel::eyeBrows)
+        .Field("eyelashes", &WardrobeModel::eyelashes);
 }
 
 namespace {
@@ -58,15 +63,35 @@ template <class T> T& Mark(engine::Object& mesh, int numberID) {
 } // namespace
 
 void WardrobeModel::Awake() {
+    // Every named object of the model's copy; a name is the model's node name.
     std::map<std::string, engine::Object*, std::less<>> meshes;
-    for (engine::Transform* child : transform().Children())
-        meshes[child->object().Name()] = &child->object();
+    std::vector<engine::Transform*> open{&transform()};
+    while (!open.empty()) {
+        engine::Transform* at = open.back();
+        open.pop_back();
+        for (engine::Transform* child : at->Children()) {
+            meshes.emplace(child->object().Name(), &child->object());
+            open.push_back(child);
+        }
+    }
     const auto find = [&](const std::string& name) -> engine::Object* {
         const auto it = meshes.find(name);
         if (it != meshes.end()) return it->second;
         engine::Log::Error("{}: the model has no mesh {}", object().Name(), name);
         return nullptr;
     };
+    if (auto* face = GetComponent<BodynFaceGameplayHandler>()) {
+        const auto renderer = [&](const std::string& name) -> engine::SkinnedMeshRenderer* {
+            engine::Object* mesh = name.empty() ? nullptr : find(name);
+            return mesh ? mesh->GetComponent<engine::SkinnedMeshRenderer>() : nullptr;
+        };
+        if (auto* r = renderer(body)) face->smrBody = *r;
+        if (auto* r = renderer(eyelashes)) face->smrEyelashes = *r;
+        for (const std::string& name : eyes)
+            if (auto* r = renderer(name)) face->smrEyes.emplace_back(*r);
+        for (const std::string& name : eyeBrows)
+            if (auto* r = renderer(name)) face->smrEyeBrows.emplace_back(*r);
+    }
     for (const std::string& zone : skinZones)
         if (engine::Object* mesh = find(zone)) zones_.push_back({*mesh, zone});
 

@@ -2,7 +2,8 @@
 /// Sorts a model's meshes into its wardrobe slots. A model's meshes are built when its ModelInstance wakes, so
 /// a dressed model's template lists which mesh goes to which slot object, with its marker; this component,
 /// placed after the ModelInstance, moves each mesh under its slot and gives it the marker before the slots
-/// dress. It also keeps the bare-skin zones of the body covered by whatever worn piece hides them.
+/// dress, and hands the body and face meshes to the body and face handler. It also keeps the bare-skin zones of the
+/// body covered by whatever worn piece hides them.
 ///
 ///     - type: WardrobeModel
 ///       fireOverlay: pictures/woman/looks/soot.png
@@ -60,6 +61,11 @@ public:
     std::shared_ptr<engine::Texture> dirtyOverlay;
     /// The bare-skin meshes, shown unless a shown piece hides them.
     std::vector<std::string> skinZones;
+    /// The face and body meshes handed to the model's BodynFaceGameplayHandler.
+    std::string body;
+    std::vector<std::string> eyes;
+    std::vector<std::string> eyeBrows;
+    std::string eyelashes;
 
     static void Describe(engine::Type<WardrobeModel>& type);
 
