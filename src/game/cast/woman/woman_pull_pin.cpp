@@ -6,15 +6,20 @@
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "game/cast/woman/women_anim.h"
+#include "game/elements/gifts/element_gift.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_controller.h"
 #include "game/levels/pin/level.h"
+#include "game/state/config_controller.h"
+#include "game/state/data.h"
+#include "game/state/item_config.h"
 #include "game/state/observer.h"
+#include "game/wardrobe/wearables.h"
 
 namespace game {
 
 ENGINE_ENUM(WomenState, Idle, Win, Lose, Eat, WinSkin, Save)
-ENGINE_TYPE(WomanPullPin)
+ENGINE_TYPE(WomanPullPin, ElementLevel)
 
 void WomanPullPin::Describe(engine::Type<WomanPullPin>& type) {
     type.Field("womenState", &WomanPullPin::womenState)
@@ -169,6 +174,160 @@ void WomanPullPin::AfterEat() {
 
 void WomanPullPin::AfterChangeShape() { AfterEat(); }
 
-void WomanPullPin::OnSkipLevel(Level&) {}
+engine::Transform& WomanPullPin::GetTargetTransform(const SkinItemElement& item) {
+    engine::Transform* anchor = nullptr;
+    switch (item.itemType) {
+    case ItemType::Top:
+        anchor = posTop.Get();
+        break;
+    case ItemType::Bottom:
+        anchor = posBottom.Get();
+        break;
+    case ItemType::Shoe:
+        anchor = posShoe.Get();
+        break;
+    case ItemType::Pin:
+        break;
+    }
+    return anchor ? *anchor : transform();
+}
+
+void WomanPullPin::OnSkipLevel(Level& level) {
+    ElementGift* gift = level.goodElement.Get();
+    if (!gift) return;
+    gift->object().SetActive(true);
+    WomenActionWithElementGift(*gift, true);
+}
+
+namespace {
+
+void LowerShape(int steps) { Data::SetCurrentWomenShapeId(Data::CurrentWomenShapeId() - steps * 50); }
+
+} // namespace
+
+void WomanPullPin::WomenActionWithElementGift(ElementGift& gift, bool isSkip) {
+    if (Level* level = CurrentLevel())
+        level->SetValueWhenWinDating(gift.typeDatingItem == TypeDatingItem::GoodChoice ? 1 : 0);
+    // A skip hands over only what the gift gives; its reaction would decide the level a second time.
+    switch (gift.typeElement) {
+    case TypeElement::Food: {
+        womenState = WomenState::Eat;
+        auto* item = dynamic_cast<ElementItem*>(&gift);
+        if (isSkip) {
+            if (item) LowerShape(gift.valueChangeWhenEat);
+            AfterEat();
+        } else if (WomenAnim* anim = womenAnim.Get(); anim && item) {
+            anim->PlayAnimEatDrink(*item, [this] { AfterEat(); });
+        }
+        break;
+    }
+    case TypeElement::Skin:
+        if (dynamic_cast<SkinItemElement*>(&gift)) {
+            if (!isSkip) WomenWinMakeup(gift);
+            UnlockOutfit(gift);
+        }
+        break;
+    case TypeElement::FreeItem:
+        if (!isSkip) WomenWinFreeItem(gift);
+        break;
+    case TypeElement::Mud:
+        ShowMud();
+        if (!isSkip) Observer::CheckWin.Raise(true);
+        break;
+    case TypeElement::Shape:
+        if (isSkip) {
+            LowerShape(gift.valueChangeWhenEat);
+            AfterChangeShape();
+            break;
+        }
+        if (!gift.IsItemLevelDating()) {
+            if (engine::Object* left = dumbbellLeft.Get()) left->SetActive(true);
+            if (engine::Object* right = dumbbellRight.Get()) right->SetActive(true);
+        }
+        if (WomenAnim* anim = womenAnim.Get()) anim->PlayAnimWithShape(gift, [this] { AfterChangeShape(); });
+        break;
+    case TypeElement::Weapon:
+        if (WomenAnim* anim = womenAnim.Get(); anim && !isSkip)
+            anim->PlayAnimWeaponItem(gift, [anim] { anim->PlayAnimIdle(); });
+        break;
+    case TypeElement::FreeHair:
+        if (WomenAnim* anim = womenAnim.Get(); anim && !isSkip) anim->PlayAnimWinFreeHair(gift, {});
+        break;
+    }
+}
+
+void WomanPullPin::WomenWinMakeup(ElementGift& gift) {
+    if (womenState == WomenState::Win || womenState == WomenState::Lose) return;
+    womenState = WomenState::Win;
+    WomenAnim* anim = womenAnim.Get();
+    if (!anim) return;
+    const auto check = [] { Observer::CheckWin.Raise(true); };
+    if (gift.typeDatingItem == TypeDatingItem::BadChoise)
+        anim->PlayAnimWinMakeupButBadChoice(check);
+    else
+        anim->PlayAnimWinMakeup(check);
+}
+
+void WomanPullPin::WomenWinFreeItem(ElementGift& gift) {
+    if (womenState == WomenState::Win || womenState == WomenState::Lose) return;
+    womenState = WomenState::Win;
+    if (WomenAnim* anim = womenAnim.Get()) anim->PlayAnimWinFreeItem(gift, [] { Observer::CheckWin.Raise(true); });
+}
+
+void WomanPullPin::UnlockOutfit(ElementGift& gift) {
+    const auto* item = dynamic_cast<const SkinItemElement*>(&gift);
+    if (!item) return;
+    if (gift.IsItemLevelDating()) {
+        switch (item->itemType) {
+        case ItemType::Top:
+            Data::SetCurrentWomenTopDatingId(item->idSkin);
+            break;
+        case ItemType::Bottom:
+            Data::SetCurrentWomenBottomDatingId(item->idSkin);
+            break;
+        case ItemType::Shoe:
+            Data::SetCurrentWomenShoeDatingId(item->idSkin);
+            break;
+        case ItemType::Pin:
+            break;
+        }
+        return;
+    }
+    const ItemConfig* items = ConfigController::ItemConfig();
+    const ItemData* data = items ? items->GetItemData(item->itemType, item->idSkin) : nullptr;
+    if (!data) return;
+    data->SetIsUnlocked(true);
+    data->SetIsEquipped(true);
+}
+
+void WomanPullPin::UpdateDataSkinInSkipTesting(ElementGift& gift) { UnlockOutfit(gift); }
+
+void WomanPullPin::ShowMud() {
+    for (MudOutFit* mud : object().GetComponentsInChildren<MudOutFit>(true))
+        mud->object().SetActive(mud->mudType == MudType::Mud3 || mud->mudType == MudType::None);
+}
+
+void WomanPullPin::SetupShapeByElementShape(ElementGift& gift) {
+    const int change = 50 * gift.valueChangeWhenEat;
+    const int stored = Data::CurrentWomenShapeDatingId();
+    int dating = stored;
+    switch (gift.typeDatingItem) {
+    case TypeDatingItem::GoodChoice:
+        dating = std::max(0, stored - change);
+        break;
+    case TypeDatingItem::BadChoise:
+        dating = std::min(100, stored + change);
+        break;
+    case TypeDatingItem::None:
+        // An everyday shape gift leaves the dating shape alone: it belongs to the dating group's own look.
+        Data::SetCurrentWomenShapeId(Data::CurrentWomenShapeId() - change);
+        return;
+    }
+    if (dating != stored)
+        if (WomenAnim* anim = womenAnim.Get())
+            anim->ShapeEffect(gift.typeDatingItem == TypeDatingItem::GoodChoice,
+                              gift.typeDatingItem == TypeDatingItem::GoodChoice ? 2.0f : 1.5f);
+    Data::SetCurrentWomenShapeDatingId(dating);
+}
 
 } // namespace game

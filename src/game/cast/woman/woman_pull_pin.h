@@ -7,8 +7,9 @@
 ///
 /// States: `Save` marks a woman being made over or frozen, whom hazards and a second loss leave alone.
 #include "engine/core/handle.h"
-#include "engine/scene/component.h"
 #include "game/cast/play_anim_by_animancer.h"
+#include "game/elements/element_level.h"
+#include "game/elements/hazards.h"
 #include "game/state/types.h"
 
 #include <functional>
@@ -25,7 +26,6 @@ namespace game {
 
 class ElementGift;
 class SkinItemElement;
-class SkinMakeupElement;
 class LavaSeed2D;
 class WaterDirty;
 class IceSeed2D;
@@ -33,7 +33,14 @@ class RockPullPin;
 class Level;
 class WomenAnim;
 
-class WomanPullPin : public engine::Component {
+class WomanPullPin : public ElementLevel,
+                     public IBombed,
+                     public ILavaCollision,
+                     public IlavaTrigger,
+                     public ILaserTrigger,
+                     public IWaterDirtyTrigger,
+                     public IIceCollision,
+                     public IIceTrigger {
 public:
     using Action = std::function<void()>;
 
@@ -78,7 +85,6 @@ public:
     void OffBox();
 
     [[nodiscard]] engine::Transform& GetTargetTransform(const SkinItemElement& item);
-    [[nodiscard]] engine::Transform& GetTargetTransform(const SkinMakeupElement& makeup);
 
     void WomenActionWithElementGift(ElementGift& gift, bool isSkip);
     void OnSkipLevel(Level& level);
@@ -92,14 +98,14 @@ public:
     void UpdateDataSkinInSkipTesting(ElementGift& gift);
 
     // What the substances, blasts and rocks do to her.
-    void ForceBombCompleted();
-    [[nodiscard]] bool EnableChangeToPhysic3D() const { return false; }
-    void CollisionLavaSeed2D(LavaSeed2D& lava);
-    void TriggerLava(LavaSeed2D& lava);
-    void ExecuteLaserTrigger();
-    void TriggerWaterDirty(WaterDirty& water);
-    void CollisionIce(IceSeed2D& ice);
-    void TriggerIce(IceSeed2D& ice);
+    void ForceBombCompleted() override;
+    bool EnableChangeToPhysic3D() override { return false; }
+    void CollisionLavaSeed2D(LavaSeed2D& lava) override;
+    void TriggerLava(LavaSeed2D& lava) override;
+    void ExecuteLaserTrigger() override;
+    void TriggerWaterDirty(WaterDirty& water) override;
+    void CollisionIce(IceSeed2D& ice) override;
+    void TriggerIce(IceSeed2D& ice) override;
     /// A rock at relativeSpeed of at least deadForce knocks her out.
     void CollisionStone(RockPullPin& rock, float relativeSpeed);
 
@@ -111,7 +117,6 @@ private:
     void BurnedBy(bool melt);
     void WomenWinMakeup(ElementGift& gift);
     void WomenWinFreeItem(ElementGift& gift);
-    void UnlockMakeup(ElementGift& gift);
     void UnlockOutfit(ElementGift& gift);
     void ShowMud();
     /// The pin level being played, or nullptr.

@@ -5,6 +5,9 @@
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "game/cast/woman/woman_pull_pin.h"
+#include "game/elements/gifts/element_gift.h"
+#include "game/elements/holders/heater_holder.h"
+#include "game/elements/holders/holder.h"
 #include "game/feedback/effects/visual_effects_controller.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_controller.h"
@@ -29,7 +32,11 @@ void PopupWin(float delay) {
     if (GameManager* manager = GameManager::Instance()) manager->ShowPopupWin(delay, true);
 }
 
-bool IsFoodLevel(const Level& level) { return level.IsTargetFoodLevel() || level.IsTargetDrinkLevel(); }
+void CheckWin() { Observer::CheckWin.Raise(true); }
+bool IsFoodLevel(const Level& level) { return level.IsFoodLevel(); }
+bool Holds(const WomanPullPin* woman, WomenState a, WomenState b) {
+    return woman && (woman->womenState == a || woman->womenState == b);
+}
 
 } // namespace
 
@@ -134,8 +141,12 @@ void WomenAnim::After(float seconds, Action action) {
 void WomenAnim::StartAnimWomen() {
     const Level* level = currentLevel();
     if (!level) return;
-    const ClipTransition& opening = IsFoodLevel(*level) ? idleStandHurry : idleStandSad;
-    PlayOnce(opening, [this] { PlayAnimIdle(); });
+    const Holder* holder = level->GetHolder();
+    if (holder && holder->object().GetComponent<HeaterHolder>()) {
+        PlayOnce(Direction() == DirectionWomen::Left ? coldLeft : coldRight, [this] { PlayAnimIdle(); });
+        return;
+    }
+    PlayOnce(IsFoodLevel(*level) ? idleStandHurry : idleStandSad, [this] { PlayAnimIdle(); });
 }
 
 void WomenAnim::PlayAnimIdle() {
@@ -143,7 +154,7 @@ void WomenAnim::PlayAnimIdle() {
     const Level* level = currentLevel();
     if (!level) return;
     if (level->multiTargetName != MultiTargetName::Lava || level->targetLevel != TargetLevel::Multi) {
-        if (level->IsKeyLevel())
+        if ((level->IsKeyLevel() && level->IsFreeItemLevel()) || level->IsFreeHairLevel())
             PlayBySide(idleStandTakeLeft, idleStandTakeRight);
         else
             Play(idleStandSad);
@@ -165,7 +176,8 @@ void WomenAnim::PlayAnimIdleInGame2(Pin2D&) {
     if (!level) return;
     switch (level->targetLevel) {
     case TargetLevel::Single:
-        if (IsFoodLevel(*level)) PlayBySide(idleStandTakeLeft, idleStandTakeRight);
+        if (IsFoodLevel(*level) || level->IsNoelGift() || level->IsHammer())
+            PlayBySide(idleStandTakeLeft, idleStandTakeRight);
         break;
     case TargetLevel::Multi:
         if (level->multiTargetName == MultiTargetName::Gold) PlayBySide(idleWaitLeft, idleWaitRight);
@@ -184,6 +196,13 @@ void WomenAnim::PlayAnimWin(const Action& completed) {
     const TargetLevel target = level ? level->targetLevel : TargetLevel::Single;
     switch (target) {
     case TargetLevel::Multi:
+        if (level->GetHolder() && &level->GetHolder()->object() == &object()) {
+            Play(winStandSway, [this, completed] {
+                Play(bathWin);
+                if (completed) completed();
+            });
+            return;
+        }
         if (level->multiTargetName == MultiTargetName::Gold) {
             if (PlayAnimByAnimancer* player = playAnimByAnimancer.Get()) player->PlayAnim(winIdleVK, {}, 0.1f);
         } else {
@@ -293,6 +312,165 @@ void WomenAnim::PlayAnimWinMakeup(const Action& completed) {
 void WomenAnim::PlayAnimWinMakeupButBadChoice(const Action& completed) {
     isBreakIdle = true;
     WinThenPopup(completed);
+}
+
+void WomenAnim::PlayAnimEatDrink(ElementItem& item, const Action& completed) {
+    isBreakIdle = true;
+    const TypeGift kind = item.Type;
+    const bool drink = kind == TypeGift::Good_Drink || kind == TypeGift::Bad_Drink;
+    const bool spicy = false;
+    const auto outcome = [this, kind, spicy] {
+        const bool good = kind == TypeGift::Good_Food || kind == TypeGift::Good_Drink;
+        if (good) {
+            if (kind == TypeGift::Good_Food) Data::SetCurrentWomenShapeId(Data::CurrentWomenShapeId() - 50);
+            CheckEatDrinkDone(true);
+            Play(idleStandHappy);
+            return;
+        }
+        if (kind == TypeGift::Bad_Food)
+            Observer::EatBadFoodDone.Raise();
+        else
+            Observer::DrinkBadWaterDone.Raise();
+        if (!spicy) ChangeShapeWithFx(true);
+        if (spicy)
+            PlayBySide(loseStandStartSpicyLeft, loseStandStartSpicyRight, [this] {
+                PlayBySide(loseStandLoopSpicyLeft, loseStandLoopSpicyRight, [this] { CheckEatDrinkDone(false); });
+            });
+        else
+            PlayBySide(loseBadFoodStartLeft, loseBadFoodStartRight,
+                       [this] { Play(idleLoseBadFood, [this] { CheckEatDrinkDone(false); }); });
+    };
+    PlayBySide(standTakeLeft, standTakeRight, [this, drink, completed, outcome] {
+        if (drink) {
+            Timers().After(0.65f, [] { Observer::WomenDrink.Raise(); });
+            PlayBySide(standDrinkLeft, standDrinkRight, [completed, outcome] {
+                if (completed) completed();
+                outcome();
+            });
+        } else {
+            Observer::EatFood.Raise();
+            PlayBySide(standEatLeft, standEatRight, [completed, outcome] {
+                if (completed) completed();
+                outcome();
+            });
+        }
+    });
+}
+
+void WomenAnim::CheckEatDrinkDone(bool good) {
+    if (Holds(womanPullPin.Get(), WomenState::Win, WomenState::Lose)) return;
+    After(1.0f, [this, good] {
+        if (good) {
+            CheckWin();
+            return;
+        }
+        WomanPullPin* woman = womanPullPin.Get();
+        if (!woman || Holds(woman, WomenState::Win, WomenState::Lose) || woman->womenState == WomenState::Save) return;
+        woman->womenState = WomenState::Lose;
+        PopupLose();
+        LoseStory();
+    });
+}
+
+void WomenAnim::PlayAnimWithShape(ElementGift& gift, const Action& completed) {
+    engine::Handle<ElementGift> held(gift);
+    if (completed) completed();
+    if (gift.IsItemLevelDating()) {
+        if (WomanPullPin* woman = womanPullPin.Get()) woman->SetupShapeByElementShape(gift);
+        if (!Holds(womanPullPin.Get(), WomenState::Win, WomenState::Lose)) After(1.0f, [] { CheckWin(); });
+        return;
+    }
+    Play(dumbellAnim);
+    After(3.33f, [this, held] {
+        WomanPullPin* woman = womanPullPin.Get();
+        if (!woman) return;
+        if (ElementGift* g = held.Get()) woman->SetupShapeByElementShape(*g);
+        if (Holds(woman, WomenState::Win, WomenState::Lose)) return;
+        woman->DisableDumbble();
+        CheckWin();
+    });
+}
+
+void WomenAnim::PlayAnimWinFreeItem(ElementGift& gift, const Action& completed) {
+    isBreakIdle = true;
+    engine::Handle<ElementGift> held(gift);
+    const auto hide = [held] {
+        if (ElementGift* g = held.Get()) g->object().SetActive(false);
+    };
+    const auto lead = [this, completed] { Play(winStandStart, [this, completed] { WinThenPopup(completed); }); };
+    switch (gift.typeFreeItem) {
+    case TypeFreeItem::Iphone:
+        Observer::SfxPhone.Raise();
+        Play(takePhoto, lead);
+        break;
+    case TypeFreeItem::Flower:
+        Observer::SfxFlower.Raise();
+        Play(smellFlower, [hide, lead] {
+            hide();
+            lead();
+        });
+        break;
+    case TypeFreeItem::Perfume:
+        Play(idleStandHappy, lead);
+        break;
+    case TypeFreeItem::Bag1:
+    case TypeFreeItem::Bag2:
+        if (engine::Object* bag = (gift.typeFreeItem == TypeFreeItem::Bag1 ? Bag1 : Bag2).Get()) bag->SetActive(true);
+        Play(startWinBag, [this, completed] {
+            Play(idleWinBag);
+            PopupWin(1.0f);
+            if (completed) completed();
+        });
+        break;
+    case TypeFreeItem::Key:
+        PlayBySide(standTakeLeft, standTakeRight, [hide, lead] {
+            hide();
+            lead();
+        });
+        break;
+    case TypeFreeItem::Hammer:
+    case TypeFreeItem::RottenEgg:
+        PlayBySide(standTakeLeft, standTakeRight, [this, hide, completed] {
+            hide();
+            Play(winStandStart, [this, completed] {
+                // The level flow has no room-building screen to open, so the hammer ends in the win screen.
+                PlayAnimWin([] { PopupWin(1.0f); });
+                if (completed) completed();
+            });
+        });
+        break;
+    case TypeFreeItem::NoelGift:
+        PlayBySide(standTakeLeft, standTakeRight, [this, completed] {
+            PlayBySide(winHoldLeft, winHoldRight);
+            PopupWin(2.0f);
+            if (completed) completed();
+        });
+        break;
+    case TypeFreeItem::DogBowl:
+    case TypeFreeItem::ChickenToy:
+        PopupWin(1.0f);
+        if (completed) completed();
+        break;
+    }
+}
+
+void WomenAnim::PlayAnimWinFreeHair(ElementGift&, const Action& completed) {
+    PlayBySide(standTakeLeft, standTakeRight,
+               [this, completed] { PlayBySide(idleWaitLeft, idleWaitRight, completed); });
+}
+
+void WomenAnim::PlayAnimWeaponItem(ElementGift&, const Action& completed) {
+    PlayBySide(standTakeLeft, standTakeRight, [this, completed] { Play(throwHammer, completed); });
+}
+
+void WomenAnim::CallFXActionWithElement(ElementGift& gift, engine::Transform&) {
+    const GameManager* manager = GameManager::Instance();
+    if (manager && manager->gameState == GameState::LoseGame) return;
+    WomanPullPin* woman = womanPullPin.Get();
+    if (!woman) return;
+    if (gift.typeElement == TypeElement::FreeItem && gift.typeFreeItem == TypeFreeItem::Perfume)
+        if (engine::Object* fx = fXPerfume.Get()) fx->SetActive(true);
+    woman->WomenActionWithElementGift(gift, false);
 }
 
 } // namespace game

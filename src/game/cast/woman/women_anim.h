@@ -82,6 +82,8 @@ public:
     void PlayAnimLoseFreeze(const Action& callback);
     void ChangeShapeWithFx(bool isIncreasingSize);
     void CallFXActionWithElement(ElementGift& gift, engine::Transform& posFX);
+    /// The good or bad shape effect at her effect point, under the level, for 1 s.
+    void ShapeEffect(bool good, float scale);
 
 private:
     void Play(const ClipTransition& clip, Action completed = {});
@@ -89,11 +91,11 @@ private:
     void PlayBySide(const ClipTransition& left, const ClipTransition& right, Action completed = {});
     /// The win ending followed by the win screen after 1 s, with hearts.
     void WinThenPopup(const Action& completed);
-    /// The good or bad shape effect at her effect point, under the level, for 1 s.
-    void ShapeEffect(bool good, float scale);
     /// The one timed step of the director; a new one replaces the old.
     void After(float seconds, Action action);
     /// The first clip of a loss and its loop; losses that reach her while it runs wait for its end.
+    /// The result of eating or drinking, 1 s on: the win check, or her loss and its screen.
+    void CheckEatDrinkDone(bool good);
     void StartLose(const ClipTransition& first, const ClipTransition& loop, bool once, Action completed);
     engine::Tween sequence;
     const ClipTransition* loseRunning_ = nullptr;
