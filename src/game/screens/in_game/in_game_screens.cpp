@@ -26,10 +26,6 @@ namespace game {
 
 namespace {
 
-void SetActive(const engine::Handle<engine::Object>& object, bool active) {
-    if (engine::Object* o = object.Get()) o->SetActive(active);
-}
-
 const GameConfig& Tuning() { return LevelController::Game(); }
 
 } // namespace
