@@ -4,10 +4,13 @@
 #include "engine/physics/collider2d.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "game/levels/pin/level.h"
 
 namespace game {
 
-void PullPin2D::Describe(engine::Type<PullPin2D>& type) { type.Field("TimeMove", &PullPin2D::TimeMove); }
+void PullPin2D::Describe(engine::Type<PullPin2D>& type) {
+    type.Field("DistanceMove", &PullPin2D::DistanceMove).Field("TimeMove", &PullPin2D::TimeMove);
+}
 ENGINE_TYPE(PullPin2D, Pin2D)
 
 int PullPin2D::CountDragged(const engine::Object& root) {
@@ -32,6 +35,11 @@ void PullPin2D::MovePullPin() {
 void PullPin2D::TurnOffColliders() {
     if (auto* box = BoxPhysic2D.Get()) box->SetEnabled(false);
     if (auto* box = BoxTrigger2D.Get()) box->SetEnabled(false);
+}
+
+void PullPin2D::Start() {
+    Pin2D::Start();
+    if (Level* level = CurrentPinLevel()) level->AddPullPin();
 }
 
 void PullPin2D::OnDisable() { sequence.Kill(); }

@@ -11,6 +11,8 @@ namespace game {
 
 class PullPin2D final : public Pin2D {
 public:
+    /// Kept for the level files; the slide always travels the same distance.
+    float DistanceMove = 10.0f;
     float TimeMove = 1.0f;
     /// Set once the pin has slid all the way out; the task counters count these.
     bool IsDragged = false;
@@ -22,6 +24,7 @@ public:
 
     void MovePullPin() override;
     void TurnOffColliders() override;
+    void Start() override;
     void OnDisable() override;
 
 private:

@@ -1,9 +1,22 @@
 #include "game/levels/pin/level.h"
 
 #include "engine/content/type.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
+#include "game/elements/gifts/element_gift.h"
+#include "game/elements/gifts/process_out_put.h"
+#include "game/elements/holders/holder.h"
+#include "game/elements/packs/pack_element_controller.h"
 #include "game/elements/pins/pull_pin2d.h"
+#include "game/elements/substances/lava_seed2d.h"
+#include "game/elements/substances/water_seed2d.h"
+#include "game/feedback/haptics/vibration_controller.h"
+#include "game/flow/game_manager.h"
+#include "game/state/observer.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -15,10 +28,247 @@ void Level::Describe(engine::Type<Level>& type) {
         .Field("targetLevel", &Level::targetLevel)
         .Field("typePlayer", &Level::typePlayer)
         .Field("multiTargetName", &Level::multiTargetName)
-        .Field("bonusMoney", &Level::bonusMoney);
+        .Field("targetMultiNumber", &Level::targetMultiNumber)
+        .Field("timeLoseMultiTarget", &Level::timeLoseMultiTarget)
+        .Field("bonusMoney", &Level::bonusMoney)
+        .Field("goodElement", &Level::goodElement);
 }
-ENGINE_TYPE(Level)
+ENGINE_TYPE(Level, LevelGetSet)
+
+namespace {
+template <class F> bool AnyGift(const std::vector<engine::Handle<ElementGift>>& gifts, F&& test) {
+    return std::ranges::any_of(gifts, [&](const engine::Handle<ElementGift>& h) {
+        const ElementGift* g = h.Get();
+        return g && test(*g);
+    });
+}
+bool IsFreeItem(const ElementGift& g, TypeFreeItem kind) {
+    return g.typeElement == TypeElement::FreeItem && g.typeFreeItem == kind;
+}
+} // namespace
+
+bool Level::IsFoodLevel() const {
+    return AnyGift(listElementGift, [](const ElementGift& g) { return g.typeElement == TypeElement::Food; });
+}
+bool Level::IsFreeItemLevel() const {
+    return AnyGift(listElementGift, [](const ElementGift& g) { return g.typeElement == TypeElement::FreeItem; });
+}
+bool Level::IsFreeHairLevel() const {
+    return AnyGift(listElementGift, [](const ElementGift& g) { return g.typeElement == TypeElement::FreeHair; });
+}
+bool Level::IsKeyLevel() const {
+    return AnyGift(listElementGift, [](const ElementGift& g) { return IsFreeItem(g, TypeFreeItem::Key); });
+}
+bool Level::IsHammer() const {
+    return AnyGift(listElementGift, [](const ElementGift& g) { return IsFreeItem(g, TypeFreeItem::Hammer); });
+}
+bool Level::IsNoelGift() const {
+    return AnyGift(listElementGift, [](const ElementGift& g) { return IsFreeItem(g, TypeFreeItem::NoelGift); });
+}
+bool Level::IsShapeLevel() const {
+    return std::ranges::any_of(object().GetComponentsInChildren<ElementItem>(true),
+                               [](const ElementItem* g) { return g->typeElement == TypeElement::Shape; });
+}
+bool Level::IsTargetDrinkLevel() const {
+    return std::ranges::any_of(object().GetComponentsInChildren<ElementItem>(true),
+                               [](const ElementItem* g) { return g->Type == TypeGift::Good_Drink; });
+}
+bool Level::IsTargetFoodLevel() const {
+    return std::ranges::any_of(object().GetComponentsInChildren<ElementItem>(true), [](const ElementItem* g) {
+        return g->typeElement == TypeElement::Food && g->Type == TypeGift::Good_Food;
+    });
+}
 
 int Level::PinDraggedCounter() const { return PullPin2D::CountDragged(object()); }
+
+void Level::Start() {
+    if (isGetSetLevel) StartSetLevelOnPlay();
+    GetInfor();
+    Observer::WinLevel.Subscribe(this, &Level::OnWin);
+    Observer::LoseLevel.Subscribe(this, &Level::OnLose);
+    Observer::CheckWin.Subscribe(this, &Level::CheckWin);
+    Observer::CheckLose.Subscribe(this, &Level::CheckLose);
+    Observer::OnMovePullPin.Subscribe(this, &Level::MovePullPin);
+    Observer::ClaimTaskInGamePlay.Subscribe(this, &Level::OnClaimTaskInGamePlay);
+    state = StateLevel::Playing;
+}
+
+void Level::GetInfor() {
+    const std::vector<Holder*> holders = object().GetComponentsInChildren<Holder>();
+    listElementGift.clear();
+    if (typeLevel == TypeLevel::Korvanel && targetLevel == TargetLevel::Multi) {
+        // With several holders the goal is the good one that is not a character; a lone holder is the goal.
+        auto goal =
+            holders.size() >= 2
+                ? std::ranges::find_if(holders, [](const Holder* h) { return h->typeHolder == TypeHolder::Good; })
+                : holders.begin();
+        holder = goal != holders.end() ? *goal : nullptr;
+    } else if (targetLevel == TargetLevel::DatingGroup || targetLevel == TargetLevel::Single) {
+        for (const auto& gift : packElementGift.listT)
+            listElementGift.push_back(gift);
+        if (!packElementGift.TakesPart())
+            for (ElementGift* gift : object().GetComponentsInChildren<ElementGift>())
+                listElementGift.emplace_back(gift);
+        constexpr std::size_t kDatingChoices = 2;
+        if (targetLevel == TargetLevel::DatingGroup && listElementGift.size() > kDatingChoices)
+            engine::Log::Error("Please set only two item in Level type Dating");
+    }
+    listProcessOutPut.clear();
+    if (packProcessOut.TakesPart())
+        listProcessOutPut = packProcessOut.listT;
+    else
+        for (ProcessOutPut* zone : object().GetComponentsInChildren<ProcessOutPut>())
+            listProcessOutPut.emplace_back(zone);
+}
+
+void Level::CheckWin(bool isForceWin) {
+    if (state != StateLevel::Playing) return;
+    if (!isForceWin && !IsWinLevel()) return;
+    if (GameManager* game = GameManager::Instance()) game->OnWinGame("Story");
+    state = StateLevel::Win;
+}
+
+bool Level::IsWinLevel() {
+    if (typeLevel != TypeLevel::Korvanel) {
+        if (typeLevel == TypeLevel::Veskar1) engine::Log::Warn("current not set");
+        return true;
+    }
+    switch (targetLevel) {
+    case TargetLevel::Multi:
+        return IsWinTypeMulti();
+    case TargetLevel::Single:
+        return false;
+    case TargetLevel::KillEnemy:
+        return true;
+    case TargetLevel::DatingGroup:
+        return true;
+    }
+    return true;
+}
+
+bool Level::IsWinTypeMulti() {
+    const Holder* goal = holder.Get();
+    return goal && goal->countMultiElement >= targetMultiNumber;
+}
+
+void Level::CheckLose(bool isForceLose) {
+    if (state != StateLevel::Playing) return;
+    if (isForceLose) {
+        if (GameManager* game = GameManager::Instance()) game->OnLoseGame("Story");
+        state = StateLevel::Lose;
+        for (const auto& gift : listElementGift)
+            if (ElementGift* g = gift.Get()) g->OffFunction();
+        return;
+    }
+    if (!isLoseLevel()) return;
+    if (GameManager* game = GameManager::Instance()) game->OnLoseGame("Story");
+    state = StateLevel::Lose;
+}
+
+bool Level::isLoseLevel() const {
+    const GameManager* game = GameManager::Instance();
+    if (game && game->gameState == GameState::WaitingResult) return false;
+    if (typeLevel != TypeLevel::Korvanel) {
+        if (typeLevel == TypeLevel::Veskar1) engine::Log::Warn("current not set");
+        return true;
+    }
+    switch (targetLevel) {
+    case TargetLevel::Multi:
+        return IsLoseTypeMulti();
+    case TargetLevel::Single:
+        return IsLoseTypeSingle();
+    case TargetLevel::KillEnemy:
+        return false;
+    case TargetLevel::DatingGroup:
+        return IsLoseTypeDatingGroup();
+    }
+    return true;
+}
+
+bool Level::IsLoseTypeMulti() const {
+    const Holder* goal = holder.Get();
+    if (!goal) return true;
+    if (goal->stateHolder == StateHolder::Broken) return true;
+    if (GetCurrentElementMulti() + goal->countMultiElement < targetMultiNumber) return true;
+    return goal->timeLose > timeLoseMultiTarget;
+}
+
+bool Level::IsLoseTypeSingle() const {
+    bool lost = true;
+    for (const auto& handle : listElementGift) {
+        const ElementGift* gift = handle.Get();
+        if (!gift || !gift->IsOn() || !gift->object().ActiveInHierarchy()) continue;
+        const auto* item = dynamic_cast<const ElementItem*>(gift);
+        if (!item || item->typeElement != TypeElement::Food || item->ConditionGoodFood()) lost = false;
+    }
+    return lost;
+}
+
+bool Level::IsLoseTypeDatingGroup() const {
+    return std::ranges::all_of(listElementGift, [](const engine::Handle<ElementGift>& h) {
+        const ElementGift* g = h.Get();
+        return !g || !g->IsOn() || !g->object().ActiveInHierarchy();
+    });
+}
+
+int Level::GetCurrentElementMulti() const {
+    int live = 0;
+    switch (multiTargetName) {
+    case MultiTargetName::Lava:
+        for (const LavaSeed2D* lava : object().GetComponentsInChildren<LavaSeed2D>())
+            live += lava->IsOn() && !lava->isTriggerHolder ? 1 : 0;
+        break;
+    case MultiTargetName::Water:
+        // A drop the woman's holder has counted still counts as live, as the goal always read it.
+        for (const WaterSeed2D* water : object().GetComponentsInChildren<WaterSeed2D>())
+            live += water->IsOn() && (!water->isTriggerHolder || water->triggerCharacter) ? 1 : 0;
+        break;
+    default:
+        break;
+    }
+    return live;
+}
+
+void Level::Update() {
+    const GameManager* game = GameManager::Instance();
+    if (_isCheckTime || !game || game->gameState != GameState::PlayingGame || targetLevel != TargetLevel::Multi) return;
+    _timeLose += engine::Clock::Main().DeltaTime();
+    if (_timeLose <= timeLoseMultiTarget) return;
+    _timeLose = 0;
+    _isCheckTime = true;
+    Observer::CheckLose.Raise(false);
+}
+
+void Level::MovePullPin() {
+    if (numberPullPin <= 0) return;
+    if (--numberPullPin > 0) return;
+    Observer::CheckTimeLoseLevelPullPinMultiTarget.Raise();
+    Observer::CheckTimeLoseLevelKillEnemy.Raise();
+}
+
+void Level::OnWin(Level&) {
+    if (auto* haptics = VibrationController::Instance()) haptics->HapticMedium();
+    RemoveListener();
+}
+
+void Level::OnLose(Level&) {
+    if (auto* haptics = VibrationController::Instance()) haptics->HapticMedium();
+    RemoveListener();
+}
+
+void Level::OnClaimTaskInGamePlay() { object().SetActive(false); }
+
+void Level::RemoveListener() {
+    Observer::WinLevel.Unsubscribe(this, &Level::OnWin);
+    Observer::LoseLevel.Unsubscribe(this, &Level::OnLose);
+    Observer::CheckWin.Unsubscribe(this, &Level::CheckWin);
+    Observer::CheckLose.Unsubscribe(this, &Level::CheckLose);
+    Observer::OnMovePullPin.Unsubscribe(this, &Level::MovePullPin);
+    Observer::ClaimTaskInGamePlay.Unsubscribe(this, &Level::OnClaimTaskInGamePlay);
+}
+
+void Level::OnDisable() { Observer::ClearSoundLoopLevelPp.Raise(); }
+
+void Level::OnDestroy() { RemoveListener(); }
 
 } // namespace game

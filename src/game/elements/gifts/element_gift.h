@@ -1,0 +1,136 @@
+#pragma once
+/// Something the player must bring to a character: food or drink, clothing, a free item, mud, a body-shape item.
+/// It rests behind pins, falls when freed, and when it enters a delivery zone it turns to show itself, zooms,
+/// and flies to the character's anchor.
+#include "engine/animation/tween.h"
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "engine/physics/contacts2d.h"
+#include "game/elements/element_level.h"
+#include "game/elements/hazards.h"
+
+#include <functional>
+#include <vector>
+
+namespace engine {
+class Collider2D;
+class Rigidbody2D;
+class Transform;
+} // namespace engine
+
+namespace game {
+
+enum class TypeFreeItem {
+    Iphone = 0,
+    Flower = 1,
+    Perfume = 2,
+    Bag1 = 3,
+    Bag2 = 4,
+    Key = 5,
+    Hammer = 6,
+    NoelGift = 7,
+    DogBowl = 8,
+    ChickenToy = 9,
+    RottenEgg = 10
+};
+
+class Level;
+
+class ElementGift : public ElementLevel,
+                    public IBombed,
+                    public ILavaCollision,
+                    public ITeleport,
+                    public ILaserTrigger,
+                    public engine::CollisionListener2D {
+public:
+    /// Body-shape steps of 50 points that eating it changes.
+    int valueChangeWhenEat = 1;
+    TypeFreeItem typeFreeItem = TypeFreeItem::Iphone;
+    TypeElement typeElement = TypeElement::Food;
+    /// The turn to the display pose and the flight, seconds.
+    float timeMove = 0.5f;
+    float scaleZoom = 1.3f;
+    float durationZoom = 0.4f;
+    engine::Handle<engine::Collider2D> coll;
+    engine::Handle<engine::Rigidbody2D> rid;
+    /// The burnt look, shown when lava reaches it.
+    engine::Handle<engine::Object> fireLook;
+    game::TypeDatingItem typeDatingItem = game::TypeDatingItem::None;
+    engine::vec3 rotationInCenterScene{0};
+
+    static void Describe(engine::Type<ElementGift>& type);
+
+    [[nodiscard]] game::TypeDatingItem TypeDatingItem() const { return typeDatingItem; }
+    [[nodiscard]] bool IsItemLevelDating() const { return typeDatingItem != game::TypeDatingItem::None; }
+
+    /// Starts the delivery to `target`; `actionCompleted` runs on arrival. Toward the woman or the dog
+    /// (`isMoveOrhorCam`) it shows itself first; toward an enemy it flies straight.
+    void CallMove(engine::Transform& target, std::function<void()> actionCompleted, bool isMoveOrhorCam);
+
+    void OffFunction() override;
+    bool EnableChangeToPhysic3D() override { return false; }
+    void ForceBombCompleted() override;
+    void CollisionLavaSeed2D(LavaSeed2D& lava) override;
+    [[nodiscard]] bool IsOnScaling() const override { return isOnScaling_; }
+    void SetIsOnScaling(bool scaling) override { isOnScaling_ = scaling; }
+    void OnTriggerTeleport() override {}
+    void ExecuteLaserTrigger() override;
+
+    void OnCollisionEnter2D(const engine::Collision2D& collision) override;
+    void Start() override;
+    void OnDisable() override;
+
+protected:
+    virtual void MoveToCenterScreen();
+    virtual void EffectZoom();
+    void MoveToCharacter();
+    virtual void ChangeTransformMoveToCharacter();
+    void ChangeTransformMoveToEnemy();
+    virtual void ActionFireByLava();
+    void UpdateMatFireLava();
+    void ParticlesOff();
+
+    engine::Handle<engine::Transform> target;
+    std::function<void()> actionCompleted;
+    bool isMoveOrhorCam = true;
+    engine::Tween sequence;
+    engine::Tween sequence1;
+    std::vector<engine::Handle<engine::Collider2D>> listCollider;
+    engine::Handle<Level> _currentLevel;
+
+private:
+    bool isOnScaling_ = false;
+};
+
+/// Food and drink.
+class ElementItem final : public ElementGift {
+public:
+    TypeGift Type = TypeGift::Good_Food;
+
+    static void Describe(engine::Type<ElementItem>& type);
+
+    [[nodiscard]] bool FoodLevel() const { return Type == TypeGift::Good_Food || Type == TypeGift::Bad_Food; }
+    [[nodiscard]] bool DrinkLevel() const { return Type == TypeGift::Good_Drink || Type == TypeGift::Bad_Drink; }
+    [[nodiscard]] bool ConditionGoodFood() const { return Type == TypeGift::Good_Food || Type == TypeGift::Good_Drink; }
+    [[nodiscard]] bool ConditionBadFood() const { return Type == TypeGift::Bad_Food || Type == TypeGift::Bad_Drink; }
+    [[nodiscard]] bool IsBadFood() const { return ConditionBadFood() && typeElement == TypeElement::Food; }
+
+protected:
+    void MoveToCenterScreen() override;
+    void ChangeTransformMoveToCharacter() override;
+    void ActionFireByLava() override;
+};
+
+/// A piece of clothing.
+class SkinItemElement final : public ElementGift {
+public:
+    ItemType itemType = ItemType::Top;
+    int idSkin = 0;
+
+    static void Describe(engine::Type<SkinItemElement>& type);
+
+protected:
+    void ActionFireByLava() override;
+};
+
+} // namespace game

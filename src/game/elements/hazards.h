@@ -1,0 +1,77 @@
+#pragma once
+/// How a substance, blast, beam or trap tells what it reaches what happened. The source finds the interface on
+/// the other object's components and calls it; the target decides its own reaction.
+namespace game {
+
+class LavaSeed2D;
+class WaterSeed2D;
+class IceSeed2D;
+class WaterDirty;
+
+class IBombed {
+public:
+    virtual ~IBombed() = default;
+    /// Whether the blast turns the object into a 3D body.
+    virtual bool EnableChangeToPhysic3D() = 0;
+    /// The blast has thrown the object.
+    virtual void ForceBombCompleted() = 0;
+};
+
+class ILavaCollision {
+public:
+    virtual ~ILavaCollision() = default;
+    virtual void CollisionLavaSeed2D(LavaSeed2D& lava) = 0;
+};
+
+class IlavaTrigger {
+public:
+    virtual ~IlavaTrigger() = default;
+    virtual void TriggerLava(LavaSeed2D& lava) = 0;
+};
+
+class IWaterCollision {
+public:
+    virtual ~IWaterCollision() = default;
+    virtual void CollisionWaterSeed2D(WaterSeed2D& water) = 0;
+};
+
+class IWaterTrigger {
+public:
+    virtual ~IWaterTrigger() = default;
+    virtual void TriggerWater(WaterSeed2D& water) = 0;
+};
+
+class IWaterDirtyTrigger {
+public:
+    virtual ~IWaterDirtyTrigger() = default;
+    virtual void TriggerWaterDirty(WaterDirty& waterDirty) = 0;
+};
+
+class IIceCollision {
+public:
+    virtual ~IIceCollision() = default;
+    virtual void CollisionIce(IceSeed2D& ice) = 0;
+};
+
+class IIceTrigger {
+public:
+    virtual ~IIceTrigger() = default;
+    virtual void TriggerIce(IceSeed2D& ice) = 0;
+};
+
+class ILaserTrigger {
+public:
+    virtual ~ILaserTrigger() = default;
+    /// Every physics step while a beam reaches the object.
+    virtual void ExecuteLaserTrigger() = 0;
+};
+
+class ITeleport {
+public:
+    virtual ~ITeleport() = default;
+    [[nodiscard]] virtual bool IsOnScaling() const = 0;
+    virtual void SetIsOnScaling(bool scaling) = 0;
+    virtual void OnTriggerTeleport() = 0;
+};
+
+} // namespace game

@@ -1,0 +1,57 @@
+#include "game/elements/holders/holder.h"
+
+#include "engine/content/type.h"
+#include "engine/core/clock.h"
+#include "game/elements/holders/count_multi_target.h"
+#include "game/flow/game_manager.h"
+#include "game/levels/pin/level.h"
+#include "game/state/observer.h"
+
+namespace game {
+
+void Holder::Describe(engine::Type<Holder>& type) {
+    type.Field("percentLose", &Holder::percentLose)
+        .Field("typeHolder", &Holder::typeHolder)
+        .Field("stateHolder", &Holder::stateHolder)
+        .Field("countMultiTarget", &Holder::countMultiTarget);
+}
+ENGINE_TYPE(Holder, ElementLevel)
+
+void Holder::Start() {
+    countMultiElement = 0;
+    currentLevel = CurrentPinLevel();
+    Observer::OnMovePullPin.Subscribe(this, &Holder::ResetTime);
+    Observer::CheckTimeLoseLevelPullPinMultiTarget.Subscribe(this, &Holder::CheckTimeLose);
+}
+
+void Holder::OnDestroy() {
+    Observer::OnMovePullPin.Unsubscribe(this, &Holder::ResetTime);
+    Observer::CheckTimeLoseLevelPullPinMultiTarget.Unsubscribe(this, &Holder::CheckTimeLose);
+}
+
+void Holder::SetupState(StateHolder state, bool) { stateHolder = state; }
+
+bool Holder::IsMultiLevel() const {
+    const Level* level = currentLevel.Get();
+    return level && level->targetLevel == TargetLevel::Multi;
+}
+
+void Holder::TriggerMultiElement(const std::function<void()>& actionCompleted) {
+    if (!GameManager::IsPlaying()) return;
+    ++countMultiElement;
+    timeLose = 0;
+    if (actionCompleted) actionCompleted();
+    CountMultiTarget* label = countMultiTarget.Get();
+    if (label) label->SetCountElement(static_cast<float>(countMultiElement));
+    if (typeHolder == TypeHolder::Bad && label && label->GetPercent() > percentLose) Observer::CheckLose.Raise(true);
+    Observer::CheckWin.Raise(false);
+}
+
+void Holder::Update() {
+    const Level* level = currentLevel.Get();
+    if (!isCheck || !level || !GameManager::IsPlaying()) return;
+    timeLose += engine::Clock::Main().DeltaTime();
+    if (timeLose > level->timeLoseMultiTarget) Observer::CheckLose.Raise(false);
+}
+
+} // namespace game
