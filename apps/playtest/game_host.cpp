@@ -1,6 +1,7 @@
 #include "game_host.h"
 
 #include "engine/app/application.h"
+#include "engine/content/assets.h"
 #include "engine/content/codec.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider2d.h"
@@ -22,7 +23,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 namespace playtest {
 namespace {
@@ -167,6 +170,34 @@ void GameHost::SettleIntoLevel() {
     }
 }
 
-std::optional<std::string> GameHost::SolveLevel() { return "the current level has no stored solution"; }
+std::optional<std::string> GameHost::SolveLevel() {
+    const game::LevelController* levels = game::LevelController::Instance();
+    if (!levels || !levels->currentLevel) return "no pin level is being played";
+    const int number = game::LevelController::TemplateNumber(game::Data::CurrentLevel(), game::LevelController::Game());
+    const std::string path = "levels/level_" + std::to_string(number) + ".solution";
+    if (!engine::Assets::Exists(path)) return "level " + std::to_string(number) + " stores no solution";
+    // One step a line: "pull NAME" touches the pin of that name where a finger reaches it, "wait SECONDS" lets
+    // the level run; "#" starts a comment.
+    std::ifstream in(engine::Assets::Resolve(path));
+    std::string line;
+    for (int lineNumber = 1; std::getline(in, line); ++lineNumber) {
+        std::istringstream words(line.substr(0, line.find('#')));
+        std::string step, what;
+        if (!(words >> step)) continue;
+        const std::string where = path + ":" + std::to_string(lineNumber) + ": ";
+        if (step == "pull" && words >> what) {
+            const std::vector<Target> targets = Targets();
+            const auto pin =
+                std::find_if(targets.begin(), targets.end(), [&](const Target& t) { return t.name == what; });
+            if (pin == targets.end()) return where + "no pin '" + what + "' can be reached";
+            if (auto why = Tap(pin->x, pin->y)) return where + *why;
+        } else if (float seconds = 0; step == "wait" && words >> seconds && seconds >= 0) {
+            RunFrames(static_cast<int>(std::lround(seconds * kFramesPerSecond)));
+        } else {
+            return where + "a step is 'pull NAME' or 'wait SECONDS'";
+        }
+    }
+    return std::nullopt;
+}
 
 } // namespace playtest
