@@ -61,7 +61,7 @@ TEST_F(GameManagerTest, ALevelStartsIsWonAndOpensTheWinScreenWithItsEventsInOrde
     Seconds(0.2f);
     EXPECT_TRUE(Shown<PopupWin>());
     EXPECT_FALSE(Shown<PopupInGame>());
-    EXPECT_EQ(Popups().Get<PopupWin>()->MoneyWin(), 120) << "the tuning's 100 and the level's bonus of 20";
+    EXPECT_EQ(Popups().Get<PopupWin>()->TotalMoney(), 120) << "the tuning's 100 and the level's bonus of 20";
     EXPECT_THAT(Heard(), ElementsAre("FirstStart", "StartLevel", "OnStartLevel", "WinNormalLevel", "WinLevel",
                                      "CompletedFunnel", "DisableLoopSound", "ShowPopupWin", "OnShowPopupWin"));
 }
@@ -265,7 +265,7 @@ TEST_F(GameManagerTest, TeasersStayShutWhileTheRemoteSwitchIsOff) {
 
 TEST_F(GameManagerTest, HomesPlayButtonStartsTheLevelWhenTheCurtainCloses) {
     Open(1);
-    Popups().Get<PopupHome>()->OnClickPlay();
+    Popups().Get<PopupHome>()->OnClickStart();
     EXPECT_EQ(Flow().gameState, GameState::PrepareGame);
     EXPECT_FALSE(Shown<PopupHome>());
     Seconds(0.2f);

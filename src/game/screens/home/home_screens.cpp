@@ -1,9 +1,30 @@
 #include "game/screens/home/home_screens.h"
 
 #include "engine/content/type.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/localization.h"
+#include "game/feedback/sound/sound_controller.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/level_controller.h"
+#include "game/screens/challenge/challenge_screens.h"
+#include "game/screens/home/button_lock_level.h"
 #include "game/screens/home/popup_home.h"
 #include "game/screens/in_game/popup_transition.h"
-#include "game/screens/popup_controller.h"
+#include "game/screens/screen_actions.h"
+#include "game/screens/settings/popup_setting.h"
+#include "game/state/config_controller.h"
+#include "game/state/data.h"
+#include "game/state/game_config.h"
+#include "game/state/item_config.h"
+#include "game/state/makeup_config.h"
+#include "game/state/observer.h"
+#include "game/state/room_config.h"
+#include "game/state/task_config.h"
+
+#include <chrono>
+#include <string>
 
 namespace game {
 
@@ -11,11 +32,234 @@ ENGINE_TYPE(PopupBackground, Popup)
 ENGINE_TYPE(PopupDailyReward, Popup)
 ENGINE_TYPE(PopupUpdate, Popup)
 
-void PopupHome::Describe(engine::Type<PopupHome>& type) { type.Method("OnClickPlay", &PopupHome::OnClickPlay); }
+namespace {
+
+const GameConfig& Tuning() { return LevelController::Game(); }
+
+void SetActive(const engine::Handle<engine::Object>& object, bool active) {
+    if (engine::Object* o = object.Get()) o->SetActive(active);
+}
+
+PopupController* Popups() { return PopupController::Instance(); }
+
+} // namespace
+
+void ButtonLockLevel::Describe(engine::Type<ButtonLockLevel>& type) {
+    type.Field("unlockSprite", &ButtonLockLevel::unlockSprite)
+        .Field("lockSprite", &ButtonLockLevel::lockSprite)
+        .Field("uiButton", &ButtonLockLevel::uiButton)
+        .Field("lockTextGo", &ButtonLockLevel::lockTextGo)
+        .Field("levelText", &ButtonLockLevel::levelText)
+        .Field("image", &ButtonLockLevel::image)
+        .Field("lockImg", &ButtonLockLevel::lockImg);
+}
+ENGINE_TYPE(ButtonLockLevel, engine::Component)
+
+void ButtonLockLevel::Setup(int levelUnlocked) {
+    const bool locked = Data::CurrentLevel() < levelUnlocked;
+    if (auto* button = uiButton.Get()) button->interactable = !locked;
+    if (auto* face = image.Get()) face->sprite = locked ? lockSprite : unlockSprite;
+    SetActive(lockTextGo, locked);
+    if (auto* padlock = lockImg.Get()) padlock->object().SetActive(locked);
+    if (auto* text = levelText.Get()) text->SetParameter("value", std::to_string(levelUnlocked));
+}
+
+void ButtonLockLevel2::Describe(engine::Type<ButtonLockLevel2>& type) {
+    type.Field("uiButton", &ButtonLockLevel2::uiButton)
+        .Field("lockTextGo", &ButtonLockLevel2::lockTextGo)
+        .Field("levelText", &ButtonLockLevel2::levelText);
+}
+ENGINE_TYPE(ButtonLockLevel2, engine::Component)
+
+void ButtonLockLevel2::Setup(int levelUnlocked) {
+    const bool locked = Data::CurrentLevel() < levelUnlocked;
+    if (auto* button = uiButton.Get()) button->interactable = !locked;
+    SetActive(lockTextGo, locked);
+    if (auto* text = levelText.Get()) {
+        text->object().SetActive(locked);
+        text->SetParameter("value", std::to_string(levelUnlocked));
+    }
+}
+
+void PopupHome::Describe(engine::Type<PopupHome>& type) {
+    type.Field("txtLevel", &PopupHome::txtLevel)
+        .Field("btnDebug", &PopupHome::btnDebug)
+        .Field("btnShopLockLevel", &PopupHome::btnShopLockLevel)
+        .Field("btnRoomLockLevel", &PopupHome::btnRoomLockLevel)
+        .Field("btnTaskLockLevel", &PopupHome::btnTaskLockLevel)
+        .Field("btnShopMakeupLockLevel", &PopupHome::btnShopMakeupLockLevel)
+        .Field("btnShopAccessoryLockLevel", &PopupHome::btnShopAccessoryLockLevel)
+        .Field("btnLuckyWheel", &PopupHome::btnLuckyWheel)
+        .Field("btnChallenge", &PopupHome::btnChallenge)
+        .Field("btnLimitedEvent", &PopupHome::btnLimitedEvent)
+        .Field("rankNotify", &PopupHome::rankNotify)
+        .Field("shopNotify", &PopupHome::shopNotify)
+        .Field("dailyNotify", &PopupHome::dailyNotify)
+        .Field("luckyWheelNotify", &PopupHome::luckyWheelNotify)
+        .Field("roomNotify", &PopupHome::roomNotify)
+        .Field("taskNotify", &PopupHome::taskNotify)
+        .Field("makeupNotify", &PopupHome::makeupNotify)
+        .Field("limitedEventNotify", &PopupHome::limitedEventNotify)
+        .Method("OnClickStart", &PopupHome::OnClickStart)
+        .Method("OnClickSetting", &PopupHome::OnClickSetting)
+        .Method("OnClickDailyReward", &PopupHome::OnClickDailyReward)
+        .Method("OnClickLuckyWheel", &PopupHome::OnClickLuckyWheel)
+        .Method("OnClickShop", &PopupHome::OnClickShop)
+        .Method("OnClickMakeup", &PopupHome::OnClickMakeup)
+        .Method("OnClickAccessory", &PopupHome::OnClickAccessory)
+        .Method("OnClickChallenge", &PopupHome::OnClickChallenge)
+        .Method("OnClickRoom", &PopupHome::OnClickRoom)
+        .Method("OnClickTask", &PopupHome::OnClickTask)
+        .Method("OnClickLimitedEvent", &PopupHome::OnClickLimitedEvent)
+        .Method("OnClickDebug", &PopupHome::OnClickDebug);
+}
 ENGINE_TYPE(PopupHome, Popup)
 
-void PopupHome::OnClickPlay() {
-    if (auto* popups = PopupController::Instance()) popups->Show<PopupTransition>();
+void PopupHome::Setup() {
+    const GameConfig& game = Tuning();
+    const int level = Data::CurrentLevel();
+    if (auto* sound = SoundController::Instance())
+        sound->PlayBackground(level < game.levelUnlockRoom ? SoundType::BG_Home : SoundType::BG_Home_After);
+    ShowTopBar();
+
+    if (auto* lock = btnLuckyWheel.Get()) lock->Setup(game.levelUnlockLuckyWheel);
+    if (auto* lock = btnChallenge.Get()) lock->Setup(game.levelUnlockChallenge);
+    if (auto* lock = btnShopLockLevel.Get()) lock->Setup(game.levelUnlockShop);
+    if (auto* lock = btnRoomLockLevel.Get()) lock->Setup(game.levelUnlockBuild);
+    if (auto* lock = btnTaskLockLevel.Get()) lock->Setup(game.levelUnlockTask);
+    if (auto* lock = btnShopMakeupLockLevel.Get()) lock->Setup(game.levelUnlockShopMakeup);
+    if (auto* lock = btnShopAccessoryLockLevel.Get()) lock->Setup(game.levelUnlockAccessory);
+
+    SetupRankNotify();
+    SetupShopNotify();
+    SetupDailyNotify();
+    SetupRoomNotify();
+    SetActive(btnDebug, game.isDebug);
+    SetupTaskNotify();
+    SetupMakeupNotify();
+    SetupLimitedEventNotify();
+
+    isUnlockLuckyWheel = level >= game.levelUnlockLuckyWheel;
 }
+
+// The backend's display name is set up with the rank screen, which the game does not have: nothing to ask for.
+void PopupHome::SetupRankNotify() { SetActive(rankNotify, false); }
+
+void PopupHome::SetupShopNotify() {
+    SetActive(shopNotify, Data::CurrentLevel() >= Tuning().levelUnlockShop && EnableToBuyItemShop());
+}
+
+void PopupHome::SetupDailyNotify() { SetActive(dailyNotify, !Data::IsClaimedTodayDailyReward()); }
+
+void PopupHome::SetupRoomNotify() {
+    const RoomConfig* rooms = ConfigController::RoomConfig();
+    SetActive(roomNotify, Data::CurrentLevel() >= Tuning().levelUnlockBuild && rooms && rooms->IsEnableToBuyRoomItem());
+}
+
+void PopupHome::SetupTaskNotify() {
+    const TaskConfig* tasks = ConfigController::TaskConfig();
+    SetActive(taskNotify, Data::CurrentLevel() >= Tuning().levelUnlockTask && tasks && tasks->IsShowNotify());
+}
+
+void PopupHome::SetupMakeupNotify() {
+    const MakeupConfig* makeup = ConfigController::MakeupConfig();
+    SetActive(makeupNotify, Data::CurrentLevel() >= Tuning().levelUnlockShopMakeup && makeup && makeup->IsShowNotify());
+}
+
+// The game runs no limited event, so there is no reward to claim and no event screen to open.
+void PopupHome::SetupLimitedEventNotify() { SetActive(limitedEventNotify, false); }
+
+bool PopupHome::EnableToBuyItemShop() {
+    const ItemConfig* items = ConfigController::ItemConfig();
+    if (!items) return false;
+    const int coins = Data::CurrencyTotal();
+    for (const ItemData& item : items->itemData) {
+        if (item.IsUnlocked()) continue;
+        if (item.buyType == BuyType::BuyMoney && item.coin <= coins) return true;
+        if (item.buyType == BuyType::BuyRandom && coins >= Tuning().buyRandomSkinPinMoney) return true;
+    }
+    return false;
+}
+
+void PopupHome::Update() {
+    if (auto* text = txtLevel.Get()) text->SetParameter("value", std::to_string(Data::CurrentLevel()));
+    if (!isUnlockLuckyWheel) {
+        SetActive(luckyWheelNotify, false);
+        return;
+    }
+    // A stamp that is no date reads as yesterday at midnight, so the wheel is ready then.
+    const auto last = Data::LastLuckyWheelSpin();
+    SetActive(luckyWheelNotify, stored::Now() > last + std::chrono::hours(12));
+}
+
+void PopupHome::BeforeShow() {
+    Popup::BeforeShow();
+    Setup();
+}
+
+void PopupHome::BeforeHide() {
+    Popup::BeforeHide();
+    HideTopBar();
+}
+
+void PopupHome::OnEnable() {
+    Observer::ClaimDailyRewardDone.Subscribe(this, &PopupHome::SetupDailyNotify);
+    Observer::SetupRankDone.Subscribe(this, &PopupHome::SetupRankNotify);
+    Observer::MoneyChangedDone.Subscribe(this, &PopupHome::SetupShopNotify);
+    Observer::UnlockItemDone.Subscribe(this, &PopupHome::SetupShopNotify);
+    Observer::UpgradeCompleted.Subscribe(this, &PopupHome::SetupRoomNotify);
+    Observer::TaskCompleted.Subscribe(this, &PopupHome::SetupTaskNotify);
+    Observer::TaskClaimed.Subscribe(this, &PopupHome::SetupTaskNotify);
+    Observer::UnlockMakeupDone.Subscribe(this, &PopupHome::SetupMakeupNotify);
+    Observer::ImportDataSucceed.Subscribe(this, &PopupHome::Setup);
+}
+
+void PopupHome::OnDisable() {
+    Observer::ClaimDailyRewardDone.UnsubscribeAll(*this);
+    Observer::SetupRankDone.UnsubscribeAll(*this);
+    Observer::MoneyChangedDone.UnsubscribeAll(*this);
+    Observer::UnlockItemDone.UnsubscribeAll(*this);
+    Observer::UpgradeCompleted.UnsubscribeAll(*this);
+    Observer::TaskCompleted.UnsubscribeAll(*this);
+    Observer::TaskClaimed.UnsubscribeAll(*this);
+    Observer::UnlockMakeupDone.UnsubscribeAll(*this);
+    Observer::ImportDataSucceed.UnsubscribeAll(*this);
+}
+
+void PopupHome::OnClickStart() {
+    PlayClickSound();
+    if (auto* popups = Popups()) {
+        popups->HideAll();
+        popups->Show<PopupTransition>();
+    }
+}
+
+void PopupHome::OnClickSetting() {
+    PlayClickSound();
+    if (auto* popups = Popups()) popups->Show<PopupSetting>();
+}
+
+void PopupHome::OnClickDailyReward() {
+    PlayClickSound();
+    Observer::OpenPopupDailyReward.Raise();
+    if (auto* popups = Popups()) popups->Show<PopupDailyReward>();
+}
+
+void PopupHome::OnClickChallenge() {
+    auto* popups = Popups();
+    if (popups) popups->HideAll();
+    PlayClickSound();
+    if (popups) popups->Show<PopupChallenge>();
+}
+
+// The screens these buttons open are not in the game; their buttons stay hidden, and a press only clicks.
+void PopupHome::OnClickLuckyWheel() { PlayClickSound(); }
+void PopupHome::OnClickShop() { PlayClickSound(); }
+void PopupHome::OnClickMakeup() { PlayClickSound(); }
+void PopupHome::OnClickAccessory() { PlayClickSound(); }
+void PopupHome::OnClickRoom() { PlayClickSound(); }
+void PopupHome::OnClickTask() { PlayClickSound(); }
+void PopupHome::OnClickLimitedEvent() { PlayClickSound(); }
+void PopupHome::OnClickDebug() { PlayClickSound(); }
 
 } // namespace game

@@ -1,17 +1,191 @@
 #include "engine/animation/player.h"
 #include "engine/content/type.h"
 #include "engine/scene/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/localization.h"
+#include "engine/ui/text.h"
+#include "game/feedback/sound/sound_controller.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_controller.h"
 #include "game/levels/pin/level.h"
+#include "game/screens/challenge/challenge_screens.h"
+#include "game/screens/in_game/dating_screens.h"
 #include "game/screens/in_game/popup_in_game.h"
 #include "game/screens/in_game/popup_transition.h"
 #include "game/screens/popup_controller.h"
+#include "game/screens/screen_actions.h"
+#include "game/state/config_controller.h"
 #include "game/state/data.h"
+#include "game/state/game_config.h"
+#include "game/state/observer.h"
+#include "game/state/task_config.h"
+
+#include <string>
 
 namespace game {
 
+namespace {
+
+void SetActive(const engine::Handle<engine::Object>& object, bool active) {
+    if (engine::Object* o = object.Get()) o->SetActive(active);
+}
+
+const GameConfig& Tuning() { return LevelController::Game(); }
+
+} // namespace
+
+// The in-level screen.
+
+void PopupInGame::Describe(engine::Type<PopupInGame>& type) {
+    type.Field("datingProgress", &PopupInGame::datingProgress)
+        .Field("levelText", &PopupInGame::levelText)
+        .Field("levelTypeText", &PopupInGame::levelTypeText)
+        .Field("buttonTask", &PopupInGame::buttonTask)
+        .Field("taskNotify", &PopupInGame::taskNotify)
+        .Field("buttonChallenge", &PopupInGame::buttonChallenge)
+        .Field("groupDebug", &PopupInGame::groupDebug)
+        .Field("handTaskTutorial", &PopupInGame::handTaskTutorial)
+        .Method("OnClickHome", &PopupInGame::OnClickHome)
+        .Method("OnClickReplay", &PopupInGame::OnClickReplay)
+        .Method("OnClickTask", &PopupInGame::OnClickTask)
+        .Method("OnClickChallenge", &PopupInGame::OnClickChallenge)
+        .Method("OnClickPrevious", &PopupInGame::OnClickPrevious)
+        .Method("OnClickSkip", &PopupInGame::OnClickSkip)
+        .Method("OnClickLevelA", &PopupInGame::OnClickLevelA)
+        .Method("OnClickLevelB", &PopupInGame::OnClickLevelB)
+        .Method("OnClickWin", &PopupInGame::OnClickWin)
+        .Method("OnClickLose", &PopupInGame::OnClickLose);
+}
 ENGINE_TYPE(PopupInGame, Popup)
+
+void PopupInGame::Awake() {
+    Popup::Awake();
+    _uiButtons.clear();
+    for (engine::Button* button : object().GetComponentsInChildren<engine::Button>(true))
+        _uiButtons.emplace_back(*button);
+}
+
+void PopupInGame::BeforeShow() {
+    Popup::BeforeShow();
+    SetActive(groupDebug, Tuning().isDebug);
+    if (const LevelController* levels = LevelController::Instance())
+        if (auto* sound = SoundController::Instance())
+            sound->PlayBackground(levels->TypeLevelCurrent() == TypeLevel::Veskar1 ? SoundType::BG_Ingame_Puzzle
+                                                                                   : SoundType::BG_Ingame);
+    Setup();
+}
+
+void PopupInGame::Setup() {
+    const int level = Data::CurrentLevel();
+    if (auto* text = levelText.Get()) text->SetParameter("value", std::to_string(level));
+    if (auto* text = levelTypeText.Get()) text->text = std::string("Level ") + (Data::UseLevelABTesting() ? "B" : "A");
+    if (DatingProgress* progress = datingProgress.Get()) {
+        const bool dating = InDatingGroupLevel();
+        progress->object().SetActive(dating);
+        if (dating) progress->Init();
+    }
+    SetActive(buttonTask, level >= Tuning().levelUnlockTask);
+    SetActive(buttonChallenge, level >= Tuning().levelUnlockChallenge);
+    SetupTaskNotify();
+    SetupHandTaskTutorial();
+    // The task screen's rows are made before its first opening; the game has no task screen yet.
+    _isSetupTaskOnFirstPlay = _isSetupTaskOnFirstPlay || Data::IsShowTutorialTask();
+    EnableButtons();
+}
+
+void PopupInGame::SetupTaskNotify() {
+    const TaskConfig* tasks = ConfigController::TaskConfig();
+    SetActive(taskNotify, Data::CurrentLevel() >= Tuning().levelUnlockTask && tasks && tasks->IsShowNotify());
+}
+
+void PopupInGame::SetupHandTaskTutorial() {
+    SetActive(handTaskTutorial, Data::CurrentLevel() == Tuning().levelUnlockTask && !Data::IsShowTutorialTask());
+}
+
+void PopupInGame::DisableButtons() {
+    for (const auto& handle : _uiButtons)
+        if (engine::Button* button = handle.Get()) button->interactable = false;
+}
+
+void PopupInGame::EnableButtons() {
+    for (const auto& handle : _uiButtons)
+        if (engine::Button* button = handle.Get()) button->interactable = true;
+}
+
+void PopupInGame::OnEnable() {
+    Observer::TaskCompleted.Subscribe(this, &PopupInGame::SetupTaskNotify);
+    Observer::TaskClaimed.Subscribe(this, &PopupInGame::SetupTaskNotify);
+    Observer::FirstOpenPopupTask.Subscribe(this, &PopupInGame::SetupHandTaskTutorial);
+    Observer::OnWaitResult.Subscribe(this, &PopupInGame::DisableButtons);
+    Observer::WinNormalLevel.Subscribe(this, &PopupInGame::DisableButtons);
+    Observer::LoseNormalLevel.Subscribe(this, &PopupInGame::DisableButtons);
+}
+
+void PopupInGame::OnDisable() {
+    for (auto* event : {&Observer::TaskCompleted, &Observer::TaskClaimed, &Observer::FirstOpenPopupTask,
+                        &Observer::OnWaitResult, &Observer::WinNormalLevel, &Observer::LoseNormalLevel})
+        event->UnsubscribeAll(*this);
+}
+
+bool PopupInGame::Deciding() { return DecidingResult(); }
+
+void PopupInGame::OnClickHome() {
+    if (Deciding()) return;
+    PlayClickSound();
+    if (auto* flow = GameManager::Instance()) flow->ReturnHome();
+}
+
+// The game shows no advertising: the interstitial's place before a replay is empty, so the replay is at once.
+void PopupInGame::OnClickReplay() {
+    if (Deciding()) return;
+    PlayClickSound();
+    Observer::ClickReplay.Raise();
+    if (auto* flow = GameManager::Instance()) flow->ReplayGame();
+}
+
+void PopupInGame::OnClickTask() { PlayClickSound(); }
+
+void PopupInGame::OnClickChallenge() {
+    PlayClickSound();
+    if (auto* popups = PopupController::Instance()) popups->Show<PopupChallenge>();
+}
+
+void PopupInGame::OnClickPrevious() {
+    PlayClickSound();
+    if (auto* flow = GameManager::Instance()) flow->BackLevel();
+}
+
+// Skipping is the rewarded ad's reward; with no advertising it is given to testers only.
+void PopupInGame::OnClickSkip() {
+    PlayClickSound();
+    if (!Data::IsTesting() || Deciding()) return;
+    if (!InDatingGroupLevel()) GameManager::ResetDatingData();
+    if (auto* flow = GameManager::Instance()) flow->NextLevel();
+}
+
+void PopupInGame::OnClickLevelA() {
+    PlayClickSound();
+    Data::SetUseLevelABTesting(0);
+    if (auto* flow = GameManager::Instance()) flow->ReplayGame();
+}
+
+void PopupInGame::OnClickLevelB() {
+    PlayClickSound();
+    Data::SetUseLevelABTesting(1);
+    if (auto* flow = GameManager::Instance()) flow->ReplayGame();
+}
+
+void PopupInGame::OnClickWin() {
+    PlayClickSound();
+    if (auto* flow = GameManager::Instance()) flow->OnWinGame("Story");
+}
+
+void PopupInGame::OnClickLose() {
+    PlayClickSound();
+    if (auto* flow = GameManager::Instance()) flow->OnLoseGame("Story");
+}
+
+// The curtain between home and a level.
 
 void PopupTransition::Describe(engine::Type<PopupTransition>& type) {
     type.Field("anim", &PopupTransition::anim)
@@ -36,28 +210,30 @@ void PopupTransition::BeforeShow() {
 void PopupTransition::AfterShown() {
     Popup::AfterShown();
     if (Preparing()) {
-        PlayThenHide(closeClip);
+        Play(closeClip, [this] { ShowDatingAnim(); });
         return;
     }
-    wait_ = Timers().After(kDatingDelay, [this] {
-        auto* levels = LevelController::Instance();
-        const Level* level = levels ? levels->currentLevel.Get() : nullptr;
-        if (level && level->targetLevel == TargetLevel::DatingGroup && Data::CurrentGroupDatingIndex() == 0)
-            PlayThenHide(datingClip);
-        else
-            Hide();
-    });
+    wait_ = Timers().After(kDatingDelay, [this] { ShowDatingAnim(); });
 }
 
-void PopupTransition::PlayThenHide(const std::string& clip) {
+bool PopupTransition::DatingStarts() { return InDatingGroupLevel() && Data::CurrentGroupDatingIndex() == 0; }
+
+void PopupTransition::ShowDatingAnim() {
+    if (DatingStarts())
+        Play(datingClip, [this] { Hide(); });
+    else
+        Hide();
+}
+
+void PopupTransition::Play(const std::string& clip, std::function<void()> ended) {
     engine::AnimationPlayer* player = anim.Get();
     engine::AnimationState* state = player ? player->Play(clip) : nullptr;
     if (!state) {
-        Hide();
+        ended();
         return;
     }
     state->SetTime(0);
-    state->OnceEnd(*this, [this] { Hide(); });
+    state->OnceEnd(*this, std::move(ended));
 }
 
 void PopupTransition::OnClose() {

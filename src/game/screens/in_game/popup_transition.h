@@ -1,7 +1,8 @@
 #pragma once
 /// The curtain between home and a level. Shown while a level is prepared, it hides every other screen and
 /// plays its closing clip, whose "Close" event (bound to OnClose in content) starts the level behind it.
-/// Shown during play, it plays the dating-start clip when a dating group begins.
+/// When the level it opened begins a dating group, the dating-start clip follows; shown during play, only
+/// that clip plays.
 ///
 /// Its clips come from its AnimationPlayer: `closeClip` and `datingClip` name them. It hides itself when the
 /// clip it played ends.
@@ -9,6 +10,7 @@
 #include "engine/core/handle.h"
 #include "game/screens/popup.h"
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -37,7 +39,12 @@ private:
     /// How long a transition shown during play waits before it looks for a dating group's start.
     static constexpr float kDatingDelay = 0.5f;
     [[nodiscard]] static bool Preparing();
-    void PlayThenHide(const std::string& clip);
+    /// The current level opens a dating group: its first pin level, none of it won yet.
+    [[nodiscard]] static bool DatingStarts();
+    /// After the curtain's clip, or a moment after a show during play: the dating start when one is due, then
+    /// the curtain goes.
+    void ShowDatingAnim();
+    void Play(const std::string& clip, std::function<void()> ended);
     engine::Tween wait_;
 };
 

@@ -1,0 +1,111 @@
+#include "engine/content/templates.h"
+#include "engine/scene/object.h"
+#include "engine/scene/transform.h"
+#include "game/cast/woman/woman_pull_pin.h"
+#include "game/cast/woman/women_anim.h"
+#include "game/elements/gifts/element_gift.h"
+#include "game/flow/flow_fixture.h"
+#include "game/levels/pin/level.h"
+
+#include <algorithm>
+
+namespace game {
+namespace {
+
+/// The woman's real template standing in a fixture pin level that is being played.
+class WomanTest : public test::FlowTest {
+protected:
+    void Play() {
+        Open(1);
+        Flow().StartGame();
+        level = Levels().currentLevel.Get();
+        woman = engine::Instantiate(std::string_view("prefabs/cast/woman_level.yaml"), &level->transform())
+                    .GetComponent<WomanPullPin>();
+        Frames(1);
+    }
+    ElementGift& Gift(TypeElement kind, TypeDatingItem dating, int value) {
+        engine::Object& o = engine::World::Main().Create("Gift");
+        o.transform().SetParent(&level->transform());
+        auto& gift = o.AddComponent<ElementGift>();
+        gift.typeElement = kind;
+        gift.typeDatingItem = dating;
+        gift.valueChangeWhenEat = value;
+        return gift;
+    }
+    [[nodiscard]] long Count(const char* event) { return std::count(Heard().begin(), Heard().end(), event); }
+    Level* level = nullptr;
+    WomanPullPin* woman = nullptr;
+};
+
+TEST_F(WomanTest, ADirtyLossEndsInExactlyOneLoseScreenAfterHerLossClip) {
+    Play();
+    woman->WomenLoseDirty();
+    EXPECT_EQ(woman->womenState, WomenState::Lose) << "the level lost at once and told her";
+    Seconds(6);
+    EXPECT_EQ(Count("ShowPopupLose"), 1);
+    EXPECT_EQ(Flow().gameState, GameState::LoseGame);
+}
+
+TEST_F(WomanTest, ALossWhileSheIsBeingMadeOverStillShowsTheLoseScreen) {
+    Play();
+    woman->womenState = WomenState::Save; // the delivery zone caught a makeup gift
+    Flow().OnLoseGame("Story");
+    EXPECT_EQ(woman->womenState, WomenState::Lose);
+    Seconds(6);
+    EXPECT_EQ(Count("ShowPopupLose"), 1);
+    EXPECT_EQ(Count("ShowPopupWin"), 0);
+}
+
+TEST_F(WomanTest, HazardsLeaveAWonOrFrozenWomanAlone) {
+    Play();
+    for (WomenState blocked : {WomenState::Win, WomenState::Save}) {
+        woman->womenState = blocked;
+        woman->ExecuteLaserTrigger();
+        woman->ForceBombCompleted();
+        EXPECT_EQ(Flow().gameState, GameState::PlayingGame);
+    }
+    woman->womenState = WomenState::Eat;
+    woman->ExecuteLaserTrigger();
+    EXPECT_EQ(Flow().gameState, GameState::LoseGame);
+}
+
+TEST_F(WomanTest, ShapeGiftsMoveTheirOwnShapeAndAnEverydayOneLeavesTheDatingShapeAlone) {
+    Play();
+    const struct {
+        TypeDatingItem dating;
+        int value, datingFrom, datingTo, shapeTo;
+    } cases[] = {
+        {TypeDatingItem::GoodChoice, 2, 50, 0, 100},
+        {TypeDatingItem::BadChoise, 2, 50, 100, 100},
+        {TypeDatingItem::BadChoise, 1, 100, 100, 100},
+        {TypeDatingItem::None, 1, 70, 70, 50},
+    };
+    for (const auto& c : cases) {
+        Data::SetCurrentWomenShapeId(100);
+        Data::SetCurrentWomenShapeDatingId(c.datingFrom);
+        woman->SetupShapeByElementShape(Gift(TypeElement::Shape, c.dating, c.value));
+        EXPECT_EQ(Data::CurrentWomenShapeDatingId(), c.datingTo);
+        EXPECT_EQ(Data::CurrentWomenShapeId(), c.shapeTo);
+    }
+}
+
+TEST_F(WomanTest, ASkipHandsOverTheGiftsDataWithoutDecidingTheLevel) {
+    Play();
+    engine::Object& o = engine::World::Main().Create("Top");
+    o.transform().SetParent(&level->transform());
+    auto& top = o.AddComponent<SkinItemElement>();
+    top.typeElement = TypeElement::Skin;
+    top.itemType = ItemType::Top;
+    top.idSkin = 3;
+    top.typeDatingItem = TypeDatingItem::GoodChoice; // the dating look keeps its own ids, no catalog needed
+    level->goodElement = top;
+    Observer::SkipLevel.Raise(*level);
+    EXPECT_EQ(Data::CurrentWomenTopDatingId(), 3);
+    EXPECT_EQ(level->ValueWhenWinDating(), 1);
+    EXPECT_NE(woman->womenState, WomenState::Win);
+    Seconds(6);
+    EXPECT_EQ(Count("WinLevel"), 0);
+}
+
+} // namespace
+} // namespace game

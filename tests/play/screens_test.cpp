@@ -1,0 +1,145 @@
+// The main road's screens in the whole game, at the three shapes of phone the game is drawn for: home, the level,
+// the win screen after a won level, and the lose screen after a lost one. The first game of a run saves its
+// pictures to shots/ (a second game in one process cannot draw yet), so one shape a run gives them all:
+// play_tests --gtest_filter='*Screens*540x960'.
+#include "engine/core/log.h"
+#include "engine/scene/world.h"
+#include "game/flow/game_manager.h"
+#include "game/screens/popup_controller.h"
+#include "game/screens/result/popup_lose.h"
+#include "game/screens/result/popup_win.h"
+#include "game/state/data.h"
+#include "game_host.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Shape {
+    int width, height;
+};
+
+class Screens : public ::testing::TestWithParam<Shape> {
+protected:
+    void SetUp() override {
+        engine::Log::ResetCounts();
+        profile = fs::temp_directory_path() / ("pinpolish_screens_" + std::to_string(::getpid()) + "_" + Size());
+        fs::remove_all(profile);
+        fs::create_directories(profile);
+        fs::create_directories("shots");
+        playtest::HostOptions options;
+        options.profile = profile;
+        options.width = GetParam().width;
+        options.height = GetParam().height;
+        host = std::make_unique<playtest::GameHost>(options);
+        ASSERT_FALSE(host->Prepare());
+    }
+    void TearDown() override {
+        drawing = false;
+        host.reset();
+        fs::remove_all(profile);
+        EXPECT_EQ(engine::Log::ErrorCount(), 0) << "errors were logged";
+    }
+    [[nodiscard]] std::string Size() const {
+        return std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height);
+    }
+    void Seconds(float s) { host->RunFrames(static_cast<int>(s * playtest::kFramesPerSecond)); }
+    void Shot(const std::string& name) {
+        if (drawing) {
+            EXPECT_FALSE(host->Shot("shots/screens_" + name + "_" + Size() + ".png"));
+        }
+    }
+    bool TapButton(const std::string& name) {
+        for (const playtest::Target& t : host->Targets())
+            if (t.kind == "button" && t.name == name) return !host->Tap(t.x, t.y);
+        return false;
+    }
+    /// Launches at level 3 with no coins, past the first run, and waits for home.
+    void LaunchHome() {
+        ASSERT_FALSE(host->SetPreference("DONE_INTRO_Intro", "1"));
+        ASSERT_FALSE(host->SetPreference("IS_FIRST_OPEN_GAME", "0"));
+        ASSERT_FALSE(host->SetPreference("INDEX_LEVEL_CURRENT", "3"));
+        ASSERT_FALSE(host->Launch());
+        Seconds(8);
+        ASSERT_NE(game::GameManager::Instance(), nullptr);
+    }
+    static game::GameManager& Flow() { return *game::GameManager::Instance(); }
+    template <class T> static bool Shown() {
+        const T* popup = game::PopupController::Instance()->Get<T>();
+        return popup && popup->object().ActiveSelf();
+    }
+
+    fs::path profile;
+    std::unique_ptr<playtest::GameHost> host;
+    static inline bool drawing = true;
+};
+
+TEST_P(Screens, AWonLevelPaysItsCoinsOnContinueAndTheNextLevelStarts) {
+    LaunchHome();
+    Shot("home");
+    ASSERT_TRUE(TapButton("Play"));
+    Seconds(3);
+    ASSERT_EQ(Flow().gameState, game::GameState::PlayingGame);
+    Shot("level");
+
+    Flow().OnWinGame("Story");
+    Flow().ShowPopupWin(0, false);
+    Seconds(0.2f);
+    ASSERT_TRUE(Shown<game::PopupWin>());
+    EXPECT_EQ(game::Data::CurrentLevel(), 4) << "the flow advanced the level before the win screen";
+    EXPECT_FALSE(TapButton("Continue")) << "continue waits until the gift bar has moved and a second more";
+    Seconds(2);
+    Shot("win");
+    ASSERT_TRUE(TapButton("Continue"));
+    ASSERT_FALSE(TapButton("Continue")) << "one press: the button is gone";
+    Seconds(0.3f);
+    Shot("win_coins");
+    Seconds(3);
+    EXPECT_EQ(game::Data::CurrencyTotal(), 100);
+    EXPECT_EQ(game::Data::GiftProgressAmount(), 10);
+    EXPECT_EQ(Flow().gameState, game::GameState::PlayingGame);
+    EXPECT_EQ(game::Data::CurrentLevel(), 4);
+    EXPECT_FALSE(Shown<game::PopupWin>());
+}
+
+TEST_P(Screens, ALostLevelOffersReplayAndSkipAndReplayingTwentyTimesLeavesNothingBehind) {
+    LaunchHome();
+    ASSERT_TRUE(TapButton("Play"));
+    Seconds(3);
+    std::size_t objects = 0;
+    for (int round = 0; round < 20; ++round) {
+        Flow().OnLoseGame("Story");
+        Flow().ShowPopupLose(0);
+        Seconds(0.5f);
+        ASSERT_TRUE(Shown<game::PopupLose>());
+        if (round == 0) Shot("lose");
+        ASSERT_TRUE(TapButton("Replay"));
+        Seconds(2);
+        ASSERT_EQ(Flow().gameState, game::GameState::PlayingGame);
+        EXPECT_FALSE(Shown<game::PopupLose>());
+        if (round == 0) objects = engine::World::Main().ObjectCount();
+    }
+    EXPECT_EQ(engine::World::Main().ObjectCount(), objects);
+    EXPECT_EQ(game::Data::CurrentLevel(), 3);
+
+    Flow().OnLoseGame("Story");
+    Flow().ShowPopupLose(0);
+    Seconds(0.5f);
+    ASSERT_TRUE(TapButton("Skip"));
+    Seconds(3);
+    EXPECT_EQ(game::Data::CurrentLevel(), 4);
+    EXPECT_EQ(Flow().gameState, game::GameState::PlayingGame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, Screens, ::testing::Values(Shape{540, 1170}, Shape{540, 960}, Shape{768, 1024}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+} // namespace
