@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
+#include "game/cast/woman/woman_pull_pin.h"
 #include "game/elements/gifts/element_gift.h"
 #include "game/elements/gifts/process_out_put.h"
 #include "game/elements/holders/holder.h"
@@ -119,6 +120,9 @@ void Level::GetInfor() {
     else
         for (ProcessOutPut* zone : object().GetComponentsInChildren<ProcessOutPut>())
             listProcessOutPut.emplace_back(zone);
+    WomanPullPin* woman = object().GetComponentInChildren<WomanPullPin>();
+    for (const auto& zone : listProcessOutPut)
+        if (ProcessOutPut* z = zone.Get()) z->SetData(woman);
 }
 
 void Level::CheckWin(bool isForceWin) {
