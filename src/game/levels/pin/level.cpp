@@ -11,6 +11,7 @@
 #include "game/elements/holders/holder.h"
 #include "game/elements/packs/pack_element_controller.h"
 #include "game/elements/pins/pull_pin2d.h"
+#include "game/elements/substances/gold.h"
 #include "game/elements/substances/lava_seed2d.h"
 #include "game/elements/substances/water_seed2d.h"
 #include "game/feedback/haptics/vibration_controller.h"
