@@ -64,7 +64,7 @@ TEST_F(LevelFlow, AFirstLaunchGoesFromTheLoadingScreenIntoLevelOneWhereATapPulls
     EXPECT_EQ(game::Data::CurrentLevel(), 1);
     ASSERT_TRUE(game::LevelController::Instance()->currentLevel);
     EXPECT_EQ(PinsPulled(), 0);
-    ASSERT_TRUE(TapTarget("pin", "Pin"));
+    ASSERT_TRUE(TapTarget("pin", "PinWater"));
     Seconds(1.5f);
     EXPECT_EQ(PinsPulled(), 1);
 }

@@ -5,6 +5,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "game/cast/woman/woman_pull_pin.h"
 #include "game/flow/level_controller.h"
 #include "game/flow/off_object.h"
 #include "game/state/observer.h"
@@ -65,9 +66,16 @@ void CameraGamePlay::Start() {
 void CameraGamePlay::Setup() {
     if (auto* f = fade.Get()) f->object().SetActive(false);
     if (auto* f = fadeLv3D.Get()) f->object().SetActive(false);
-    // The characters join the levels with the cast; until then there is no one to follow.
     followed.Reset();
     isWomen = false;
+    // The pin level's woman is followed at her chest; a level without her leaves the camera in place.
+    const LevelController* levels = LevelController::Instance();
+    const Level* pin = levels ? levels->currentLevel.Get() : nullptr;
+    if (WomanPullPin* woman = pin ? pin->object().GetComponentInChildren<WomanPullPin>() : nullptr) {
+        engine::Transform* chest = woman->posVfx.Get();
+        followed = chest ? *chest : woman->transform();
+        isWomen = true;
+    }
 }
 
 void CameraGamePlay::FollowCharaterWinLose() {

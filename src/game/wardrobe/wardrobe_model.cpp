@@ -62,6 +62,14 @@ template <class T> T& Mark(engine::Object& mesh, int numberID) {
 
 } // namespace
 
+template <class T>
+void WardrobeModel::InLevel(T& marker, const WardrobePiece& piece, const engine::Object& mesh) const {
+    marker.isGamePlayOutfit = piece.isGamePlayOutfit;
+    marker.isDatingOutfit = piece.isDatingOutfit;
+    marker.fireMaterial = Overlaid(mesh, fireOverlay);
+    marker.dirtyMaterial = Overlaid(mesh, dirtyOverlay);
+}
+
 void WardrobeModel::Awake() {
     // Every named object of the model's copy; a name is the model's node name.
     std::map<std::string, engine::Object*, std::less<>> meshes;
@@ -108,10 +116,7 @@ void WardrobeModel::Awake() {
         case WearableKind::SkinItemGameplay: {
             auto& m = Mark<SkinItemGameplay>(*mesh, piece.numberID);
             m.itemType = piece.itemType;
-            m.isGamePlayOutfit = piece.isGamePlayOutfit;
-            m.isDatingOutfit = piece.isDatingOutfit;
-            m.fireMaterial = Overlaid(*mesh, fireOverlay);
-            m.dirtyMaterial = Overlaid(*mesh, dirtyOverlay);
+            InLevel(m, piece, *mesh);
             break;
         }
         case WearableKind::SkinMakeup:
@@ -120,10 +125,7 @@ void WardrobeModel::Awake() {
         case WearableKind::SkinMakeupGameplay: {
             auto& m = Mark<SkinMakeupGameplay>(*mesh, piece.numberID);
             m.makeUpType = piece.makeUpType;
-            m.isGamePlayOutfit = piece.isGamePlayOutfit;
-            m.isDatingOutfit = piece.isDatingOutfit;
-            m.fireMaterial = Overlaid(*mesh, fireOverlay);
-            m.dirtyMaterial = Overlaid(*mesh, dirtyOverlay);
+            InLevel(m, piece, *mesh);
             break;
         }
         case WearableKind::AccessoryItem:

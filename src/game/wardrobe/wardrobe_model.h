@@ -81,6 +81,8 @@ private:
         engine::Handle<engine::Object> piece;
         std::vector<std::string> hides;
     };
+    /// The in-level flags and looks of an outfit piece or hair style.
+    template <class T> void InLevel(T& marker, const WardrobePiece& piece, const engine::Object& mesh) const;
     std::vector<Zone> zones_;
     std::vector<Cover> covers_;
 };

@@ -1,0 +1,98 @@
+// The shipped pin levels in the whole game, through the playtest host: each is won by its stored solution with
+// real touches, and the wrong pin loses it.
+#include "engine/core/log.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/level_controller.h"
+#include "game/levels/pin/level.h"
+#include "game_host.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class PinLevels : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        engine::Log::ResetCounts();
+        profile = fs::temp_directory_path() / ("pinpolish_pin_levels_" + std::to_string(::getpid()));
+        fs::remove_all(profile);
+        fs::create_directories(profile);
+        playtest::HostOptions options;
+        options.profile = profile;
+        host = std::make_unique<playtest::GameHost>(options);
+        ASSERT_FALSE(host->Prepare());
+    }
+    void TearDown() override {
+        host.reset();
+        fs::remove_all(profile);
+        EXPECT_EQ(engine::Log::ErrorCount(), 0) << "errors were logged";
+    }
+    /// Launches into level `number`, past home and the curtain.
+    void PlayLevel(int number) {
+        ASSERT_FALSE(host->SetPreference("DONE_INTRO_Intro", "1"));
+        ASSERT_FALSE(host->SetPreference("INDEX_LEVEL_CURRENT", std::to_string(number)));
+        ASSERT_FALSE(host->Launch());
+        ASSERT_FALSE(host->PlayLevel());
+    }
+    void Seconds(float s) { host->RunFrames(static_cast<int>(s * playtest::kFramesPerSecond)); }
+    bool Pull(const std::string& pin) {
+        for (const playtest::Target& t : host->Targets())
+            if (t.kind == "pin" && t.name == pin) return !host->Tap(t.x, t.y);
+        return false;
+    }
+    static game::GameState State() { return game::GameManager::Instance()->gameState; }
+
+    fs::path profile;
+    std::unique_ptr<playtest::GameHost> host;
+};
+
+TEST_P(PinLevels, TheStoredSolutionWinsTheLevel) {
+    PlayLevel(GetParam());
+    ASSERT_EQ(State(), game::GameState::PlayingGame);
+    const auto why = host->SolveLevel();
+    ASSERT_FALSE(why) << *why;
+    Seconds(1);
+    EXPECT_EQ(State(), game::GameState::WinGame);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, PinLevels, ::testing::Range(1, 11));
+
+struct WrongMove {
+    int level;
+    const char* pin;
+    const char* why;
+};
+
+class WrongMoves : public PinLevels {};
+
+TEST_F(WrongMoves, TheWrongPinLosesTheLevel) {
+    const WrongMove moves[] = {
+        {3, "PinLava", "lava reaches the fish"},
+        {5, "PinWater", "water puts the heater out"},
+        {8, "PinTop", "water sets the lava to stone before it reaches the heater"},
+        {9, "PinTop", "lava sets the water to stone before it reaches the fish"},
+    };
+    for (const WrongMove& move : moves) {
+        SCOPED_TRACE(move.why);
+        TearDown();
+        SetUp();
+        PlayLevel(move.level);
+        ASSERT_TRUE(Pull(move.pin));
+        Seconds(9);
+        EXPECT_EQ(State(), game::GameState::LoseGame);
+    }
+}
+
+TEST_F(WrongMoves, ALevelLeftAloneIsNeitherWonNorLost) {
+    PlayLevel(1);
+    Seconds(9);
+    EXPECT_EQ(State(), game::GameState::PlayingGame);
+}
+
+} // namespace
