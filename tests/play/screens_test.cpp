@@ -1,7 +1,5 @@
 // The main road's screens in the whole game, at the three shapes of phone the game is drawn for: home, the level,
-// the win screen after a won level, and the lose screen after a lost one. The first game of a run saves its
-// pictures to shots/ (a second game in one process cannot draw yet), so one shape a run gives them all:
-// play_tests --gtest_filter='*Screens*540x960'.
+// the win screen after a won level, and the lose screen after a lost one. Each saves its pictures to shots/.
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "game/flow/game_manager.h"
@@ -44,7 +42,6 @@ protected:
         ASSERT_FALSE(host->Prepare());
     }
     void TearDown() override {
-        drawing = false;
         host.reset();
         fs::remove_all(profile);
         EXPECT_EQ(engine::Log::ErrorCount(), 0) << "errors were logged";
@@ -53,10 +50,13 @@ protected:
         return std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height);
     }
     void Seconds(float s) { host->RunFrames(static_cast<int>(s * playtest::kFramesPerSecond)); }
-    void Shot(const std::string& name) {
-        if (drawing) {
-            EXPECT_FALSE(host->Shot("shots/screens_" + name + "_" + Size() + ".png"));
-        }
+    void Shot(const std::string& name) { EXPECT_FALSE(host->Shot("shots/screens_" + name + "_" + Size() + ".png")); }
+    /// Plays the level's stored solution with real taps and waits for the win screen the woman asks for.
+    void WinByItsSolution() {
+        ASSERT_FALSE(host->SolveLevel());
+        for (int frame = 0; frame < 15 * playtest::kFramesPerSecond && !Shown<game::PopupWin>(); ++frame)
+            host->RunFrames(1);
+        ASSERT_TRUE(Shown<game::PopupWin>());
     }
     bool TapButton(const std::string& name) {
         for (const playtest::Target& t : host->Targets())
@@ -80,7 +80,6 @@ protected:
 
     fs::path profile;
     std::unique_ptr<playtest::GameHost> host;
-    static inline bool drawing = true;
 };
 
 TEST_P(Screens, AWonLevelPaysItsCoinsOnContinueAndTheNextLevelStarts) {
@@ -91,10 +90,7 @@ TEST_P(Screens, AWonLevelPaysItsCoinsOnContinueAndTheNextLevelStarts) {
     ASSERT_EQ(Flow().gameState, game::GameState::PlayingGame);
     Shot("level");
 
-    Flow().OnWinGame("Story");
-    Flow().ShowPopupWin(0, false);
-    Seconds(0.2f);
-    ASSERT_TRUE(Shown<game::PopupWin>());
+    WinByItsSolution();
     EXPECT_EQ(game::Data::CurrentLevel(), 4) << "the flow advanced the level before the win screen";
     EXPECT_FALSE(TapButton("Continue")) << "continue waits until the gift bar has moved and a second more";
     Seconds(2);
@@ -155,8 +151,7 @@ TEST_P(Screens, AFullGiftBarOpensTheGiftWhoseFirstClaimIsFreeAndSettingsOpenFrom
     ASSERT_TRUE(TapButton("Play"));
     Seconds(3);
     game::Data::SetGiftProgressAmount(90);
-    Flow().OnWinGame("Story");
-    Flow().ShowPopupWin(0, false);
+    WinByItsSolution();
     Seconds(2);
     ASSERT_TRUE(Shown<game::PopupGift>());
     EXPECT_EQ(game::Data::GiftProgressAmount(), 0);
