@@ -16,7 +16,9 @@
 #include "game/screens/popup_controller.h"
 #include "game/state/data.h"
 #include "tamsel/core/data.h"
+#include "tamsel/core/physics_step.h"
 #include "tamsel/core/runtime.h"
+#include "tamsel/ui/popup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,6 +62,8 @@ engine::Camera* WorldCameraFor(const engine::Object& o) {
 } // namespace
 
 GameHost::~GameHost() {
+    Tamsel::UI::Popup::ResetForTests();
+    Tamsel::VariableFrameRatePhysicsSystem::ResetForTests();
     Tamsel::Runtime::ResetForTests();
     Tamsel::Data::ResetForTests();
     engine::Application::Reset();

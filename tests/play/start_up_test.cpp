@@ -4,8 +4,12 @@
 #include "engine/app/application.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/owner.h"
+#include "engine/physics/collider2d.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "game/services/analytics/firebase_controller.h"
+#include "game/state/observer.h"
 #include "game_host.h"
 #include "script.h"
 #include "tamsel/core/data.h"
@@ -67,8 +71,15 @@ TEST_F(StartUp, TheDriverIsReadyAfterTheLoadingScreenWokeAndBeforeItsFirstFrame)
         seen.analyticsAwake = analytics && analytics->isDependenciesInitialized;
         seen.clock = engine::Clock::Main().UnscaledTime();
     });
+    // The loading screen's wake raises its first-launch event; the framework's popup holder is there before it.
+    bool holderBeforeScreen = false;
+    game::Observer::LoadingFirstScene.Subscribe(engine::Forever(), [&](const std::string&) {
+        holderBeforeScreen = engine::World::Main().FindObject("[Popup]") != nullptr;
+    });
     Launch();
     engine::Log::RemoveListener(id);
+    game::Observer::LoadingFirstScene.UnsubscribeAll(engine::Forever());
+    EXPECT_TRUE(holderBeforeScreen);
     EXPECT_TRUE(seen.logged);
     EXPECT_TRUE(seen.loadingScreenUp);
     EXPECT_TRUE(seen.analyticsAwake);
@@ -152,6 +163,36 @@ TEST_F(StartUp, AFirstRunGoesFromTheLoadingScreenToLevelOneAndSaysSo) {
     EXPECT_EQ(status["level"], 1);
     EXPECT_EQ(status["coins"], 0);
     EXPECT_TRUE(status["popups"].is_array());
+}
+
+TEST_F(StartUp, ALevelsPinsAndRopesAreTargetsWhereTheLevelCameraSeesThem) {
+    Launch();
+    Seconds(6);
+    auto& world = engine::World::Main();
+    auto& camera = world.Create("LevelCamera").AddComponent<engine::Camera>();
+    camera.projection = engine::Projection::Orthographic;
+    camera.orthographicSize = 9.6f;
+    camera.transform().SetPosition({0, 0, -10});
+    camera.cullingMask = 1; // the level's layer only
+    struct Element {
+        const char* name;
+        const char* tag;
+        engine::vec3 at;
+    };
+    for (const Element& e : {Element{"PinTop", "Pin", {0, 4.8f, 0}}, Element{"Rope", "Rope", {-2.7f, 0, 0}},
+                             Element{"Wall", "Untagged", {2, 0, 0}}}) {
+        auto& o = world.Create(e.name);
+        o.SetTag(e.tag);
+        o.transform().SetPosition(e.at);
+        o.AddComponent<engine::BoxCollider2D>();
+    }
+    host->RunFrames(1);
+    std::vector<std::string> seen;
+    for (const playtest::Target& t : host->Targets())
+        seen.push_back(t.name + " " + t.kind + " " + std::to_string(static_cast<int>(t.x)) + " " +
+                       std::to_string(static_cast<int>(t.y)));
+    // 540 by 960 pixels show 10.8 by 19.2 units: 50 pixels a unit, from the top-left.
+    EXPECT_EQ(seen, (std::vector<std::string>{"PinTop pin 270 240", "Rope rope 135 480"}));
 }
 
 } // namespace

@@ -155,8 +155,9 @@ requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct Codec<T> : Pl
     static constexpr ValueKind kKind = ValueKind::Int;
     static void Decode(const Node& n, T& v, DecodeContext&) {
         long long x = n.AsInt();
+        // Compared as unsigned only when positive: a negative number must not wrap round to a huge one.
         if (x < static_cast<long long>(std::numeric_limits<T>::min()) ||
-            static_cast<unsigned long long>(x) > std::numeric_limits<T>::max())
+            (x > 0 && static_cast<unsigned long long>(x) > std::numeric_limits<T>::max()))
             throw ContentError(n, "number out of range");
         v = static_cast<T>(x);
     }

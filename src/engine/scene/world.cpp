@@ -189,11 +189,11 @@ void World::Frame(float unscaledDelta) {
     RunPhase(Phase::Input);
     DrainStarts();
 
-    const double step = clock.FixedDeltaTime();
+    // The step is read anew before each physics step: a system may change it between steps.
     accumulator_ += static_cast<double>(unscaledDelta) * clock.TimeScale();
     int steps = 0;
-    while (accumulator_ >= step && steps < maxSteps_) {
-        accumulator_ -= step;
+    while (accumulator_ >= clock.FixedDeltaTime() && steps < maxSteps_) {
+        accumulator_ -= clock.FixedDeltaTime();
         ++steps;
         clock.BeginFixedStep();
         DrainStarts();
@@ -202,6 +202,7 @@ void World::Frame(float unscaledDelta) {
         RunPhase(Phase::AfterFixedStep);
         clock.EndFixedStep();
     }
+    const double step = clock.FixedDeltaTime();
     if (steps == maxSteps_ && accumulator_ >= step) accumulator_ = 0; // bounded catch-up
     alpha_ = static_cast<float>(accumulator_ / step);
 

@@ -38,6 +38,8 @@ public:
     [[nodiscard]] bool Drawing() const { return drawing_; }
     /// How far between the last two physics steps the frame is drawn, in [0, 1).
     [[nodiscard]] float PhysicsAlpha() const { return alpha_; }
+    /// Scaled seconds of frame time that the physics steps have yet to cover.
+    [[nodiscard]] double PhysicsLag() const { return accumulator_; }
     /// Physics steps allowed in one frame; the rest of a long frame is dropped.
     void SetMaxStepsPerFrame(int steps) { maxSteps_ = steps < 1 ? 1 : steps; }
 

@@ -4,6 +4,7 @@
 /// reference units and its scale turns those into world units. A nested canvas only changes the sorting.
 /// A canvas is a renderer: it draws its graphics in hierarchy order through the quad batch, a nested canvas
 /// with its own sorting drawing its subtree apart.
+#include "engine/animation/targets.h"
 #include "engine/core/math.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -71,7 +72,7 @@ private:
 
 /// Fades and locks a subtree. Alphas multiply down nested groups; any non-interactable or non-blocking group
 /// above an element makes it so.
-class CanvasGroup final : public Component {
+class CanvasGroup final : public Component, public AlphaTarget {
 public:
     float alpha = 1;
     bool interactable = true;
@@ -88,6 +89,9 @@ public:
         bool blocksRaycasts = true;
     };
     static Effective Of(const Object& o);
+
+    [[nodiscard]] float Alpha() const override { return alpha; }
+    void SetAlpha(float a) override { alpha = a; }
 };
 
 } // namespace engine

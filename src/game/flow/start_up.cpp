@@ -3,7 +3,9 @@
 #include "engine/app/application.h"
 #include "engine/content/templates.h"
 #include "engine/core/owner.h"
+#include "tamsel/core/physics_step.h"
 #include "tamsel/core/runtime.h"
+#include "tamsel/ui/popup.h"
 
 namespace game {
 
@@ -23,6 +25,9 @@ void Relay() {
 } // namespace
 
 void StartUp::Begin() {
+    // The framework's own start-up hooks come before any object of the first screen.
+    Tamsel::VariableFrameRatePhysicsSystem::Initialize();
+    Tamsel::UI::Popup::Initialize();
     engine::LoadScene(kLoadingScene);
     Tamsel::Runtime::AutoInitialize();
     Relay();

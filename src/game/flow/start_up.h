@@ -1,7 +1,8 @@
 #pragma once
-/// How the game starts: the loading screen first, then the framework's driver once that screen's objects
-/// exist, so that the services on the loading screen have woken before the driver logs that it is ready. The
-/// loading screen then loads the game screen, which replaces it for good.
+/// How the game starts: the framework's start-up hooks (the physics-step control and the popup stack's holder),
+/// then the loading screen, then the framework's driver once that screen's objects exist, so that the services
+/// on the loading screen have woken before the driver logs that it is ready. The loading screen then loads the
+/// game screen, which replaces it for good.
 ///
 /// The player's profile and preferences must be open before Begin: the framework's save file lives there.
 

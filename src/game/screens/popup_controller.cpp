@@ -50,6 +50,10 @@ void PopupController::FitCanvas() const {
 void PopupController::Initialize() {
     engine::Transform* parent = canvasTransform.Get();
     for (std::size_t i = 0; i < popups.size(); ++i) {
+        if (!popups[i]) {
+            engine::Log::Error("PopupController: entry {} of the screen list names no screen", i);
+            continue;
+        }
         const Popup& original = *popups[i];
         const std::type_index type = typeid(original);
         if (Find(type)) {

@@ -1,5 +1,7 @@
 #include "tamsel/tween/interpolator.h"
 
+#include "engine/content/type.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -189,5 +191,11 @@ engine::vec3 Vector3RotationInterpolator::Evaluate(const engine::vec3& a, const 
     const engine::vec3 end = rotationMode == RotationMode::Fast ? a + AngleUtils::DeltaAngle(a, b) : b;
     return {ease(a.x, end.x, t), ease(a.y, end.y, t), ease(a.z, end.z, t)};
 }
+
+void Interpolator::Describe(engine::Type<Interpolator>& type) {
+    type.Field("ease", &Interpolator::ease).Field("strength", &Interpolator::strength);
+}
+
+ENGINE_TYPE(Interpolator)
 
 } // namespace Tamsel

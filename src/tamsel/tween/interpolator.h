@@ -7,6 +7,10 @@
 #include <functional>
 #include <memory>
 
+namespace engine {
+template <class T> class Type;
+}
+
 namespace Tamsel {
 
 using engine::Ease;
@@ -35,6 +39,8 @@ struct Interpolator {
     /// std::invalid_argument for CustomCurve without a curve.
     float operator[](float t) const;
     static float Interpolate(float from, float to, float factor) { return from + (to - from) * factor; }
+    /// Content gives the ease and its strength; a custom curve is set from code.
+    static void Describe(engine::Type<Interpolator>& type);
 };
 
 namespace AngleUtils {

@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "tamsel/tween/property_tween.h"
 #include "tamsel/util/c_transform.h"
 
 namespace Tamsel {
@@ -14,24 +15,17 @@ using engine::vec2;
 using Get2 = vec2 (RectTransform::*)() const;
 using Set2 = void (RectTransform::*)(vec2);
 
-template <class C> std::function<bool()> Alive(const engine::Handle<C>& h) {
-    return [h] { return static_cast<bool>(h); };
-}
-
-template <class T, class C, class G, class S> TweenPtr Property(C& target, G get, S set, T to, float duration) {
-    engine::Handle<C> h(target);
-    return Tween::To<T>([h, get] { return get(*h); }, [h, set](T v) { set(*h, v); }, [to] { return to; }, duration,
-                        Alive(h));
-}
+using detail::FieldTween;
+using detail::PropertyTween;
 
 TweenPtr Whole(RectTransform& t, Get2 get, Set2 set, vec2 to, float d) {
-    return Property<vec2>(
+    return PropertyTween<vec2>(
         t, [get](RectTransform& r) { return (r.*get)(); }, [set](RectTransform& r, vec2 v) { (r.*set)(v); }, to, d);
 }
 
 // One component, paired with the other as it is at each write.
 TweenPtr Component(RectTransform& t, Get2 get, Set2 set, int axis, float to, float d) {
-    return Property<float>(
+    return PropertyTween<float>(
         t, [get, axis](RectTransform& r) { return (r.*get)()[axis]; },
         [get, set, axis](RectTransform& r, float v) {
             vec2 now = (r.*get)();
@@ -39,11 +33,6 @@ TweenPtr Component(RectTransform& t, Get2 get, Set2 set, int axis, float to, flo
             (r.*set)(now);
         },
         to, d);
-}
-
-template <class C, class M> TweenPtr Field(C& target, M C::*member, M to, float d) {
-    return Property<M>(
-        target, [member](C& c) { return c.*member; }, [member](C& c, M v) { c.*member = v; }, to, d);
 }
 
 } // namespace
@@ -70,13 +59,13 @@ TweenPtr TweenPivot(RectTransform& t, vec2 to, float d) {
 }
 
 TweenPtr TweenAnchoredPosition3D(RectTransform& t, engine::vec3 to, float d) {
-    return Property<engine::vec3>(
+    return PropertyTween<engine::vec3>(
         t, [](RectTransform& r) { return r.AnchoredPosition3D(); },
         [](RectTransform& r, engine::vec3 v) { r.SetAnchoredPosition3D(v); }, to, d);
 }
 
 TweenPtr TweenSizeWithCurrentAnchors(RectTransform& t, vec2 to, float d) {
-    return Property<vec2>(
+    return PropertyTween<vec2>(
         t, [](RectTransform& r) { return r.Size(); },
         [](RectTransform& r, vec2 v) {
             r.SetSizeWithCurrentAnchors(0, v.x);
@@ -85,32 +74,34 @@ TweenPtr TweenSizeWithCurrentAnchors(RectTransform& t, vec2 to, float d) {
         to, d);
 }
 TweenPtr TweenSizeXWithCurrentAnchors(RectTransform& t, float to, float d) {
-    return Property<float>(
+    return PropertyTween<float>(
         t, [](RectTransform& r) { return r.Size().x; },
         [](RectTransform& r, float v) { r.SetSizeWithCurrentAnchors(0, v); }, to, d);
 }
 TweenPtr TweenSizeYWithCurrentAnchors(RectTransform& t, float to, float d) {
-    return Property<float>(
+    return PropertyTween<float>(
         t, [](RectTransform& r) { return r.Size().y; },
         [](RectTransform& r, float v) { r.SetSizeWithCurrentAnchors(1, v); }, to, d);
 }
 
-TweenPtr TweenColor(engine::Graphic& g, engine::Color to, float d) { return Field(g, &engine::Graphic::color, to, d); }
+TweenPtr TweenColor(engine::Graphic& g, engine::Color to, float d) {
+    return FieldTween(g, &engine::Graphic::color, to, d);
+}
 TweenPtr TweenColorNoAlpha(engine::Graphic& g, engine::Color to, float d) {
-    return Property<engine::Color>(
+    return PropertyTween<engine::Color>(
         g, [](engine::Graphic& x) { return x.color; },
         [](engine::Graphic& x, engine::Color v) { x.color = C::ChangeAlpha(v, x.color.a); }, to, d);
 }
 TweenPtr TweenColorAlpha(engine::Graphic& g, float to, float d) {
-    return Property<float>(
+    return PropertyTween<float>(
         g, [](engine::Graphic& x) { return x.color.a; },
         [](engine::Graphic& x, float v) { x.color = C::ChangeAlpha(x.color, v); }, to, d);
 }
 TweenPtr TweenFillAmount(engine::Image& image, float to, float d) {
-    return Field(image, &engine::Image::fillAmount, to, d);
+    return FieldTween(image, &engine::Image::fillAmount, to, d);
 }
 TweenPtr TweenAlpha(engine::CanvasGroup& group, float to, float d) {
-    return Field(group, &engine::CanvasGroup::alpha, to, d);
+    return FieldTween(group, &engine::CanvasGroup::alpha, to, d);
 }
 
 } // namespace Tamsel

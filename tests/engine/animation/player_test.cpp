@@ -6,6 +6,8 @@
 #include "engine/content/type.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 
 #include <filesystem>
 #include <fstream>
@@ -368,6 +370,30 @@ children:
         engine::World::Main().Frame(1 / 60.f);
     EXPECT_FLOAT_EQ(copy.transform().Find("Panel")->LocalPosition().x, -2) << "mirrored";
     EXPECT_EQ(copy.GetComponent<Door>()->closed, 2);
+}
+
+} // namespace
+
+namespace {
+
+// Flat animations fade interface screens through their canvas group.
+TEST_F(Player, AlphaTracksReachCanvasGroups) {
+    auto& curtain =
+        engine::World::Main().Create("Curtain", &root->transform(), std::make_unique<engine::RectTransform>());
+    auto& group = curtain.AddComponent<engine::CanvasGroup>();
+    AnimationClip c;
+    c.name = "fade";
+    c.length = 1;
+    engine::ClipTrack alpha;
+    alpha.path = "Curtain";
+    alpha.property = TrackProperty::Alpha;
+    alpha.components = 1;
+    alpha.times = {0, 1};
+    alpha.values = {0, 1};
+    c.tracks = {alpha};
+    player->Play(c);
+    Frames(2);
+    EXPECT_NEAR(group.alpha, 0.5f, 0.01f);
 }
 
 } // namespace

@@ -118,6 +118,12 @@ patch:
     EXPECT_FALSE(deep->object().ActiveSelf());
 }
 
+TEST_F(TemplatesTest, NegativeNumbersFitSignedFields) {
+    engine::Object& t = engine::Templates::FromText(
+        "name: A\ncomponents:\n  - type: Gift\n    rewards: [{coins: -40}]\n", "negative.yaml");
+    EXPECT_EQ(t.GetComponent<Gift>()->rewards.at(0).coins, -40);
+}
+
 TEST_F(TemplatesTest, ContentErrorsNameTheFileAndLine) {
     struct Case {
         const char* yaml;

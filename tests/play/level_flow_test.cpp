@@ -1,0 +1,88 @@
+// The level flow in the whole game, through the playtest host: the first launch plays level one straight after
+// the loading screen, a later launch opens home, and real taps pull a pin and start the level.
+#include "engine/core/log.h"
+#include "engine/scene/world.h"
+#include "game/elements/pins/pull_pin2d.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/level_controller.h"
+#include "game/levels/pin/level.h"
+#include "game/screens/home/popup_home.h"
+#include "game/screens/popup_controller.h"
+#include "game/state/data.h"
+#include "game_host.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class LevelFlow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::ResetCounts();
+        profile = fs::temp_directory_path() / ("pinpolish_level_flow_" + std::to_string(::getpid()) + "_" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(profile);
+        fs::create_directories(profile);
+        playtest::HostOptions options;
+        options.profile = profile;
+        host = std::make_unique<playtest::GameHost>(options);
+        ASSERT_FALSE(host->Prepare());
+    }
+    void TearDown() override {
+        host.reset();
+        fs::remove_all(profile);
+        EXPECT_EQ(engine::Log::ErrorCount(), 0) << "errors were logged";
+    }
+    void Seconds(float s) { host->RunFrames(static_cast<int>(s * playtest::kFramesPerSecond)); }
+    /// Taps the first target of that kind and name; false when there is none.
+    bool TapTarget(const std::string& kind, const std::string& name) {
+        for (const playtest::Target& t : host->Targets())
+            if (t.kind == kind && t.name == name) return !host->Tap(t.x, t.y);
+        return false;
+    }
+    static game::GameManager& Flow() { return *game::GameManager::Instance(); }
+    static int PinsPulled() {
+        return game::PullPin2D::CountDragged(game::LevelController::Instance()->currentLevel->object());
+    }
+
+    fs::path profile;
+    std::unique_ptr<playtest::GameHost> host;
+};
+
+TEST_F(LevelFlow, AFirstLaunchGoesFromTheLoadingScreenIntoLevelOneWhereATapPullsItsPin) {
+    ASSERT_FALSE(host->Launch());
+    Seconds(8);
+    ASSERT_NE(game::GameManager::Instance(), nullptr);
+    EXPECT_EQ(Flow().gameState, game::GameState::PlayingGame);
+    EXPECT_EQ(game::Data::CurrentLevel(), 1);
+    ASSERT_TRUE(game::LevelController::Instance()->currentLevel);
+    EXPECT_EQ(PinsPulled(), 0);
+    ASSERT_TRUE(TapTarget("pin", "Pin"));
+    Seconds(1.5f);
+    EXPECT_EQ(PinsPulled(), 1);
+}
+
+TEST_F(LevelFlow, ALaterLaunchOpensHomeAndItsPlayButtonStartsTheLevelBehindTheCurtain) {
+    ASSERT_FALSE(host->SetPreference("DONE_INTRO_Intro", "1"));
+    ASSERT_FALSE(host->Launch());
+    Seconds(8);
+    ASSERT_NE(game::GameManager::Instance(), nullptr);
+    EXPECT_EQ(Flow().gameState, game::GameState::PrepareGame);
+    const auto* home = game::PopupController::Instance()->Get<game::PopupHome>();
+    ASSERT_NE(home, nullptr);
+    EXPECT_TRUE(home->object().ActiveSelf());
+    ASSERT_TRUE(TapTarget("button", "Play"));
+    Seconds(1.5f);
+    EXPECT_EQ(Flow().gameState, game::GameState::PlayingGame);
+    EXPECT_FALSE(home->object().ActiveSelf());
+    EXPECT_TRUE(game::LevelController::Instance()->currentLevel->object().ActiveSelf());
+}
+
+} // namespace
