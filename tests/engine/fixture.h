@@ -1,6 +1,7 @@
 #pragma once
 // The shared test fixture: a clean world before each test, and a failure on any logged error.
 #include "engine/content/assets.h"
+#include "engine/content/scenes.h"
 #include "engine/content/templates.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -19,6 +20,7 @@ protected:
     void TearDown() override {
         engine::Pool::Clear();
         engine::World::Main().Clear();
+        engine::Scenes::Forget();
         engine::Templates::Clear();
         engine::Assets::Clear();
         EXPECT_EQ(engine::Log::ErrorCount(), expectedErrors) << "errors were logged";

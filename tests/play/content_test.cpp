@@ -1,5 +1,6 @@
 // Everything under content/ that the engine can load loads without a word in the log.
 #include "engine/content/assets.h"
+#include "engine/content/scenes.h"
 #include "engine/content/templates.h"
 #include "engine/core/log.h"
 #include "engine/render/display.h"
@@ -42,11 +43,17 @@ TEST(Content, EveryTemplateAndSceneLoads) {
             ADD_FAILURE() << e.what();
         }
     }
+    try {
+        EXPECT_GT(engine::Scenes::BuildCount(), 0) << "the build lists no scene";
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << e.what();
+    }
     engine::World::Main().Frame(1 / 60.f);
     engine::Preferences::DeleteKey("DONE_INTRO_Intro");
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
     EXPECT_EQ(engine::Log::WarningCount(), 0);
     engine::World::Main().Clear();
+    engine::Scenes::Forget();
     engine::Templates::Clear();
 }
 

@@ -372,7 +372,20 @@ Object& Instantiate(std::string_view templatePath, Transform* parent) {
     return CloneTree(Templates::Load(templatePath), parent, false);
 }
 
-void LoadScene(std::string_view path) {
+namespace {
+/// Puts a scene's built roots into the world as live objects.
+void SwitchIn(const std::string& path, LoadSceneMode mode, const std::vector<Object*>& built) {
+    if (mode == LoadSceneMode::Single) World::Main().DestroySceneObjects();
+    std::vector<Object*> roots;
+    for (Object* r : built) {
+        roots.push_back(&Instantiate(*r));
+        r->DestroyImmediate();
+    }
+    detail::SceneOpened(path, mode, roots);
+}
+} // namespace
+
+void LoadScene(std::string_view path, LoadSceneMode mode) {
     std::string key(path);
     Node doc = ParseYamlFile(Assets::Resolve(key).string(), key);
     const Node& objects = doc.At("objects");
@@ -391,11 +404,7 @@ void LoadScene(std::string_view path) {
             r->DestroyImmediate();
         throw;
     }
-    World::Main().DestroySceneObjects();
-    for (Object* r : roots) {
-        Instantiate(*r);
-        r->DestroyImmediate();
-    }
+    SwitchIn(key, mode, roots);
 }
 
 struct SceneLoader {
@@ -417,8 +426,9 @@ struct SceneLoader {
         Log::Error("{}", message);
     }
 
-    // One step a frame: build the next root, or switch the scene in once built and allowed.
-    bool Step() {
+    // One step a frame: build the next root, or switch the scene in once built, allowed and not behind an
+    // earlier load that waits.
+    bool Step(bool behindAnother) {
         SceneLoad& l = *load;
         const Node& objects = doc.At("objects");
         if (next < objects.Size()) {
@@ -433,19 +443,18 @@ struct SceneLoader {
             }
             return true;
         }
-        if (!l.allow_) return true;
+        if (!l.allow_ || behindAnother) return true;
         for (auto& h : l.built_)
             if (!h) {
                 Fail(l, l.path_ + ":0: a part of the scene was destroyed while it loaded");
                 return false;
             }
-        World::Main().DestroySceneObjects();
-        for (auto& h : l.built_) {
-            Instantiate(*h);
-            h->DestroyImmediate();
-        }
+        std::vector<Object*> built;
+        for (auto& h : l.built_)
+            built.push_back(h.Get());
         l.built_.clear();
         l.done_ = true;
+        SwitchIn(l.path_, l.mode_, built);
         return false;
     }
 };
@@ -456,9 +465,10 @@ float SceneLoad::Progress() const {
     return 0.9f * static_cast<float>(built_.size()) / static_cast<float>(total_);
 }
 
-std::shared_ptr<SceneLoad> LoadSceneAsync(std::string_view path) {
+std::shared_ptr<SceneLoad> LoadSceneAsync(std::string_view path, LoadSceneMode mode) {
     auto load = std::make_shared<SceneLoad>();
     load->path_ = std::string(path);
+    load->mode_ = mode;
     Node doc = ParseYamlFile(Assets::Resolve(load->path_).string(), load->path_);
     const Node& objects = doc.At("objects");
     if (!objects.IsSequence()) throw ContentError(objects, "expected a list of objects");
@@ -469,10 +479,14 @@ std::shared_ptr<SceneLoad> LoadSceneAsync(std::string_view path) {
         World::Main().AddHook(Phase::Update, -10, [] {
             auto& active = SceneLoader::Active();
             // A load that switches the scene in may not be stepped again; take the list first.
-            std::vector<SceneLoader> stepping;
+            std::vector<SceneLoader> stepping, waiting;
             stepping.swap(active);
             for (auto& loader : stepping)
-                if (loader.Step()) active.push_back(std::move(loader));
+                if (loader.Step(!waiting.empty())) waiting.push_back(std::move(loader));
+            // Loads started by what switched in queue behind those still waiting.
+            for (auto& started : active)
+                waiting.push_back(std::move(started));
+            active.swap(waiting);
         });
     }
     SceneLoader::Active().push_back({load, std::move(doc), 0});

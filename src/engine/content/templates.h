@@ -18,6 +18,7 @@
 ///
 /// An interface object has `rect:` with the fields of its rectangle. Any unknown key, type, field, reference or
 /// file is a ContentError naming the file and line; nothing is skipped.
+#include "engine/content/scenes.h"
 #include "engine/scene/object.h"
 
 #include <memory>
@@ -54,11 +55,13 @@ template <class T> T& Instantiate(const T& component, Transform* parent = nullpt
     throw std::logic_error("component missing from its copy");
 }
 
-/// Replaces every non-persistent object by the objects of a scene file (`objects: [...]`).
-void LoadScene(std::string_view path);
+/// Opens a scene file (`objects: [...]`): alone, in place of every non-persistent object, or added beside the open
+/// scenes (see Scenes).
+void LoadScene(std::string_view path, LoadSceneMode mode = LoadSceneMode::Single);
 
-/// A scene read while the frames go on: one root object is built a frame, and the scene replaces the current
-/// one at the first frame at which it is built and its activation is allowed.
+/// A scene read while the frames go on: one root object is built a frame, and the scene switches in at the first
+/// frame at which it is built and its activation is allowed. Loads switch in in the order they were started, so
+/// a scene added after one loaded alone is not swept away by it.
 class SceneLoad {
 public:
     /// From 0 to 0.9 while building, 0.9 while waiting for activation, 1 once switched in.
@@ -70,9 +73,10 @@ public:
     [[nodiscard]] bool AllowActivation() const { return allow_; }
 
 private:
-    friend std::shared_ptr<SceneLoad> LoadSceneAsync(std::string_view path);
+    friend std::shared_ptr<SceneLoad> LoadSceneAsync(std::string_view path, LoadSceneMode mode);
     friend struct SceneLoader;
     std::string path_;
+    LoadSceneMode mode_ = LoadSceneMode::Single;
     std::size_t total_ = 0;
     std::vector<Handle<Object>> built_;
     bool allow_ = true;
@@ -82,6 +86,6 @@ private:
 
 /// Starts reading a scene file; the file itself is parsed at once, so a missing or broken file is a ContentError
 /// here. A fault found while building later ends the load with Error() set and logged, the current scene intact.
-std::shared_ptr<SceneLoad> LoadSceneAsync(std::string_view path);
+std::shared_ptr<SceneLoad> LoadSceneAsync(std::string_view path, LoadSceneMode mode = LoadSceneMode::Single);
 
 } // namespace engine

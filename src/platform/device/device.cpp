@@ -126,9 +126,17 @@ std::string Device::Model() {
     return "unknown";
 }
 
+std::string Device::OperatingSystem() {
+    utsname system{};
+    if (uname(&system) != 0) return "unknown";
+    return std::string(system.sysname) + " " + system.release;
+}
+
 int Device::MemoryMegabytes() { return SDL_GetSystemRAM(); }
 
 std::string Device::AppVersion() { return PP_VERSION; }
+
+std::string Device::AppIdentifier() { return PP_APP_ID; }
 
 bool Device::OpenUrl(std::string_view address) {
     if (!IsWebAddress(address)) {

@@ -18,10 +18,14 @@ public:
     [[nodiscard]] static std::string Name();
     /// The maker's product name of the machine when the system tells it, else its processor architecture.
     [[nodiscard]] static std::string Model();
+    /// The operating system and its release ("Linux 6.1.0-28-amd64").
+    [[nodiscard]] static std::string OperatingSystem();
     /// The system's memory in megabytes.
     [[nodiscard]] static int MemoryMegabytes();
     /// The game's version, as the build names it ("0.1.0").
     [[nodiscard]] static std::string AppVersion();
+    /// The name the game is known by in the store, as the build names it.
+    [[nodiscard]] static std::string AppIdentifier();
 
     /// Hands a web address (http or https) to the desktop's opener, started without a shell, so that nothing in
     /// the address is ever read as a command. Returns false, with a warning, for anything else or when the

@@ -75,6 +75,8 @@ TEST_F(DeviceTest, DescribesThisMachine) {
     std::getline(hostname, host);
     EXPECT_EQ(Device::Name(), host);
     EXPECT_FALSE(Device::Model().empty());
+    EXPECT_EQ(Device::OperatingSystem().rfind("Linux ", 0), 0u) << Device::OperatingSystem();
+    EXPECT_FALSE(Device::AppIdentifier().empty());
     EXPECT_TRUE(std::regex_match(Device::AppVersion(), std::regex(R"(\d+\.\d+\.\d+)"))) << Device::AppVersion();
 
     std::ifstream meminfo("/proc/meminfo");
