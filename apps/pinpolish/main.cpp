@@ -12,6 +12,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/storage/profile.h"
 #include "game/flow/start_up.h"
+#include "platform/services/service_settings.h"
 
 #include <CLI/CLI.hpp>
 #include <chrono>
@@ -38,10 +39,11 @@ int Fail(const std::string& sentence) {
 
 int main(int argc, char** argv) {
     CLI::App app{"Pin & Polish: pull the pins, dress her up, decorate her rooms."};
-    std::string profile;
+    std::string profile, services;
     std::string size = "540x960";
     std::uint64_t seed = 0;
     app.add_option("--profile", profile, "the folder for saves and the log (default: $XDG_DATA_HOME/pinpolish)");
+    app.add_option("--services", services, "the file that sets how the outside services behave (see docs/services.md)");
     app.add_option("--size", size, "the window size in points, WIDTHxHEIGHT");
     app.add_option("--seed", seed, "the random seed (default: from the clock)");
     app.set_version_flag("--version", std::string("pinpolish ") + PP_VERSION);
@@ -50,6 +52,9 @@ int main(int argc, char** argv) {
     int width = 0, height = 0;
     if (std::sscanf(size.c_str(), "%dx%d", &width, &height) != 2 || width < 100 || height < 100)
         return Fail("--size takes WIDTHxHEIGHT, for example 540x960.");
+
+    if (!services.empty())
+        if (auto why = platform::Services::Load(services)) return Fail(*why);
 
     std::filesystem::path folder = profile.empty() ? engine::Profile::DefaultFolder() : std::filesystem::path(profile);
     if (auto why = engine::Profile::Open(folder)) return Fail(*why);

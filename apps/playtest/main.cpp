@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     playtest::HostOptions options;
     std::string profile, size = "540x960", now, script;
     app.add_option("--profile", profile, "the profile folder (default: a fresh temporary one)");
+    app.add_option("--services", options.services, "the file that sets how the outside services behave");
     app.add_option("--size", size, "the frame size in pixels, WIDTHxHEIGHT");
     app.add_option("--seed", options.seed, "the random seed");
     app.add_option("--now", now, "the wall clock at start, as 2026-12-01T10:00:00 (UTC)");

@@ -17,6 +17,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "platform/services/service_settings.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -48,6 +49,8 @@ SceneHost::~SceneHost() {
 }
 
 std::optional<std::string> SceneHost::Prepare() {
+    if (!options_.services.empty())
+        if (auto why = platform::Services::Load(options_.services)) return why;
     if (options_.profile.empty()) {
         char pattern[] = "/tmp/pinpolish-playtest-XXXXXX";
         if (!::mkdtemp(pattern)) return "cannot make a temporary profile folder";

@@ -11,7 +11,8 @@
 namespace playtest {
 
 struct HostOptions {
-    std::filesystem::path profile; // empty: a fresh temporary folder
+    std::filesystem::path profile;  // empty: a fresh temporary folder
+    std::filesystem::path services; // empty: the services' defaults
     int width = 540, height = 960;
     std::uint64_t seed = 1;
     std::chrono::system_clock::time_point now;

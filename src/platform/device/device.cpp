@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
 #include "engine/storage/profile.h"
+#include "platform/journal/journal.h"
+#include "platform/services/service_settings.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <openssl/rand.h>
 #include <spawn.h>
 #include <stdexcept>
@@ -132,9 +135,15 @@ std::string Device::OperatingSystem() {
     return std::string(system.sysname) + " " + system.release;
 }
 
-int Device::MemoryMegabytes() { return SDL_GetSystemRAM(); }
+int Device::MemoryMegabytes() {
+    int set = Services::Settings().memoryMegabytes;
+    return set > 0 ? set : SDL_GetSystemRAM();
+}
 
-std::string Device::AppVersion() { return PP_VERSION; }
+std::string Device::AppVersion() {
+    const auto& set = Services::Settings().appVersion;
+    return set.empty() ? std::string(PP_VERSION) : set;
+}
 
 std::string Device::AppIdentifier() { return PP_APP_ID; }
 
@@ -143,6 +152,7 @@ bool Device::OpenUrl(std::string_view address) {
         engine::Log::Warn("Not a web address, so not opened: \"{}\"", address);
         return false;
     }
+    Journal::Record("browser", "OpenUrl", nlohmann::json{{"address", std::string(address)}});
     const std::string program = Opener();
     if (program.empty()) {
         engine::Log::Info("Open {}", address);

@@ -20,9 +20,9 @@ public:
     [[nodiscard]] static std::string Model();
     /// The operating system and its release ("Linux 6.1.0-28-amd64").
     [[nodiscard]] static std::string OperatingSystem();
-    /// The system's memory in megabytes.
+    /// The system's memory in megabytes, unless the services settings name another.
     [[nodiscard]] static int MemoryMegabytes();
-    /// The game's version, as the build names it ("0.1.0").
+    /// The game's version, as the build names it ("0.1.0"), unless the services settings name another.
     [[nodiscard]] static std::string AppVersion();
     /// The name the game is known by in the store, as the build names it.
     [[nodiscard]] static std::string AppIdentifier();

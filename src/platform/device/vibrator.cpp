@@ -1,9 +1,11 @@
 #include "platform/device/vibrator.h"
 
 #include "engine/core/log.h"
+#include "platform/journal/journal.h"
 
 #include <SDL.h>
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace platform {
 
@@ -76,6 +78,7 @@ Rumble& Device() {
 void Buzz(float strength, std::chrono::milliseconds length) {
     if (length.count() <= 0) return;
     Vibrator::vibrated.Raise(length);
+    Journal::Record("haptics", "Vibrate", nlohmann::json{{"milliseconds", length.count()}, {"strength", strength}});
     Device().Play(strength, length);
 }
 
