@@ -160,7 +160,8 @@ std::shared_ptr<JavaObject> MakeError(int code, const std::string& message, cons
 }
 
 /// Calls the proxy from a worker thread, as the phone's plug-in does; the main thread waits for it.
-void FromWorker(const std::shared_ptr<JavaProxy>& proxy, std::string method, JavaArgs args = {}) {
+void FromWorker(const std::weak_ptr<JavaProxy>& weak, std::string method, JavaArgs args = {}) {
+    auto proxy = weak.lock();
     if (!proxy) return;
     std::thread worker([&] {
         try {
@@ -281,7 +282,8 @@ private:
     }
 
     bool fullScreen_;
-    std::shared_ptr<JavaProxy> proxy_;
+    // The proxy is the client that owns this object: held weakly, or neither would ever go.
+    std::weak_ptr<JavaProxy> proxy_;
     std::string unit_, responseId_;
     bool loaded_ = false, destroyed_ = false;
     int screen_ = 0;

@@ -6,6 +6,7 @@
 #include "engine/core/owner.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "tamsel/ads/advertising.h"
 #include "tamsel/core/data.h"
 #include "tamsel/core/my_input.h"
 #include "tamsel/core/storage.h"
@@ -151,6 +152,7 @@ void Runtime::AutoInitialize() {
     object.SetPersistent(true);
     object.AddComponent<GlobalComponent>();
     Data::Init();
+    Monetization::Advertising::AutoAttach(object);
     object.AddComponent<MyInput>();
     const DateTimeValue stored =
         Storage::GetTime(std::string(APP_INSTALLATION_TIMESTAMP_PPKEY), DateTimeValue::Utc(UnixEpoch));
