@@ -16,6 +16,7 @@
 #include "game/levels/story/level_select.h"
 #include "game/screens/home/home_screens.h"
 #include "game/screens/home/popup_home.h"
+#include "game/screens/home/popup_update.h"
 #include "game/screens/in_game/popup_in_game.h"
 #include "game/screens/in_game/popup_transition.h"
 #include "game/screens/popup_controller.h"
@@ -26,6 +27,7 @@
 #include "game/state/game_config.h"
 #include "game/state/observer.h"
 #include "game/state/stored.h"
+#include "platform/device/device.h"
 
 #include <algorithm>
 
@@ -111,7 +113,7 @@ void GameManager::ProbeNetworkThenOffer() {
 
 void GameManager::OfferUpdateOrDaily(bool online) {
     // Any version other than this one's is offered, newer or not: the store knows which is current.
-    if (online && !dontShowPopupUpdate && Data::AndroidVersionUpdate() != PP_VERSION) {
+    if (online && !dontShowPopupUpdate && Data::AndroidVersionUpdate() != platform::Device::AppVersion()) {
         if (auto* popups = Popups()) popups->Show<PopupUpdate>();
         return;
     }
