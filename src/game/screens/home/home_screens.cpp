@@ -9,7 +9,6 @@ namespace game {
 
 ENGINE_TYPE(PopupBackground, Popup)
 ENGINE_TYPE(PopupDailyReward, Popup)
-ENGINE_TYPE(PopupUpdate, Popup)
 
 void PopupHome::Describe(engine::Type<PopupHome>& type) { type.Method("OnClickPlay", &PopupHome::OnClickPlay); }
 ENGINE_TYPE(PopupHome, Popup)
