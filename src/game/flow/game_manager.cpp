@@ -23,11 +23,15 @@
 #include "game/screens/result/popup_lose.h"
 #include "game/screens/result/popup_win.h"
 #include "game/screens/teasers/teasers.h"
+#include "game/services/ads/ads_controller.h"
+#include "game/services/review/in_app_review_controller.h"
 #include "game/state/data.h"
 #include "game/state/game_config.h"
 #include "game/state/observer.h"
 #include "game/state/stored.h"
 #include "platform/device/device.h"
+#include "platform/services/later.h"
+#include "platform/services/service_settings.h"
 
 #include <algorithm>
 
@@ -67,6 +71,7 @@ void GameManager::OnAwake() {
 void GameManager::Start() {
     if (Data::IsDoneIntro(CutSceneType::Intro)) {
         ReturnHome();
+        if (auto* ads = AdsController::Instance()) ads->ShowNativeAds();
     } else {
         PrepareLevel();
         if (Data::UseFirstIntroductionAbTesting() == 1 && Data::CurrentLevel() == 1) {
@@ -103,11 +108,17 @@ void GameManager::ReturnHome() {
 }
 
 void GameManager::ProbeNetworkThenOffer() {
-    if (networkProbeAddress.empty()) {
-        OfferUpdateOrDaily(false);
+    const platform::ServiceSettings& services = platform::Services::Settings();
+    const std::string& address = networkProbeAddress.empty() ? services.probeAddress : networkProbeAddress;
+    if (address.empty()) {
+        // Answered here, as the services settings have the network.
+        const bool online = !services.offline;
+        platform::Later::Post([self = engine::Handle<GameManager>(this), online] {
+            if (GameManager* flow = self.Get()) flow->OfferUpdateOrDaily(online);
+        });
         return;
     }
-    engine::Http::Get(*this, networkProbeAddress,
+    engine::Http::Get(*this, address,
                       [this](const engine::HttpResponse& answer) { OfferUpdateOrDaily(answer.Succeeded()); });
 }
 
@@ -167,6 +178,11 @@ void GameManager::StartGame() {
     SwitchEnvironment(GameEnvironment::Gameplay);
 
     const GameConfig& game = LevelController::Game();
+
+    if (level == game.levelShowInAppReview && Data::HasShowRatingPopup() == 0) {
+        Data::SetHasShowRatingPopup(1);
+        if (auto* review = InAppReviewController::Instance()) review->Review();
+    }
 
     // Each teaser opens only on the very level it names: a level skipped past it never shows it.
     if (Data::EnablePopupNotification() != 1 || !popups) return;
