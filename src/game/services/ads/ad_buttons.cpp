@@ -3,6 +3,7 @@
 #include "engine/content/type.h"
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/effects.h"
 #include "engine/ui/rect_transform.h"
 #include "game/services/ads/ads_controller.h"
@@ -10,7 +11,6 @@
 #include "game/services/ads/native_ads.h"
 #include "game/state/data.h"
 #include "game/state/observer.h"
-#include "tamsel/ui/ui_button.h"
 
 namespace game {
 

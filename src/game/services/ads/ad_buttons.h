@@ -11,14 +11,11 @@
 
 namespace engine {
 class Object;
+class Button;
 class GreyOut;
 class RectTransform;
 template <class T> class Type;
 } // namespace engine
-
-namespace Tamsel {
-class UIButton;
-} // namespace Tamsel
 
 namespace game {
 
@@ -26,7 +23,8 @@ namespace game {
 /// open while its first gift is free). Recomputed every frame.
 class ButtonAdsHandler final : public engine::Component {
 public:
-    engine::Handle<Tamsel::UIButton> uiButton;
+    /// The framework's button or the kit's plain one.
+    engine::Handle<engine::Button> uiButton;
     std::vector<engine::Handle<engine::GreyOut>> uiEffect;
     engine::Handle<engine::Object> lockGo;
     bool IsButtonClaimGift = false;
