@@ -18,10 +18,13 @@ std::function<void()> IfAny(AdsManager::Callback callback) {
         if (callback) callback();
     };
 }
+/// Before the facade has started (no consent, no settings) there is no ad to show, and asking its clients would
+/// only log that they are not set up.
+bool FacadeUp() { return ads::Advertising::IsInitialized(); }
 } // namespace
 
 void AdsManager::ShowInterstitial(Callback completeCallback, Callback displayCallback) {
-    if (!Data::IsTesting() && ads::Advertising::IsInterstitialAdReady()) {
+    if (!Data::IsTesting() && FacadeUp() && ads::Advertising::IsInterstitialAdReady()) {
         ads::IInterstitial* shown = ads::Advertising::ShowInterstitialAd();
         if (shown) {
             ads::AdsUtil::OnCompleted(ads::AdsUtil::OnDisplayed(shown, IfAny(std::move(displayCallback))),
@@ -38,7 +41,7 @@ void AdsManager::ShowRewardAds(Callback completeCallback, Callback displayCallba
         if (completeCallback) completeCallback();
         return;
     }
-    if (!ads::Advertising::IsRewardedAdReady()) return;
+    if (!FacadeUp() || !ads::Advertising::IsRewardedAdReady()) return;
     ads::IRewarded* shown = ads::Advertising::ShowRewardedAd();
     ads::AdsUtil::OnCompleted(
         ads::AdsUtil::OnSkipped(
@@ -48,10 +51,16 @@ void AdsManager::ShowRewardAds(Callback completeCallback, Callback displayCallba
         IfAny(std::move(completeCallback)));
 }
 
-void AdsManager::ShowBanner() { ads::Advertising::ShowBannerAd(); }
-void AdsManager::HideBanner() { ads::Advertising::HideBannerAd(); }
-void AdsManager::DestroyBanner() { ads::Advertising::DestroyBannerAd(); }
-bool AdsManager::IsRewardedAdReady() { return ads::Advertising::IsRewardedAdReady(); }
+void AdsManager::ShowBanner() {
+    if (FacadeUp()) ads::Advertising::ShowBannerAd();
+}
+void AdsManager::HideBanner() {
+    if (FacadeUp()) ads::Advertising::HideBannerAd();
+}
+void AdsManager::DestroyBanner() {
+    if (FacadeUp()) ads::Advertising::DestroyBannerAd();
+}
+bool AdsManager::IsRewardedAdReady() { return FacadeUp() && ads::Advertising::IsRewardedAdReady(); }
 
 void AdsManager::AddFacade(engine::Object& target) { target.AddComponent<ads::Advertising>(); }
 void AdsManager::RaiseAdEventsOnMainThread() { platform::MobileAds::SetRaiseAdEventsOnMainThread(true); }
