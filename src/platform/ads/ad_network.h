@@ -71,9 +71,8 @@ public:
     [[nodiscard]] static bool IsShowingFullScreen();
     /// Closes the full-screen ad as its close button would; false when it may not be closed yet or none shows.
     static bool CloseFullScreen();
-    /// Seconds the rewarded formats must run to pay; the interstitial and app-open ads close after kCloseDelay.
+    /// Seconds the rewarded formats must run to pay; the others may be closed after a second.
     static constexpr double kRewardSeconds = 5;
-    static constexpr double kCloseDelay = 1;
 
     /// Forgets everything: listeners, loaded ads, screens (tests).
     static void Reset();

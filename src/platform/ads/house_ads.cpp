@@ -34,6 +34,10 @@ const char* TemplateOf(HouseAdKind kind) {
         return "prefabs/house_ads/native_full_screen.yaml";
     case HouseAdKind::NativeBanner:
         return "prefabs/house_ads/native_banner.yaml";
+    case HouseAdKind::PopupCard:
+        return "prefabs/house_ads/popup_card.yaml";
+    case HouseAdKind::AudioIcon:
+        return "prefabs/house_ads/audio_icon.yaml";
     }
     return "prefabs/house_ads/interstitial.yaml";
 }
@@ -78,10 +82,10 @@ private:
         return t ? t->object().GetComponent<T>() : nullptr;
     }
     void Refresh() {
-        const double left = HouseAds::CloseDelay(kind) - shown;
-        if (auto* close = Find<engine::Button>("Close")) close->interactable = left <= 0;
+        if (auto* close = Find<engine::Button>("Close")) close->interactable = MayClose();
         if (auto* countdown = Find<engine::Text>("Countdown")) {
-            bool rewarded = kind == HouseAdKind::Rewarded || kind == HouseAdKind::RewardedInterstitial;
+            const bool rewarded = kind == HouseAdKind::Rewarded || kind == HouseAdKind::RewardedInterstitial;
+            const double left = HouseAds::kRewardSeconds - shown;
             std::string text;
             if (left > 0 && rewarded)
                 text = "Reward in " + std::to_string(static_cast<int>(std::ceil(left)));
@@ -195,12 +199,14 @@ bool HouseAds::IsOpen(int id) {
 
 double HouseAds::CloseDelay(HouseAdKind kind) {
     switch (kind) {
+    // The rewarded kinds may be closed at any time; only the reward waits.
     case HouseAdKind::Banner:
     case HouseAdKind::NativeBanner:
-        return 0;
+    case HouseAdKind::PopupCard:
+    case HouseAdKind::AudioIcon:
     case HouseAdKind::Rewarded:
     case HouseAdKind::RewardedInterstitial:
-        return 5;
+        return 0;
     default:
         return 1;
     }

@@ -17,6 +17,10 @@ enum class HouseAdKind {
     AppOpen,
     NativeFullScreen,
     NativeBanner,
+    /// The native ad card shown inside a popup, standing over its lower part.
+    PopupCard,
+    /// The audio ad's round icon at the screen's side, tapped to listen.
+    AudioIcon,
 };
 
 class HouseAds {
@@ -32,14 +36,17 @@ public:
     static bool CloseTop();
     [[nodiscard]] static bool AnyFullScreen();
     [[nodiscard]] static bool IsOpen(int id);
-    /// Seconds before the close button of a kind wakes: a second, five for the rewarded kinds, none for banners.
+    /// Seconds before the close button of a kind wakes: a second; none for banners and the rewarded kinds,
+    /// which pay only once they have run kRewardSeconds.
     [[nodiscard]] static double CloseDelay(HouseAdKind kind);
     [[nodiscard]] static bool IsFullScreen(HouseAdKind kind) {
-        return kind != HouseAdKind::Banner && kind != HouseAdKind::NativeBanner;
+        return kind != HouseAdKind::Banner && kind != HouseAdKind::NativeBanner && kind != HouseAdKind::PopupCard &&
+               kind != HouseAdKind::AudioIcon;
     }
     /// Drops every screen and the layer, giving the time scale back (tests).
     static void Reset();
 
+    static constexpr double kRewardSeconds = 5;
     static constexpr const char* kLayerTemplate = "prefabs/house_ads/layer.yaml";
     /// Above every canvas of the game.
     static constexpr int kSortingOrder = 30000;

@@ -2,6 +2,8 @@
 
 #include "engine/core/handle.h"
 #include "engine/net/http.h"
+#include "platform/services/later.h"
+#include "platform/services/service_settings.h"
 
 #include <map>
 #include <memory>
@@ -70,7 +72,23 @@ Probe Check_ResponseContainContent(std::string address, std::string expectedText
                  std::move(onComplete));
 }
 
+/// Bumped when a tag is stopped, so that local answers asked for before are dropped.
+std::map<std::string, int>& Epochs() {
+    static std::map<std::string, int> epochs;
+    return epochs;
+}
+
 void Run(Probe probe, const std::string& tag) {
+    const auto& services = platform::Services::Settings();
+    if (probe.address.empty() || services.offline) {
+        const int epoch = Epochs()[tag];
+        platform::Later::Post([probe, tag, epoch] {
+            if (Epochs()[tag] != epoch || !probe.onComplete) return;
+            probe.onComplete(platform::Services::Settings().offline ? ENetworkStatus::NoDnsConnection
+                                                                    : ENetworkStatus::Connected);
+        });
+        return;
+    }
     auto& owner = Owners()[tag];
     if (!owner) owner = std::make_unique<engine::Tracked>();
     engine::HttpRequest request;
@@ -82,10 +100,15 @@ void Run(Probe probe, const std::string& tag) {
     });
 }
 
-void StopTag(const std::string& tag) { Owners().erase(tag); }
+void StopTag(const std::string& tag) {
+    Owners().erase(tag);
+    ++Epochs()[tag];
+}
 
 void CheckNetworkAndroid(Callback onComplete) {
-    Run(Check_HttpStatusCode(CurrentSettings().androidAddress, kNoContent, std::move(onComplete)), kAndroidTag);
+    const auto& configured = platform::Services::Settings().probeAddress;
+    const std::string& address = configured.empty() ? CurrentSettings().androidAddress : configured;
+    Run(Check_HttpStatusCode(address, kNoContent, std::move(onComplete)), kAndroidTag);
 }
 void CheckNetworkWidow(Callback onComplete) {
     Run(Check_ResponseContain(CurrentSettings().windowsAddress, "Microsoft NCSI", std::move(onComplete)), kWindowsTag);

@@ -12,11 +12,13 @@ enum class ENetworkResponseType { HttpStatusCode = 0, ResponseContent = 1, Respo
 
 using Callback = std::function<void(ENetworkStatus)>;
 
-/// Where the probes go; a setting so that tests and other builds can point them elsewhere.
+/// Where the probes go. Empty: answered here, on a later frame, as connected unless the services settings say
+/// the device is offline; nothing leaves the machine. The services file's probe address, when set, stands in
+/// for the phone's probe. Offline, no probe is sent at all.
 struct Settings {
-    std::string androidAddress = "https://connectivitycheck.gstatic.com/generate_204";
-    std::string windowsAddress = "http://www.msftncsi.com/ncsi.txt";
-    std::string appleAddress = "https://captive.apple.com/hotspot-detect.html";
+    std::string androidAddress;
+    std::string windowsAddress;
+    std::string appleAddress;
     /// The whole request must finish within this.
     float timeoutSeconds = 5;
 };

@@ -1,3 +1,5 @@
+#include "platform/services/later.h"
+#include "platform/services/service_settings.h"
 #include "support/local_server.h"
 #include "tamsel/fixture.h"
 #include "tamsel/util/c_network.h"
@@ -101,6 +103,31 @@ TEST_F(NetworkCheck, CheckConnectionAnswersOnceAndStopSilencesIt) {
     Net::StopCheckConnection();
     Await(answers, 2);
     EXPECT_EQ(answers.size(), 1u);
+}
+
+TEST_F(NetworkCheck, WithoutAnAddressTheAnswerIsLocalAndOfflineNothingIsSent) {
+    struct Case {
+        bool offline;
+        std::string address;
+        ENetworkStatus status;
+    };
+    for (const auto& [offline, address, status] : std::vector<Case>{
+             {false, "", ENetworkStatus::Connected},
+             {true, "", ENetworkStatus::NoDnsConnection},
+             {true, endpoints.Url("/generate_204"), ENetworkStatus::NoDnsConnection},
+         }) {
+        platform::ServiceSettings settings;
+        settings.offline = offline;
+        settings.latency = 0;
+        platform::Services::Use(settings);
+        Net::CurrentSettings().androidAddress = address;
+        std::vector<ENetworkStatus> answers;
+        Net::CheckConnection([&](ENetworkStatus s) { answers.push_back(s); });
+        EXPECT_TRUE(answers.empty()) << "never inside the call";
+        Frames(2);
+        EXPECT_EQ(answers, std::vector<ENetworkStatus>{status}) << "offline " << offline << ", " << address;
+    }
+    platform::Services::Reset();
 }
 
 TEST_F(NetworkCheck, ASlowProbeTimesOut) {
