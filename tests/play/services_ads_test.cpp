@@ -2,7 +2,9 @@
 // only from the fifth win on and then as their pacing allows; a watched video pays the win screen's total once;
 // with consent refused, nothing to show or no network, the levels still advance.
 #include "engine/core/log.h"
+#include "engine/ui/text.h"
 #include "game/flow/game_manager.h"
+#include "game/screens/home/popup_update.h"
 #include "game/screens/popup_controller.h"
 #include "game/screens/result/popup_win.h"
 #include "game/state/data.h"
@@ -15,6 +17,7 @@
 #include "tamsel/ads/advertising.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -154,6 +157,34 @@ TEST_F(AdsPacing, WithoutConsentAnAdOrANetworkTheLevelsStillAdvance) {
         fs::remove_all(profile);
         fs::create_directories(profile);
     }
+}
+
+TEST_F(AdsPacing, APublishedRemoteFileChangesThePacingAndOpensTheUpdatePrompt) {
+    const fs::path remote = profile.parent_path() / (profile.filename().string() + "_remote.json");
+    {
+        std::ofstream out(remote);
+        out << R"({"LEVEL_TURN_ON_INTERSTITIAL": 1, "COUNTER_NUMBER_BETWEEN_TWO_INTERSTITIAL": 1,
+                  "ANDROID_VERSION_UPDATE": "9.9.9", "ANDROID_CONTENT_UPDATE": "Ten new rooms"})";
+    }
+    platform::ServiceSettings settings;
+    settings.remoteConfig = remote;
+    Launch(settings);
+    EXPECT_EQ(game::Data::LevelTurnOnInterstitial(), 1);
+    Win();
+    ASSERT_TRUE(Tap("Continue"));
+    Seconds(2.5f);
+    EXPECT_EQ(Journaled("Show", "interstitial"), 1) << "the first win is paced by the published values";
+    for (int ad = 0; ad < 3; ++ad) {
+        Seconds(1.2f);
+        Tap("Close");
+    }
+    game::GameManager::Instance()->ReturnHome();
+    Seconds(1);
+    const auto* prompt = game::PopupController::Instance()->Get<game::PopupUpdate>();
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_TRUE(prompt->object().ActiveSelf());
+    EXPECT_EQ(prompt->textContent->text, "Ten new rooms");
+    fs::remove(remote);
 }
 
 } // namespace

@@ -40,6 +40,8 @@ void NativeFullScreenReceiver::Describe(engine::Type<NativeFullScreenReceiver>& 
 }
 ENGINE_TYPE(NativeFullScreenReceiver)
 
+void NativeFullScreenReceiver::Awake() { object().SetPersistent(true); }
+
 void NativeFullScreenReceiver::OnNativeFullScreenAdClosed(const std::string& /*msg*/) {
     SetSoundMutedForAd(false);
     if (auto* ads = AdsController::Instance()) ads->LoadNativeAd();

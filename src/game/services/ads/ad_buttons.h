@@ -40,6 +40,8 @@ class NativeFullScreenReceiver final : public engine::Component {
 public:
     static void Describe(engine::Type<NativeFullScreenReceiver>& type);
     void OnNativeFullScreenAdClosed(const std::string& msg);
+    /// The plug-in addresses the object by name for the whole run, so it outlives the loading screen.
+    void Awake() override;
 };
 
 /// Kept for the whole run; does nothing else.
