@@ -7,11 +7,26 @@
 #include "game/screens/in_game/popup_in_game.h"
 #include "game/screens/in_game/popup_transition.h"
 #include "game/screens/popup_controller.h"
+#include "game/services/ads/ads_controller.h"
 #include "game/state/data.h"
 
 namespace game {
 
 ENGINE_TYPE(PopupInGame, Popup)
+
+void PopupInGame::BeforeShow() {
+    Popup::BeforeShow();
+    if (auto* ads = AdsController::Instance(); ads && !Data::IsTesting()) ads->ShowBanner();
+}
+
+void PopupInGame::AfterHidden() {
+    Popup::AfterHidden();
+    if (auto* ads = AdsController::Instance()) ads->DestroyBanner();
+}
+
+void PopupInGame::OnEnable() {
+    if (auto* ads = AdsController::Instance()) ads->ShowOdeeoIconAds();
+}
 
 void PopupTransition::Describe(engine::Type<PopupTransition>& type) {
     type.Field("anim", &PopupTransition::anim)
