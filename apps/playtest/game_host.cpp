@@ -37,6 +37,8 @@ constexpr TouchKind kTouchKinds[] = {{"Pin", "pin"}, {"Rope", "rope"}};
 /// How long `play` tries to reach a level, in seconds of game time, and how long it waits between taps.
 constexpr float kPlayLimitSeconds = 60;
 constexpr float kPlayTapPause = 0.5f;
+/// How long `play` waits, once the level has started, for the screens over it to clear.
+constexpr float kPlaySettleSeconds = 3;
 /// Buttons that lead into a level, then buttons that close what stands in the way, by name.
 constexpr const char* kTowardPlay[] = {"Play", "Continue", "Next", "Claim", "Close", "Back", "Ok", "Later"};
 
@@ -109,7 +111,8 @@ std::vector<Target> GameHost::Targets() {
         if (touch == std::end(kTouchKinds) || !collider->IsActiveAndEnabled() || !collider->HasShape()) continue;
         engine::Camera* camera = WorldCameraFor(o);
         if (!camera) continue;
-        const engine::vec3 screen = camera->WorldToScreenPoint(o.transform().Position());
+        const engine::vec3 centre = o.transform().TransformPoint(engine::vec3(collider->offset, 0));
+        const engine::vec3 screen = camera->WorldToScreenPoint(centre);
         if (screen.z <= 0 || engine::EventSystem::IsOverInterface({screen.x, screen.y})) continue;
         targets.push_back({o.Name(), touch->kind, std::round(screen.x), std::round(height - screen.y)});
     }
@@ -133,7 +136,10 @@ std::optional<std::string> GameHost::Status(std::string& json) {
 std::optional<std::string> GameHost::PlayLevel() {
     constexpr int kPauseFrames = static_cast<int>(kPlayTapPause * kFramesPerSecond);
     for (float waited = 0; waited < kPlayLimitSeconds; waited += kPlayTapPause) {
-        if (const auto state = StateName(); state && *state == "PlayingGame") return std::nullopt;
+        if (const auto state = StateName(); state && *state == "PlayingGame") {
+            SettleIntoLevel();
+            return std::nullopt;
+        }
         const std::vector<Target> targets = ButtonTargets();
         const Target* chosen = nullptr;
         for (const char* word : kTowardPlay) {
@@ -149,6 +155,16 @@ std::optional<std::string> GameHost::PlayLevel() {
         RunFrames(kPauseFrames);
     }
     return "no level started within " + std::to_string(static_cast<int>(kPlayLimitSeconds)) + " s";
+}
+
+void GameHost::SettleIntoLevel() {
+    // The curtain into a level still covers it for a moment; wait until a finger can reach the level itself.
+    constexpr int kSettleFrames = static_cast<int>(kPlaySettleSeconds * kFramesPerSecond);
+    for (int frame = 0; frame < kSettleFrames; ++frame) {
+        const std::vector<Target> targets = Targets();
+        if (std::any_of(targets.begin(), targets.end(), [](const Target& t) { return t.kind != "button"; })) return;
+        RunFrames(1);
+    }
 }
 
 std::optional<std::string> GameHost::SolveLevel() { return "the current level has no stored solution"; }

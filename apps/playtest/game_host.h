@@ -25,6 +25,8 @@ private:
     /// The level flow's state and the current level's kind, as enumerator names; empty before the game screen.
     [[nodiscard]] static std::optional<std::string> StateName();
     [[nodiscard]] static std::optional<std::string> KindName();
+    /// Runs frames until something of the level, not only buttons, can be reached, for a few seconds at most.
+    void SettleIntoLevel();
 };
 
 } // namespace playtest

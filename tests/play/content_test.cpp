@@ -27,13 +27,14 @@ std::vector<std::string> ContentFiles(const std::string& folder) {
 TEST(Content, EveryTemplateAndSceneLoads) {
     test::EnsureDisplay(540, 960);
     engine::Log::ResetCounts();
-    for (const std::string& file : ContentFiles("prefabs")) {
-        try {
-            engine::Instantiate(engine::Templates::Load(file));
-        } catch (const std::exception& e) {
-            ADD_FAILURE() << e.what();
+    for (const char* folder : {"prefabs", "levels", "screens"})
+        for (const std::string& file : ContentFiles(folder)) {
+            try {
+                engine::Instantiate(engine::Templates::Load(file));
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << e.what();
+            }
         }
-    }
     // The scenes open as on a later launch: no first-start intro, which no cutscene plays yet.
     engine::Preferences::SetInt("DONE_INTRO_Intro", 1);
     for (const std::string& file : ContentFiles("scenes")) {

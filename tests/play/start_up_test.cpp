@@ -5,8 +5,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/owner.h"
-#include "engine/physics/collider2d.h"
-#include "engine/render/camera.h"
+#include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/services/analytics/firebase_controller.h"
 #include "game/state/observer.h"
@@ -15,6 +14,8 @@
 #include "tamsel/core/data.h"
 #include "tamsel/core/runtime.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -160,39 +161,47 @@ TEST_F(StartUp, AFirstRunGoesFromTheLoadingScreenToLevelOneAndSaysSo) {
     ASSERT_EQ(playtest::Run(*host, script, out, err), 0) << err.str();
     const auto status = nlohmann::json::parse(out.str());
     EXPECT_EQ(status["state"], "PlayingGame");
+    EXPECT_EQ(status["kind"], "Korvanel");
     EXPECT_EQ(status["level"], 1);
     EXPECT_EQ(status["coins"], 0);
-    EXPECT_TRUE(status["popups"].is_array());
+    EXPECT_EQ(status["popups"], nlohmann::json::array({"PopupInGame"}));
 }
 
-TEST_F(StartUp, ALevelsPinsAndRopesAreTargetsWhereTheLevelCameraSeesThem) {
+TEST_F(StartUp, ALevelsPinIsATargetAndATapThereThroughTheRealHitTestPullsIt) {
     Launch();
-    Seconds(6);
-    auto& world = engine::World::Main();
-    auto& camera = world.Create("LevelCamera").AddComponent<engine::Camera>();
-    camera.projection = engine::Projection::Orthographic;
-    camera.orthographicSize = 9.6f;
-    camera.transform().SetPosition({0, 0, -10});
-    camera.cullingMask = 1; // the level's layer only
-    struct Element {
-        const char* name;
-        const char* tag;
-        engine::vec3 at;
-    };
-    for (const Element& e : {Element{"PinTop", "Pin", {0, 4.8f, 0}}, Element{"Rope", "Rope", {-2.7f, 0, 0}},
-                             Element{"Wall", "Untagged", {2, 0, 0}}}) {
-        auto& o = world.Create(e.name);
-        o.SetTag(e.tag);
-        o.transform().SetPosition(e.at);
-        o.AddComponent<engine::BoxCollider2D>();
+    host->RunFrames(6 * playtest::kFramesPerSecond); // the missing intro ends at once: level one plays
+    std::vector<playtest::Target> pins;
+    for (const playtest::Target& t : host->Targets()) {
+        EXPECT_NE(t.kind, "") << t.name;
+        if (t.kind == "pin") pins.push_back(t);
     }
-    host->RunFrames(1);
-    std::vector<std::string> seen;
+    ASSERT_EQ(pins.size(), 1u);
+    engine::Object* pin = engine::World::Main().FindObject(pins[0].name);
+    ASSERT_NE(pin, nullptr);
+    const float before = pin->transform().Position().x;
+    ASSERT_FALSE(host->Tap(pins[0].x, pins[0].y));
+    Seconds(1.5f);
+    EXPECT_GT(std::abs(pin->transform().Position().x - before), 5.0f) << "the tap did not reach the pin";
     for (const playtest::Target& t : host->Targets())
-        seen.push_back(t.name + " " + t.kind + " " + std::to_string(static_cast<int>(t.x)) + " " +
-                       std::to_string(static_cast<int>(t.y)));
-    // 540 by 960 pixels show 10.8 by 19.2 units: 50 pixels a unit, from the top-left.
-    EXPECT_EQ(seen, (std::vector<std::string>{"PinTop pin 270 240", "Rope rope 135 480"}));
+        EXPECT_NE(t.kind, "pin") << "a pulled pin is out of reach";
+}
+
+TEST_F(StartUp, PlayTapsItsWayFromHomeIntoTheLevelUntilItsPinCanBeReached) {
+    playtest::HostOptions options;
+    options.profile = profile;
+    host = std::make_unique<playtest::GameHost>(options);
+    ASSERT_FALSE(host->Prepare());
+    std::istringstream script("set DONE_INTRO_Intro 1\nuntil popup PopupHome 8\nplay\nstatus\ntargets\n");
+    std::ostringstream out, err;
+    ASSERT_EQ(playtest::Run(*host, script, out, err), 0) << err.str();
+    std::istringstream lines(out.str());
+    std::string statusLine, targetsLine;
+    std::getline(lines, statusLine);
+    std::getline(lines, targetsLine);
+    EXPECT_EQ(nlohmann::json::parse(statusLine)["state"], "PlayingGame");
+    const auto targets = nlohmann::json::parse(targetsLine);
+    EXPECT_TRUE(std::any_of(targets.begin(), targets.end(), [](const auto& t) { return t["kind"] == "pin"; }))
+        << targetsLine;
 }
 
 } // namespace

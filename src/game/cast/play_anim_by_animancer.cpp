@@ -14,12 +14,21 @@ void ClipTransition::Describe(engine::Type<ClipTransition>& type) {
 }
 
 void PlayAnimByAnimancer::Describe(engine::Type<PlayAnimByAnimancer>& type) {
-    type.Field("animancer", &PlayAnimByAnimancer::animancer);
+    type.Field("mixer", &PlayAnimByAnimancer::mixer);
 }
 
+namespace {
+/// A looping clip stays "playing" past its first end: asking for the idle again must not restart it.
+bool AlreadyPlaying(const engine::AnimationPlayer& player, const engine::AnimationClip& clip) {
+    if (player.IsPlaying(clip)) return true;
+    const engine::AnimationState* current = player.Current();
+    return current && &current->Clip() == &clip && current->Loop();
+}
+} // namespace
+
 engine::AnimationPlayer* PlayAnimByAnimancer::PlayerFor(const ClipTransition& clip) const {
-    engine::AnimationPlayer* player = animancer.Get();
-    if (!player || !clip || player->IsPlaying(*clip.clip)) return nullptr;
+    engine::AnimationPlayer* player = mixer.Get();
+    if (!player || !clip || AlreadyPlaying(*player, *clip.clip)) return nullptr;
     return player;
 }
 
@@ -48,7 +57,7 @@ void PlayAnimByAnimancer::PlayAnim(const ClipTransition& clip, std::string_view 
 }
 
 void PlayAnimByAnimancer::PlayAnimOneTime(const ClipTransition& clip, Action completed, float durationFade) {
-    engine::AnimationPlayer* player = animancer.Get();
+    engine::AnimationPlayer* player = mixer.Get();
     if (!player || !clip) return;
     engine::AnimationState& state = Fade(*player, clip, durationFade, true);
     state.ClearEnd();
@@ -56,7 +65,7 @@ void PlayAnimByAnimancer::PlayAnimOneTime(const ClipTransition& clip, Action com
 }
 
 void PlayAnimByAnimancer::PlayAnimNoEvent(const ClipTransition& clip) {
-    engine::AnimationPlayer* player = animancer.Get();
+    engine::AnimationPlayer* player = mixer.Get();
     if (!player || !clip) return;
     player->Play(*clip.clip, clip.fadeDuration);
 }
@@ -80,14 +89,14 @@ void PlayAnimByAnimancer::PlayAnimAddEvent(const ClipTransition& clip, Action ev
 }
 
 void PlayAnimByAnimancer::PauseAllAnimWhenFreeze() {
-    if (engine::AnimationPlayer* player = animancer.Get()) {
+    if (engine::AnimationPlayer* player = mixer.Get()) {
         player->SetPaused(true);
         player->SetSpeed(0);
     }
 }
 
 void PlayAnimByAnimancer::PauseAnimByDisableComponent() {
-    if (engine::AnimationPlayer* player = animancer.Get()) player->SetEnabled(false);
+    if (engine::AnimationPlayer* player = mixer.Get()) player->SetEnabled(false);
 }
 
 } // namespace game

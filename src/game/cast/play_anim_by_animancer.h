@@ -25,7 +25,8 @@ class PlayAnimByAnimancer : public engine::Component {
 public:
     using Action = std::function<void()>;
 
-    engine::Handle<engine::AnimationPlayer> animancer;
+    /// The character's clip player; unset or destroyed, nothing plays.
+    engine::Handle<engine::AnimationPlayer> mixer;
 
     static void Describe(engine::Type<PlayAnimByAnimancer>& type);
 

@@ -9,11 +9,13 @@
 #include "game/flow/introduction_controller.h"
 #include "game/flow/level_controller.h"
 #include "game/flow/touch_manager.h"
+#include "game/levels/challenge/level_challenge.h"
 #include "game/levels/long/level_long.h"
 #include "game/levels/pin/dating_level_data_holder.h"
 #include "game/levels/pin/level.h"
 #include "game/levels/puzzle/level_puzzle.h"
 #include "game/levels/story/level_select.h"
+#include "game/screens/challenge/challenge_screens.h"
 #include "game/screens/home/home_screens.h"
 #include "game/screens/home/popup_home.h"
 #include "game/screens/home/popup_update.h"
@@ -22,9 +24,11 @@
 #include "game/screens/popup_controller.h"
 #include "game/screens/result/popup_lose.h"
 #include "game/screens/result/popup_win.h"
+#include "game/screens/rooms/popup_unlock_new_room.h"
 #include "game/screens/teasers/teasers.h"
 #include "game/services/ads/ads_controller.h"
 #include "game/services/review/in_app_review_controller.h"
+#include "game/state/config_controller.h"
 #include "game/state/data.h"
 #include "game/state/game_config.h"
 #include "game/state/observer.h"
@@ -48,10 +52,7 @@ void GameManager::Describe(engine::Type<GameManager>& type) {
         .Field("levelController", &GameManager::levelController)
         .Field("touchManager", &GameManager::touchManager)
         .Field("datingLevelDataHolder", &GameManager::datingLevelDataHolder)
-        .Field("networkProbeAddress", &GameManager::networkProbeAddress)
-        .Field("gameState", &GameManager::gameState)
-        .Field("dontShowPopupUpdate", &GameManager::dontShowPopupUpdate)
-        .Field("playMode", &GameManager::playMode);
+        .Field("networkProbeAddress", &GameManager::networkProbeAddress);
 }
 ENGINE_TYPE(GameManager)
 
@@ -133,7 +134,9 @@ void GameManager::OfferUpdateOrDaily(bool online) {
 
 void GameManager::ShowPopupDaily() {
     if (Data::IsAutoShowDailyReward() || Data::IsClaimedTodayDailyReward()) return;
-    if (auto* popups = Popups()) popups->Show<PopupDailyReward>();
+    auto* popups = Popups();
+    if (!popups || !popups->Get<PopupDailyReward>()) return;
+    popups->Show<PopupDailyReward>();
     Data::SetLastAutoShowPopupDailyReward(stored::Now());
 }
 
@@ -401,6 +404,91 @@ void GameManager::ResetDatingData() {
     Data::SetCurrentWomenBottomDatingId(1);
     Data::SetCurrentWomenLegHairDatingId(1);
     Data::SetCurrentWomenShapeDatingId(50);
+}
+
+// Rooms.
+
+void GameManager::UnlockNewRoom() {
+    const RoomConfig* rooms = ConfigController::RoomConfig();
+    const RoomData* room = rooms ? rooms->GetNextRoomUnlock() : nullptr;
+    if (!room) return;
+    room->SetIsUnlocked(true);
+    SwitchEnvironment(GameEnvironment::Room);
+    Data::SetCurrentRoom(engine::EnumName(room->name));
+    if (auto* popups = Popups()) {
+        popups->Hide<PopupHome>();
+        popups->Hide<PopupInGame>();
+    }
+    Observer::ClaimTaskInGamePlay.Raise();
+    if (auto* popups = Popups()) popups->Show<PopupUnlockNewRoom>();
+}
+
+// Lipstick challenge.
+
+void GameManager::PlayChallengeLevel(const LevelChallenge& levelChallenge) {
+    if (auto* popups = Popups()) popups->HideAll();
+    StartChallenge(levelChallenge);
+}
+
+void GameManager::StartChallenge(const LevelChallenge& levelChallenge) {
+    DropPendingResults();
+    gameState = GameState::PlayingGame;
+    LevelController* levels = levelController.Get();
+    if (levels) levels->GenerateLevelChallenge(levelChallenge);
+    SwitchEnvironment(GameEnvironment::Gameplay);
+    if (LevelChallenge* built = levels ? levels->currentLevelChallenge.Get() : nullptr)
+        ChallengeObserver::OnStartLevelChallenge.Raise(*built);
+}
+
+bool GameManager::ChallengeDecided() const {
+    return gameState == GameState::WaitingResult || gameState == GameState::LoseGame || gameState == GameState::WinGame;
+}
+
+int GameManager::StartedChallengeIndex() const {
+    const auto* popups = Popups();
+    const auto* list = popups ? popups->Get<PopupChallenge>() : nullptr;
+    return list ? list->currentChallengeItem.index_ : 0;
+}
+
+void GameManager::OnWinChallenge(ChallengeLevelType challengeLevelType, float delayPopupShowTime) {
+    if (ChallengeDecided()) return;
+    gameState = GameState::WinGame;
+    if (LevelController* levels = levelController.Get())
+        if (LevelChallenge* level = levels->currentLevelChallenge.Get())
+            ChallengeObserver::OnWinChallenge.Raise(*level);
+    Observer::WinChallenge.Raise();
+    // Replaying an earlier stage advances nothing.
+    if (challengeLevelType == ChallengeLevelType::Lipstick &&
+        StartedChallengeIndex() >= Data::CurrentChallengeLipstickLevel()) {
+        Data::SetCurrentChallengeLipstickProgress(Data::CurrentChallengeLipstickProgress() + 1);
+        Data::SetCurrentChallengeLipstickLevel(Data::CurrentChallengeLipstickLevel() + 1);
+    }
+    AfterResultDelay(delayPopupShowTime, [this] {
+        if (auto* popups = Popups()) {
+            popups->HideAll();
+            popups->Show<PopupChallengeWin>();
+        }
+    });
+}
+
+void GameManager::OnLoseChallenge(float delayPopupShowTime) {
+    if (ChallengeDecided()) return;
+    gameState = GameState::LoseGame;
+    if (LevelController* levels = levelController.Get())
+        if (LevelChallenge* level = levels->currentLevelChallenge.Get())
+            ChallengeObserver::OnLoseChallenge.Raise(*level);
+    Data::SetLoseNumberBeforeWin(Data::LoseNumberBeforeWin() + 1);
+    AfterResultDelay(delayPopupShowTime, [this] {
+        if (auto* popups = Popups()) {
+            popups->HideAll();
+            popups->Show<PopupChallengeLose>();
+        }
+    });
+}
+
+void GameManager::ReturnChallenge() {
+    ReturnHome();
+    if (auto* popups = Popups()) popups->Show<PopupChallenge>();
 }
 
 } // namespace game

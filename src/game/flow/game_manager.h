@@ -29,6 +29,7 @@ class LevelController;
 class PopupController;
 class TouchManager;
 class DatingLevelDataHolder;
+class LevelChallenge;
 
 class GameManager final : public SingletonDontDestroy<GameManager> {
 public:
@@ -81,6 +82,18 @@ public:
     /// The look worn through a dating group back to its defaults.
     static void ResetDatingData();
 
+    // Rooms.
+    /// Opens the next locked room, switches home to it and announces it; nothing when every room is open.
+    void UnlockNewRoom();
+
+    // Lipstick challenge.
+    void PlayChallengeLevel(const LevelChallenge& levelChallenge);
+    /// Builds and starts a challenge level from its template; results still waiting are dropped.
+    void StartChallenge(const LevelChallenge& levelChallenge);
+    void OnWinChallenge(ChallengeLevelType challengeLevelType, float delayPopupShowTime);
+    void OnLoseChallenge(float delayPopupShowTime);
+    void ReturnChallenge();
+
     void Start() override;
 
 protected:
@@ -100,6 +113,9 @@ private:
     void ActiveLevel(TypeLevel typeLevel);
     void ActiveDatingLevel();
     void DatingStepThenWin();
+    /// Refuses a challenge result: the challenge is over, or a delivered gift is still deciding.
+    [[nodiscard]] bool ChallengeDecided() const;
+    [[nodiscard]] int StartedChallengeIndex() const;
     /// A one-shot timer for a result screen, dropped when the next level is prepared.
     void AfterResultDelay(float seconds, std::function<void()> fn);
     void DropPendingResults();

@@ -24,7 +24,7 @@ protected:
         auto& woman = engine::World::Main().Create("Woman");
         player = &woman.AddComponent<engine::AnimationPlayer>();
         anim = &woman.AddComponent<PlayAnimByAnimancer>();
-        anim->animancer = player;
+        anim->mixer = player;
     }
     engine::AnimationPlayer* player = nullptr;
     PlayAnimByAnimancer* anim = nullptr;
@@ -42,6 +42,13 @@ TEST_F(PlayAnimTest, ASecondCallForAPlayingClipNeitherRestartsItNorRunsItsComple
     Frames(60);
     EXPECT_EQ(first, 1) << "the end notification repeats every frame, the completion runs once";
     EXPECT_EQ(second, 0);
+}
+
+TEST_F(PlayAnimTest, ALoopingClipAskedForAgainGoesOnWithoutARestart) {
+    anim->PlayAnim(idle);
+    Frames(150); // two and a half loops
+    anim->PlayAnim(idle);
+    EXPECT_GT(player->Current()->Time(), 2.0f);
 }
 
 TEST_F(PlayAnimTest, OneTimeRestartsAPlayingClipAndCompletesOnce) {

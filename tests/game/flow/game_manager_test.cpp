@@ -7,6 +7,7 @@
 #include "game/screens/in_game/popup_transition.h"
 #include "game/screens/result/popup_lose.h"
 #include "game/screens/result/popup_win.h"
+#include "game/screens/rooms/popup_unlock_new_room.h"
 #include "game/screens/teasers/teasers.h"
 
 #include <gmock/gmock.h>
@@ -284,6 +285,26 @@ TEST_F(GameManagerTest, TheDailyRewardOpensByItselfOnceADay) {
     Flow().ReturnHome();
     Seconds(0.3f);
     EXPECT_FALSE(Shown<PopupDailyReward>());
+}
+
+TEST_F(GameManagerTest, AllRoomTasksDoneOpensTheNextRoomAndThenNothingMore) {
+    Open(1);
+    std::vector<std::string> rooms;
+    Observer::ChangeRoom.Subscribe(*log, [&rooms](const std::string& room) { rooms.push_back(room); });
+    Flow().UnlockNewRoom();
+    EXPECT_EQ(Data::CurrentRoom(), "BedRoom");
+    EXPECT_EQ(rooms, std::vector<std::string>{"BedRoom"});
+    Data::RoomId = "BedRoom";
+    EXPECT_TRUE(Data::IsRoomUnlocked());
+    EXPECT_TRUE(Shown<PopupUnlockNewRoom>());
+    EXPECT_FALSE(Shown<PopupHome>());
+    EXPECT_EQ(Flow().CurrentEnvironment(), GameEnvironment::Room);
+
+    ConfigController::RoomConfig()->UnlockAllRooms();
+    Popups().HideAll();
+    Flow().UnlockNewRoom();
+    EXPECT_EQ(rooms.size(), 1u);
+    EXPECT_FALSE(Shown<PopupUnlockNewRoom>());
 }
 
 } // namespace

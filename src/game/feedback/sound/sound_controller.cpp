@@ -1,9 +1,12 @@
 #include "game/feedback/sound/sound_controller.h"
 
 #include "engine/animation/tween.h"
-#include "engine/content/assets.h"
 #include "engine/content/type.h"
 #include "engine/core/log.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/level_controller.h"
+#include "game/levels/pin/level.h"
+#include "game/state/config_controller.h"
 #include "game/state/data.h"
 #include "game/state/observer.h"
 
@@ -12,9 +15,6 @@ namespace game {
 ENGINE_TYPE(SoundController)
 
 namespace {
-
-/// Where the sound table lives in content.
-constexpr const char* kSoundTable = "sounds/sound_config.yaml";
 
 /// A cue that plays its sound every time.
 struct Cue {
@@ -125,10 +125,40 @@ void SoundController::Start() {
         cue.event.Subscribe(*this, [this, sound = cue.sound] { PlayFX(sound); });
     for (const LimitedCue& cue : kLimitedCues)
         cue.event.Subscribe(*this, [this, &cue] { PlayLimited(cue.flag, cue.routine, cue.sound, cue.wait); });
+    Observer::WinLevel.Subscribe(this, &SoundController::WinLevelPullPin);
+    Observer::LoseLevel.Subscribe(this, &SoundController::LoseLevelPullPin);
     Observer::WinLevelPuzzle.Subscribe(*this, [this](LevelPuzzle&) { PlayFX(SoundType::Win_VK); });
     Observer::LoseLevelPuzzle.Subscribe(*this, [this](LevelPuzzle&) { PlayFX(SoundType::Lose_VK); });
     Observer::MusicChanged.Subscribe(this, &SoundController::OnMusicChanged);
     Observer::SoundChanged.Subscribe(this, &SoundController::OnSoundChanged);
+}
+
+void SoundController::Update() {
+    const GameManager* game = GameManager::Instance();
+    engine::AudioSource* music = backgroundAudio.Get();
+    if (!game || !music) return;
+    const bool result = game->gameState == GameState::WinGame || game->gameState == GameState::LoseGame;
+    // Exact comparisons on purpose: only the two values this code sets count.
+    if (result && music->volume == 1.0f)
+        music->volume = kResultMusicVolume;
+    else if (!result && music->volume != 1.0f)
+        music->volume = 1.0f;
+}
+
+void SoundController::WinLevelPullPin(Level& level) {
+    if (level.typePlayer == TypePlayer::Dog) return;
+    SoundType sound = SoundType::Win_PP;
+    if (const LevelController* levels = LevelController::Instance())
+        if (const Level* current = levels->currentLevel.Get();
+            current && current->targetLevel == TargetLevel::DatingGroup && current->ValueWhenWinDating() <= 0)
+            sound = SoundType::Win_DatingBad;
+    EmptyClip(*fxAudio);
+    PlayFX(sound);
+}
+
+void SoundController::LoseLevelPullPin(Level& level) {
+    if (level.typePlayer == TypePlayer::Dog) return;
+    Timers().After(kLoseDelay, [this] { PlayFX(SoundType::Lose_PP); });
 }
 
 void SoundController::OnMusicChanged() {
@@ -142,8 +172,8 @@ void SoundController::OnSoundChanged() {
 }
 
 std::shared_ptr<engine::AudioClip> SoundController::PickClip(SoundType soundType) const {
-    const auto table = engine::Assets::Load<SoundConfig>(kSoundTable);
-    const SoundData* data = table->GetSoundDataByType(soundType);
+    const SoundConfig* table = ConfigController::Sound();
+    const SoundData* data = table ? table->GetSoundDataByType(soundType) : nullptr;
     if (!data) {
         engine::Log::Warn("<color=Red>Missing {}</color>", engine::EnumName(soundType));
         return nullptr;

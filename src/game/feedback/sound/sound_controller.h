@@ -23,6 +23,8 @@ template <class T> class Type;
 
 namespace game {
 
+class Level;
+
 class SoundController final : public SingletonDontDestroy<SoundController> {
 public:
     using Action = std::function<void()>;
@@ -51,6 +53,8 @@ public:
     static constexpr float kLoseDelay = 0.8f;
 
     void Start() override;
+    /// Lowers the music while a result shows and lifts it again after.
+    void Update() override;
 
     // The rate limits: while a flag is down its sound is dropped; its routine raises it again.
     bool canPlaySoundBomb = true;
@@ -78,6 +82,8 @@ private:
     void StartMusic(engine::AudioSource& channel, engine::AudioSource& other, SoundType soundType);
     void OnMusicChanged();
     void OnSoundChanged();
+    void WinLevelPullPin(Level& level);
+    void LoseLevelPullPin(Level& level);
     void PlayLimited(bool SoundController::*flag, engine::RoutineHandle SoundController::*routine, SoundType sound,
                      float wait);
     engine::Routine WaitTimeCanPlayAgain(float seconds, Action completed);

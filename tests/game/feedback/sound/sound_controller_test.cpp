@@ -4,6 +4,10 @@
 #include "engine/fixture.h"
 #include "engine/storage/preferences.h"
 #include "game/feedback/sound/sound_controller.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/level_controller.h"
+#include "game/levels/pin/level.h"
+#include "game/state/config_controller.h"
 #include "game/state/data.h"
 #include "game/state/observer.h"
 
@@ -21,15 +25,22 @@ protected:
         warnings = engine::Log::AddListener([this](engine::LogLevel level, std::string_view text) {
             if (level == engine::LogLevel::Warning) heard.emplace_back(text);
         });
+        auto& services = engine::World::Main().Create("Services");
+        services.SetActive(false);
+        services.AddComponent<ConfigController>().soundConfig = Table();
+        services.SetActive(true);
         engine::Instantiate(engine::Templates::Load("prefabs/services/sound.yaml"));
         sound = SoundController::Instance();
         Frames(1);
     }
     void TearDown() override {
         engine::Log::RemoveListener(warnings);
-        engine::Assets::Load<SoundConfig>("sounds/sound_config.yaml")->ClearLimitedEventTemporarySoundData();
+        Table()->ClearLimitedEventTemporarySoundData();
         engine::Preferences::DeleteAll();
         EngineTest::TearDown();
+    }
+    static std::shared_ptr<SoundConfig> Table() {
+        return engine::Assets::Load<SoundConfig>("sounds/sound_config.yaml");
     }
     engine::AudioSource& Music() const { return *sound->backgroundAudio; }
     engine::AudioSource& CutScene() const { return *sound->cutSceneAudio; }
@@ -111,7 +122,7 @@ TEST_F(SoundTest, TheSwitchesMuteTheirChannelsYetCompletionsStillRun) {
 }
 
 TEST_F(SoundTest, TheEventsOwnClipIsPlayedUntilTheOverridesAreCleared) {
-    auto table = engine::Assets::Load<SoundConfig>("sounds/sound_config.yaml");
+    auto table = Table();
     table->AddLimitedEventTemporarySoundData(SoundType::BG_Home,
                                              {engine::Assets::Load<engine::AudioClip>("sounds/BG_Scene_9.ogg")});
     sound->PlayBackground(SoundType::BG_Home);
@@ -122,7 +133,7 @@ TEST_F(SoundTest, TheEventsOwnClipIsPlayedUntilTheOverridesAreCleared) {
 }
 
 TEST_F(SoundTest, AMissingSoundIsAWarningAndNothingElse) {
-    auto table = engine::Assets::Load<SoundConfig>("sounds/sound_config.yaml");
+    auto table = Table();
     const auto kept = table->soundData;
     table->soundData.clear();
     table->soundData.push_back(SoundData{SoundType::SFX_Cut, {}});
@@ -137,6 +148,56 @@ TEST_F(SoundTest, AMissingSoundIsAWarningAndNothingElse) {
     EXPECT_EQ(heard, (std::vector<std::string>{"<color=Red>Missing SFX_Phone</color>",
                                                "<color=Red>Missing SFX_Cut clip</color>",
                                                "<color=Red>Missing BG_Home</color>"}));
+}
+
+TEST_F(SoundTest, TheMusicIsQuieterWhileAResultShows) {
+    auto& flow = engine::World::Main().Create("Flow").AddComponent<GameManager>();
+    flow.SetEnabled(false); // the flow itself is not under test
+    const struct {
+        GameState state;
+        float before, after;
+    } cases[] = {{GameState::WinGame, 1, 0.3f},     {GameState::LoseGame, 1, 0.3f},   {GameState::PlayingGame, 0.3f, 1},
+                 {GameState::PrepareGame, 0.5f, 1}, {GameState::WinGame, 0.5f, 0.5f}, {GameState::WaitingResult, 1, 1}};
+    for (const auto& c : cases) {
+        flow.gameState = c.state;
+        Music().volume = c.before;
+        Frames(1);
+        EXPECT_FLOAT_EQ(Music().volume, c.after) << engine::EnumName(c.state) << " from " << c.before;
+        EXPECT_FLOAT_EQ(CutScene().volume, 1.0f);
+    }
+}
+
+TEST_F(SoundTest, APinLevelsResultSoundsForTheWomanButNotForTheDog) {
+    auto& levels = engine::World::Main().Create("Levels").AddComponent<LevelController>();
+    auto& level = engine::World::Main().Create("Level").AddComponent<Level>();
+    levels.currentLevel = &level;
+    const auto kept = Table()->soundData;
+    Table()->soundData.clear(); // every play then names its sound in a warning
+    const struct {
+        TypePlayer player;
+        TargetLevel target;
+        int dating;
+        const char* heard;
+    } cases[] = {{TypePlayer::Character, TargetLevel::Multi, 0, "Win_PP"},
+                 {TypePlayer::Character, TargetLevel::DatingGroup, 1, "Win_PP"},
+                 {TypePlayer::Character, TargetLevel::DatingGroup, 0, "Win_DatingBad"},
+                 {TypePlayer::Dog, TargetLevel::Multi, 0, nullptr}};
+    for (const auto& c : cases) {
+        heard.clear();
+        level.typePlayer = c.player;
+        level.targetLevel = c.target;
+        level.SetValueWhenWinDating(c.dating);
+        Observer::WinLevel.Raise(level);
+        EXPECT_EQ(heard, c.heard ? std::vector<std::string>{fmt::format("<color=Red>Missing {}</color>", c.heard)}
+                                 : std::vector<std::string>{});
+        heard.clear();
+        Observer::LoseLevel.Raise(level);
+        Wait(0.75f);
+        EXPECT_TRUE(heard.empty()) << "the loss sounds 0.8 s later";
+        Wait(0.1f);
+        EXPECT_EQ(heard.size(), c.player == TypePlayer::Dog ? 0u : 1u);
+    }
+    Table()->soundData = kept;
 }
 
 } // namespace
