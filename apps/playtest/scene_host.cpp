@@ -2,6 +2,7 @@
 
 #include "engine/app/application.h"
 #include "engine/content/node.h"
+#include "engine/content/scenes.h"
 #include "engine/content/templates.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -44,6 +45,7 @@ SceneHost::SceneHost(HostOptions options) : options_(std::move(options)) {}
 
 SceneHost::~SceneHost() {
     engine::World::Main().Clear();
+    engine::Scenes::Forget();
     engine::Preferences::Close();
     engine::Display::Close();
     engine::Profile::Close();

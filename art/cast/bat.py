@@ -3,7 +3,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
-from kit import (CREAM, EYE, SHINE, BLUSH, Clip, add, ball, build_mesh, build_rig, limb, main, mirror,
+from kit import (CREAM, EYE, SHINE, BLUSH, Clip, add, ball, build_mesh, build_rig, keys, limb, main, mirror,
                  shift, turn, wave)
 
 FUR, BELLY, WING, BONE, PINK = '#6E4AA6', '#C7A6F2', '#9A6FD8', '#4E3280', '#FF9DB6'
@@ -54,7 +54,24 @@ def flap(t):
     return out
 
 
-CLIPS = [Clip('idle', .5, True, flap)]
+def die(t):
+    """Struck: it jerks back with its wings flung up, flutters weaker and weaker, then rolls over and drops,
+    wings trailing limp above it."""
+    hit = keys(t, [(0, 0), (.08, 1), (.3, .4), (.5, 0)])
+    weak = keys(t, [(0, 1), (.45, 0)])
+    drop = keys(t, [(.35, 0), (1, 1)])
+    roll = keys(t, [(.3, 0), (.8, 1), (.9, .94), (1, 1)])
+    out = {'root': ((-30 * hit + 20 * drop, 150 * roll, 0), (0, .12 * hit, .1 * hit - 1.1 * drop * drop)),
+           'body': turn(x=-20 * hit),
+           'ear.L': turn(y=-30 * hit + 25 * drop), 'ear.R': turn(y=30 * hit - 25 * drop)}
+    for side, sign in (('L', 1), ('R', -1)):
+        beat = weak * wave(t, 3)
+        out[f'wing.{side}'] = turn(y=-sign * (-50 * hit + 30 * beat + 40 * drop), z=sign * 15 * drop)
+        out[f'tip.{side}'] = turn(y=-sign * (-30 * hit + 20 * weak * wave(t, 3, -.12) + 35 * drop))
+    return out
+
+
+CLIPS = [Clip('idle', .5, True, flap), Clip('die', 1.2, False, die)]
 
 
 def build():

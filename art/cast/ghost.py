@@ -47,7 +47,21 @@ def float_(t):
             'arm.L': turn(y=-14 * wave(t, 1, -.15) - 6), 'arm.R': turn(y=14 * wave(t, 1, .1) + 6)}
 
 
-CLIPS = [Clip('idle', 2.0, True, float_)]
+def die(t):
+    """Spooked for good: it shrinks down in fright, then whirls up and away, arms flung high and hem
+    streaming below, until it is gone from the top of the picture."""
+    cower = keys(t, [(0, 0), (.15, 1), (.28, 0)])
+    away = keys(t, [(.22, 0), (1, 1)])
+    whirl = keys(t, [(.22, 0), (1, 1)])
+    return {'root': ((8 * away, 0, 720 * whirl), (0, 0, -.12 * cower + 3.2 * away * away)),
+            'body': turn(x=12 * cower - 10 * away),
+            'hem': turn(x=-15 * away, y=10 * wave(t, 3) * away),
+            'hem.L': ((0, 0, 0), (0, 0, -.05 * away)), 'hem.R': ((0, 0, 0), (0, 0, .04 * away)),
+            'tail': turn(x=-30 * away, z=25 * wave(t, 3)),
+            'arm.L': turn(y=-40 * cower + 70 * away), 'arm.R': turn(y=40 * cower - 70 * away)}
+
+
+CLIPS = [Clip('idle', 2.0, True, float_), Clip('die', 1.4, False, die)]
 
 
 def build():

@@ -15,10 +15,14 @@ from pathlib import Path
 import bpy
 from mathutils import Euler, Matrix, Quaternion, Vector
 
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / 'common'))
+from toon import camera_and_cycles, toon  # noqa: E402
+
 FPS = 30
 ROOT = Path(__file__).resolve().parents[2]
 MODELS = ROOT / 'content' / 'models'
 BUILD = ROOT / 'build' / 'cast'
+OVERLAY_TILE = .6   # units of the soot and mud patterns' repeat
 
 # ------------------------------------------------------------------ palette
 ROSE, PLUM, CREAM, GOLD = '#FF6F9C', '#5B2A57', '#FFF6EC', '#FFC53D'
@@ -165,6 +169,14 @@ def build_mesh(name, shells, rig):
     mesh.from_pydata(verts, [], faces)
     mesh.polygons.foreach_set('material_index', slots)
     mesh.polygons.foreach_set('use_smooth', [True] * len(faces))
+    # Coordinates for the burnt and dirty overlays, which the game lays over the paint: a projection from the
+    # front, sheared a little by depth so that the sides are not streaks; the patterns repeat every OVERLAY_TILE.
+    uv = mesh.uv_layers.new(name='overlay')
+    corners = [0.0] * (2 * len(mesh.loops))
+    for i, loop in enumerate(mesh.loops):
+        x, y, z = verts[loop.vertex_index]
+        corners[2 * i], corners[2 * i + 1] = (x + .5 * y) / OVERLAY_TILE, z / OVERLAY_TILE
+    uv.data.foreach_set('uv', corners)
     mesh.update()
     for p in paints:
         mesh.materials.append(material(p))
@@ -263,46 +275,7 @@ def to_game(p):
 
 
 # ------------------------------------------------------------------ toon preview
-# Unlit materials doing the game shader's sums in view space:
-#   colour = paint * mix(SHADE, 1, smoothstep(RAMP, dot(N, LIGHT))), a warm rim where N grazes the view,
-#   outline = back faces of a copy pushed out along its normals, in paint * INK.
-LIGHT, RAMP = (-.5, .5, .7), (.26, .5)
-SHADE, INK = (.68, .55, .76), (.26, .13, .22)
-RIM, RIM_EDGE = 1.25, (.25, .5)
-
-
-def toon(mat, ink=False):
-    nodes, links = mat.node_tree.nodes, mat.node_tree.links
-
-    def node(kind, *inputs, out=0, **settings):
-        n = nodes.new('ShaderNode' + kind)
-        for key, value in settings.items():
-            setattr(n, key, value)
-        for socket, value in zip(n.inputs, inputs):
-            if isinstance(value, bpy.types.NodeSocket):
-                links.new(value, socket)
-            else:
-                socket.default_value = value
-        return n.outputs[out]
-
-    def step(normal, direction, edge):
-        dot = node('VectorMath', normal, Vector(direction).normalized(), operation='DOT_PRODUCT', out=1)
-        return node('MapRange', dot, *edge, interpolation_type='SMOOTHSTEP')
-
-    paint = nodes['Principled BSDF'].inputs['Base Color'].default_value[:]
-    if ink:
-        colour = node('MixRGB', 1, paint, (*INK, 1), blend_type='MULTIPLY')
-        alpha = node('NewGeometry', out='Backfacing')
-    else:
-        normal = node('VectorTransform', node('NewGeometry', out='Normal'), vector_type='NORMAL', convert_to='CAMERA')
-        normal = node('VectorMath', normal, (1, 1, -1), operation='MULTIPLY')
-        tone = node('MixRGB', step(normal, LIGHT, RAMP), (*SHADE, 1), (1, 1, 1, 1))
-        colour = node('MixRGB', 1, paint, tone, blend_type='MULTIPLY')
-        rim = node('Math', node('Math', 1, step(normal, (0, 0, 1), RIM_EDGE), operation='SUBTRACT'),
-                   step(normal, (.8, .6, 0), (.1, .7)), operation='MULTIPLY')
-        colour = node('MixRGB', rim, colour, node('VectorMath', paint[:3], (RIM,) * 3, (.05, .02, .02), operation='MULTIPLY_ADD'))
-        alpha = node('Math', 1, node('NewGeometry', out='Backfacing'), operation='SUBTRACT', use_clamp=True)
-    links.new(node('MixShader', alpha, node('BsdfTransparent'), node('Emission', colour)), nodes['Material Output'].inputs[0])
+# The game's look imitated in Cycles (art/common/toon.py, shared with the woman's icons and sheets).
 
 
 def preview(rig, body, height):
@@ -317,17 +290,9 @@ def preview(rig, body, height):
     for name, ink in inks.items():
         toon(bpy.data.materials[name])
         toon(ink, ink=True)
-    for track in rig.animation_data.nla_tracks:
-        track.mute = True
+    camera_and_cycles(rig, transparent_bounces=24).data.type = 'ORTHO'
     scene = bpy.context.scene
-    scene.camera = bpy.data.objects.new('Camera', bpy.data.cameras.new('Camera'))
-    scene.collection.objects.link(scene.camera)
-    scene.camera.data.type = 'ORTHO'
-    scene.render.engine, scene.render.film_transparent = 'CYCLES', True
-    scene.cycles.samples, scene.cycles.use_denoising, scene.cycles.filter_width = 16, False, 1.2
-    scene.cycles.max_bounces, scene.cycles.transparent_max_bounces = 0, 24
     scene.render.threads_mode, scene.render.threads = 'FIXED', 3
-    scene.view_settings.view_transform = 'Standard'
 
 
 def shoot(rig, path, clip, frame, angle, centre, span, size=260):

@@ -1,4 +1,4 @@
-"""The spider: a round purple spider with big shiny eyes, spots and eight bendy legs."""
+"""The spider: a round purple spider with big shiny eyes, spots and eight legs that bend at the knee."""
 import sys
 from pathlib import Path
 
@@ -36,8 +36,9 @@ def shells():
     for i in range(4):
         hip, knee, foot = leg_points(i)
         side += [limb(f'leg{i}.L', LEG, hip, knee, .065, detail=(8, 5)),
-                 limb(f'leg{i}.L', LEG, knee, foot, .055, detail=(8, 5)),
-                 ball(f'leg{i}.L', BELLY, foot, (.06, .06, .045), detail=(6, 4))]
+                 ball(f'leg{i}.L', LEG, knee, (.066, .066, .066), detail=(8, 5)),
+                 limb(f'shin{i}.L', LEG, knee, foot, .055, detail=(8, 5)),
+                 ball(f'shin{i}.L', BELLY, foot, (.06, .06, .045), detail=(6, 4))]
     return s + side + mirror(side)
 
 
@@ -46,17 +47,21 @@ BONES = [('root', (0, 0, 0), (0, 0, .3), None),
          ('belly', (0, .02, .62), (0, .4, .7), 'body')]
 for _i in range(4):
     _hip, _knee, _foot = leg_points(_i)
-    BONES += [(f'leg{_i}.L', _hip, _knee, 'root'), (f'leg{_i}.R', (-_hip[0], *_hip[1:]), (-_knee[0], *_knee[1:]), 'root')]
+    _r = lambda p: (-p[0], *p[1:])  # noqa: E731
+    BONES += [(f'leg{_i}.L', _hip, _knee, 'root'), (f'leg{_i}.R', _r(_hip), _r(_knee), 'root'),
+              (f'shin{_i}.L', _knee, _foot, f'leg{_i}.L'), (f'shin{_i}.R', _r(_knee), _r(_foot), f'leg{_i}.R')]
 
 
-def leg(i, side, swing=0.0, lift=0.0):
-    """swing moves the foot forward, lift raises it off the floor, both in degrees."""
+def leg(i, side, swing=0.0, lift=0.0, bend=None):
+    """swing moves the foot forward, lift raises the thigh, bend folds the shin under the knee, in degrees. Left
+    to itself the shin gives back half the lift, so a lifted leg leads with its knee and its foot hangs."""
     sign = 1 if side == 'L' else -1
-    return {f'leg{i}.{side}': turn(y=-lift * sign, z=-swing * sign)}
+    bend = -.5 * lift if bend is None else bend
+    return {f'leg{i}.{side}': turn(y=-lift * sign, z=-swing * sign), f'shin{i}.{side}': turn(y=-bend * sign)}
 
 
 def legs(fn):
-    """fn(i, side_sign) -> (swing, lift) for all eight legs."""
+    """fn(i, side_sign) -> (swing, lift) or (swing, lift, bend) for all eight legs."""
     out = {}
     for i in range(4):
         for side, sign in (('L', 1), ('R', -1)):
@@ -102,10 +107,10 @@ def win(t):
 
 
 def lose(t):
-    """Sags flat, the legs splay and the head hangs."""
+    """Sags flat, the knees give and the legs splay, and the head hangs."""
     sag = keys(t, [(0, 0), (.12, -.2), (.6, 1)])
     return add({'body': ((20 * sag, 0, 0), (0, 0, -.1 * sag)), 'belly': turn(x=-14 * sag + 3 * sag * wave(t, 2))},
-               legs(lambda i, s: (6 * sag * (1.5 - i), 0)))
+               legs(lambda i, s: (6 * sag * (1.5 - i), -8 * sag, 14 * sag)))
 
 
 def die(t):
@@ -114,7 +119,7 @@ def die(t):
     flip = keys(t, [(.08, 0), (.5, 1)])
     curl = keys(t, [(.3, 0), (.8, 1)])
     return add({'root': ((0, 180 * flip, 0), (0, 0, hop + 1.06 * flip)), 'body': turn(x=-10 * flip)},
-               legs(lambda i, s: (0, 60 * curl + 10 * keys(t, [(.8, 0), (.86, 1), (.92, 0)]))))
+               legs(lambda i, s: (0, 50 * curl + 10 * keys(t, [(.8, 0), (.86, 1), (.92, 0)]), 70 * curl)))
 
 
 CLIPS = [Clip('idle', 1.6, True, idle), Clip('run', .5, True, run),

@@ -35,10 +35,14 @@ def enemy(rest, who):
          {0: rest, 15: pose(rest, head=(-12, 6, 18), face='open smile raised'), 30: pose(rest, shift=(0, .02, -.06)),
           45: pose(rest, head=(-12, -6, -18)), 60: rest})
     dizzy = pose(IDLE, arm=HANG, spine=(-8, 0, 0), head=(-6, 10, 0), shift=(0, .03, -.02), face='closed gasp worried')
+    if who == 'haughty':   # in a skirt she sinks to her knees, as the woman does: a squat would bare the lining
+        slump = {32: pose(dizzy, KNEEL, spine=(10, 0, 0), head=(10, 8, 0)),
+                 44: pose(dizzy, KNEEL, arm=HANG, spine=(18, 0, 0), chest=(8, 0, 0), head=(18, 12, 0))}
+    else:
+        slump = {32: pose(dizzy, spine=(14, 0, 0), head=(12, 8, 0), shift=(0, .09, -.26)),
+                 44: pose(dizzy, arm=HANG, spine=(26, 0, 0), chest=(12, 0, 0), head=(22, 14, 0), shift=(0, .11, -.34))}
     clip('die', {0: rest, 4: pose(rest, arm=FLAIL, spine=(-12, 0, 0), head=(-16, 0, 0), shift=(0, .04, 0), face='closed gasp raised'),
-                 14: dizzy, 22: pose(dizzy, head=(-6, -10, 0), shift=(0, .02, -.03)),
-                 32: pose(dizzy, spine=(14, 0, 0), head=(12, 8, 0), shift=(0, .09, -.26)),
-                 44: pose(dizzy, arm=HANG, spine=(26, 0, 0), chest=(12, 0, 0), head=(22, 14, 0), shift=(0, .11, -.34))}, loop=False)
+                 14: dizzy, 22: pose(dizzy, head=(-6, -10, 0), shift=(0, .02, -.03)), **slump}, loop=False)
     if who == 'haughty':
         laugh = pose(rest, {'arm.L': MOUTH}, head=(-12, -4, 0), chest=(-6, 0, 0), face='happy laugh raised')
         clip('win', {0: laugh, 6: pose(laugh, chest=(-3, 0, 0), shoulder=(0, -8, 0)), 12: laugh,

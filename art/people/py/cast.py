@@ -16,7 +16,7 @@ CAST = {
     'rival': dict(
         title='the rival', build=dict(body=1.03, head=1.0, shoulders=0, hips=0, belly=0, shape=.55),
         skin='#F6C3A4', face=dict(eyes=5, brows=13, blush=16, lips=24, shadow=30), lashes=True,
-        top=('top', RIVAL_RED, RIVAL_GOLD, dict(sleeve=.02, vee=.07)),
+        top=('top', RIVAL_RED, RIVAL_GOLD, dict(sleeve=.045, vee=.07)),
         bottom=('skirt', RIVAL_RED, RIVAL_GOLD, dict(hem=.5, flare=.15, folds=6, trim=RIVAL_GOLD)),
         shoes=('shoes', RIVAL_GOLD, RIVAL_RED, dict(heel=.01)),
         hair=('glam', RIVAL_GOLD, RIVAL_RED),

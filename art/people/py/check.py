@@ -11,6 +11,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / 'woman' / 'py'))
 from check import glb  # noqa: E402
 
 BUDGET = 12000   # triangles a character
+BUDGETS = {'rival': 10000}   # she shares frames with the woman
 
 
 def main(content):
@@ -30,8 +31,8 @@ def main(content):
         if any(doc['meshes'][n['mesh']].get('extras', {}).get('targetNames') for n in doc['nodes'] if 'mesh' in n):
             problems.append(f'{who} has a morph')
         tris = int(re.search(r'^    triangles: (\d+)', block, re.M)[1])
-        if tris > BUDGET:
-            problems.append(f'{who} has {tris} triangles, {BUDGET} allowed')
+        if tris > BUDGETS.get(who, BUDGET):
+            problems.append(f'{who} has {tris} triangles, {BUDGETS.get(who, BUDGET)} allowed')
         total += 1
     for p in problems:
         print(f'people check: {p}', file=sys.stderr)

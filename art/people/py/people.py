@@ -105,8 +105,9 @@ def short_hair(style, colour, extra=None):
 def glam_hair(colour, band):
     """Big, glossy and swept high: a long wavy fall with a side sweep, the crown lifted."""
     paint = 'hair' + colour
-    pieces = [hair_cap(paint)] + fall(paint, 172, 34, wave=16, count=6, steps=12) + side_sweep(paint, 140)
-    pieces.append(comb(paint, [(-20, 4, 10, 30), (0, 24, 44, 44), (20, 46, 30, 36), (34, 62, 10, 10)], 12, .5))
+    # Lofted coarser than the woman's hair: she stands beside her, and the two share a frame's budget.
+    pieces = [hair_cap(paint)] + fall(paint, 172, 34, wave=16, count=5, steps=7) + side_sweep(paint, 140, 1.4)
+    pieces.append(comb(paint, [(-20, 4, 10, 30), (0, 24, 44, 44), (20, 46, 30, 36), (34, 62, 10, 10)], 7, .5))
     pieces.append(bead(band, on_scalp(np.array(-70.), np.array(40.), 26)[0], (.022, .014, .022), (0, 0, -30), sides=8, rows=4))
     return pieces
 
@@ -121,6 +122,46 @@ def plain_skin(colour):
     return make
 
 
+def remake(name, change, **meta):
+    """Builds an item again from its pieces, changed; it keeps its manifest entry."""
+    (pieces, rig), obj = ITEMS[name], bpy.data.objects[name]
+    row = next(r for r in CATALOG if r['node'] == name)
+    CATALOG.remove(row)
+    mesh = obj.data
+    bpy.data.objects.remove(obj)
+    bpy.data.meshes.remove(mesh)
+    keep = {k: v for k, v in row.items() if k not in ('node', 'hides')}
+    item(name, change(pieces), rig, hides=' '.join(row['hides']), **{**keep, **meta})
+
+
+def trim_legs(height):
+    """Keeps the skin of the legs below a height; the rest is under the skirt."""
+    remake('skin_legs', lambda pieces: [p.cut(lambda q: height - q.pos[:, 2]) for p in pieces])
+
+
+def drop_ears():
+    """Long hair over the ears: the body goes without them."""
+    remake('body', lambda pieces: [p for i, p in enumerate(pieces) if i not in (2, 3)])   # bare, head, ears...
+
+
+def manly_face():
+    """Narrower eyes under heavier, lower brows: the same pictures, laid on smaller or larger. A picture's v runs
+    down the face canvas (FACE_BOX); scaling v about a feature's line scales the feature on the face."""
+    left, top, width, height = FACE_BOX
+
+    def lay(layer, scale, lower_mm=0.0):
+        _, (_, _, y0, y1), _ = LAYERS[layer]
+        line = 1 - ((y0 + y1) / 2 - top) / height
+
+        def change(pieces):
+            for p in pieces:
+                p.uv[:, 1] = line + (p.uv[:, 1] - line) / scale + lower_mm / height
+            return pieces
+        remake(layer, change)
+    lay('eyes', .84)
+    lay('brows', 1.3, 2)
+
+
 def dress(who):
     c = cast.CAST[who]
     MAKERS['skin'] = plain_skin(c['skin'])
@@ -132,11 +173,16 @@ def dress(who):
     top('top', paint, trim, **cut, slot='top')
     kind, paint, band, cut = c['bottom']
     {'skirt': skirt, 'trousers': trousers, 'shorts': shorts}[kind]('bottom', paint, band, **cut, slot='bottom')
+    if kind == 'skirt':   # the legs above the hem never show from outside the skirt
+        trim_legs(cut.get('hem', .55) + .08)
     kind, paint, trim, cut = c['shoes']
     shoes('shoes', paint, trim, **cut, slot='shoes')
+    if c['build'].get('man'):
+        manly_face()
     style, colour, *more = c['hair']
     if style == 'glam':
         item('hair', glam_hair(colour, *more), 'hair', slot='hair')
+        drop_ears()
     elif style == 'beanie':
         item('hair', beanie(colour, *more), 'head', slot='hair')
     else:
@@ -171,8 +217,11 @@ def warp(p, arm, b):
         x, y = x * (1 + .28 * waist), y * (1 + .12 * waist)
         neck = ease(1.27, 1.3, z) * ease(1.39, 1.35, z) * trunk * m
         x, y = x * (1 + .22 * neck), y * (1 + .12 * neck)
+        # a man's face: a broader, squarer jaw and leaner cheeks than hers
         jaw = ease(1.47, 1.39, z) * ease(1.35, 1.37, z) * trunk * m
-        x = x * (1 + .09 * jaw)
+        x = x * (1 + .17 * jaw)
+        cheek = ease(1.4, 1.45, z) * ease(1.53, 1.48, z) * ease(-.02, -.06, y) * trunk * m
+        y = y * (1 - .08 * cheek)
     girth = b.get('girth', 0) * trunk * ease(.5, .8, z) * ease(1.3, 1.15, z)
     x, y = x * (1 + girth), y * (1 + girth)
     chest = ease(.98, 1.2, z) * ease(1.38, 1.3, z)

@@ -154,6 +154,8 @@ def shoes(name, paint, trim, shaft=0, heel=.012, style='pump', **meta):
 def shorts(name, paint, band, hem=.62, cuff=None, **meta):
     rows = [LEG[0], (hem, .072, -.078, .084)]
     cloth = figure(leg=rows).lifted(.008, paint).soften(2).cut(lambda p: WAIST - p.pos[:, 2] - p.arm)
+    cloth.uv[:, 0] = cloth.pos[:, 0] / .042   # a print's tile a few centimetres wide, as on the tops
+    cloth.uv[:, 1] = cloth.pos[:, 2] / .042
     cuffs = [piping(cuff or paint, h, .007, 16) for h in cloth.hems() if h[:, 2].mean() < .8]
     item(name, [cloth] + cuffs + belt(band, GOLD), hides='hips', **meta)
 

@@ -78,9 +78,10 @@ def fall(paint, length, flare, wave=0, count=8, start=92, tuck=0, steps=15):
     return locks
 
 
-def side_sweep(paint, end):
-    """A side parting: one big wave across the brow, a small one tucked the other way."""
-    return [comb(paint, k, 3 * len(k) - 2, shine=s) for s, k in (
+def side_sweep(paint, end, density=3):
+    """A side parting: one big wave across the brow, a small one tucked the other way. density: points of a
+    strand per key."""
+    return [comb(paint, k, round(density * len(k)) - 2, shine=s) for s, k in (
         (.27, [(-30, 46, 0, 6), (-10, 50, 16, 28), (22, 62, 18, 33), (50, 78, 15, 27), (68, 102, 10, 21), (76, end - 14, 8, 24), (74, end + 8, 6, 16), (80, end + 22, 14, 2)]),
         (.25, [(-34, 38, 2, 8), (-2, 33, 32, 37), (42, 50, 34, 43), (68, 76, 31, 36), (77, 102, 30, 35), (79, end - 12, 44, 38), (82, end + 10, 38, 32), (86, end + 30, 50, 4)]),
         (.42, [(-50, 24, 2, 10), (5, 12, 32, 38), (66, 34, 33, 42), (84, 64, 30, 36), (92, 98, 22, 8)]),

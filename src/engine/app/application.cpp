@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <atomic>
 #include <csignal>
+#include <unistd.h>
 
 namespace engine {
 
@@ -19,7 +20,15 @@ bool g_quit = false;
 int g_targetFrameRate = 60;
 std::atomic<bool> g_signalled{false};
 
-void OnSignal(int) { g_signalled = true; }
+/// A frame that never ends must not keep a signalled program alive: a display server that went away can leave the
+/// graphics driver spinning inside a frame, where the quit is never seen. If the program is still running this long
+/// after SIGINT or SIGTERM, the alarm's default action ends it.
+constexpr unsigned kQuitGraceSeconds = 5;
+
+void OnSignal(int) {
+    g_signalled = true;
+    alarm(kQuitGraceSeconds);
+}
 
 void OnWindowEvent(const SDL_Event& e) {
     if (e.type == SDL_QUIT) {
@@ -101,6 +110,7 @@ void Application::SetTargetFrameRate(int framesPerSecond) { g_targetFrameRate = 
 int Application::TargetFrameRate() { return g_targetFrameRate; }
 
 void Application::Reset() {
+    alarm(0);
     g_focused = true;
     g_paused = false;
     g_quit = false;

@@ -24,6 +24,8 @@ public:
     [[nodiscard]] static bool QuitRequested();
 
     /// Listens to the window and to SIGINT and SIGTERM (which ask for a quit at the next PumpEvents). Once.
+    /// A program still running five seconds after such a signal is ended by SIGALRM, so a loop stuck inside a
+    /// frame cannot outlive it.
     static void Install();
     /// Turns a pending SIGINT or SIGTERM into Quit(). The window's own events arrive through the input phase.
     static void PumpEvents();
@@ -33,7 +35,7 @@ public:
     static void SetTargetFrameRate(int framesPerSecond);
     [[nodiscard]] static int TargetFrameRate();
 
-    /// Resets to focused, running and not quitting (tests).
+    /// Resets to focused, running and not quitting, and calls off a signal's deadline (tests).
     static void Reset();
 };
 

@@ -98,7 +98,10 @@ bool Scenes::Unload(std::string_view scene) {
     return true;
 }
 
-void Scenes::Forget() { Open().clear(); }
+void Scenes::Forget() {
+    Open().clear();
+    detail::AbandonSceneLoads();
+}
 
 void detail::SceneOpened(const std::string& path, LoadSceneMode mode, const std::vector<Object*>& roots) {
     auto& open = Open();

@@ -1,6 +1,6 @@
 #pragma once
 /// The scenes of the build and the scenes open now. The build is the list in kBuildList, in build order; a
-/// scene is named by its file's name without folder or extension ("scenes/start.yaml" is "start"), and every
+/// scene is named by its file's name without folder or extension ("scenes/loading.yaml" is "loading"), and every
 /// call that takes a scene takes its name or its path.
 ///
 /// A scene loaded alone (LoadSceneMode::Single) closes every open scene; one added (Additive) opens beside them.
@@ -8,7 +8,7 @@
 ///
 ///     # scenes.yaml
 ///     scenes:
-///       - scenes/start.yaml
+///       - scenes/loading.yaml
 ///       - scenes/game_play.yaml
 #include "engine/core/event.h"
 
@@ -42,7 +42,7 @@ public:
     [[nodiscard]] static std::string BuildPath(int index);
     /// The build index of a scene by name or path; -1 when the build does not list it.
     [[nodiscard]] static int BuildIndex(std::string_view scene);
-    /// "scenes/start.yaml" -> "start".
+    /// "scenes/loading.yaml" -> "loading".
     [[nodiscard]] static std::string NameOf(std::string_view path);
 
     /// Closes the first open scene of that name or path: its objects are destroyed at the frame's end, except
@@ -52,7 +52,8 @@ public:
     /// Raised once a scene has been switched in, its objects awake.
     static Event<const SceneInfo&> loaded;
 
-    /// Forgets the open scenes without touching objects (tests, after the world is cleared).
+    /// Forgets the open scenes and abandons the loads still under way, without touching objects (tests, after
+    /// the world is cleared): a load left waiting would otherwise hold back every later one.
     static void Forget();
 
     static constexpr const char* kBuildList = "scenes.yaml";
@@ -61,6 +62,8 @@ public:
 namespace detail {
 /// Called by the loaders once a scene's roots are in the world.
 void SceneOpened(const std::string& path, LoadSceneMode mode, const std::vector<Object*>& roots);
+/// Ends every load under way, unfinished; its built parts are left to whoever clears the world.
+void AbandonSceneLoads();
 } // namespace detail
 
 } // namespace engine

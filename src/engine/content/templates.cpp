@@ -417,6 +417,15 @@ struct SceneLoader {
         return active;
     }
 
+    static void AbandonAll() {
+        for (auto& loader : Active()) {
+            loader.load->built_.clear();
+            loader.load->error_ = loader.load->path_ + ":0: the load was abandoned";
+            loader.load->done_ = true;
+        }
+        Active().clear();
+    }
+
     static void Fail(SceneLoad& load, const std::string& message) {
         for (auto& h : load.built_)
             if (Object* o = h.Get()) o->DestroyImmediate();
@@ -503,6 +512,8 @@ std::shared_ptr<SceneLoad> LoadSceneAsync(std::string_view path, LoadSceneMode m
 }
 
 namespace detail {
+void AbandonSceneLoads() { SceneLoader::AbandonAll(); }
+
 void DecodeAssetFile(const TypeInfo& type, const std::string& path, void* object) {
     Node doc = ParseYamlFile(Assets::Resolve(path).string(), path);
     FileContext ctx(path);

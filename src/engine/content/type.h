@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -42,6 +43,8 @@ struct FieldInfo {
     ValueKind kind = ValueKind::Other;
     const TypeInfo* valueType = nullptr; // struct, referenced component or asset type
     const EnumInfo* enumInfo = nullptr;
+    /// The field's own C++ type, for code that reads or writes it by name.
+    const std::type_info* valueClass = nullptr;
     std::function<void*(void*)> address;
     void (*decode)(const Node&, void*, DecodeContext&) = nullptr;
     void (*copy)(void*, const void*, const RemapContext&) = nullptr;
@@ -64,6 +67,7 @@ public:
     [[nodiscard]] bool IsA(const TypeInfo& other) const;
     /// Own fields only; ForEachField walks the bases first.
     [[nodiscard]] const std::vector<FieldInfo>& OwnFields() const { return fields_; }
+    [[nodiscard]] const std::vector<MethodInfo>& OwnMethods() const { return methods_; }
     [[nodiscard]] const FieldInfo* FindField(std::string_view name) const;
     [[nodiscard]] const MethodInfo* FindMethod(std::string_view name) const;
     template <class F> void ForEachField(F&& f) const {
@@ -76,6 +80,9 @@ public:
         return makeComponent_ ? makeComponent_() : nullptr;
     }
     [[nodiscard]] bool CanMake() const { return static_cast<bool>(makeComponent_); }
+    [[nodiscard]] bool IsAbstract() const { return abstract_; }
+    /// The registered C++ class.
+    [[nodiscard]] const std::type_info* Class() const { return class_; }
     /// Casts a pointer to this type's C++ class down from Component.
     [[nodiscard]] void* FromComponent(Component* c) const { return fromComponent_ ? fromComponent_(c) : nullptr; }
     [[nodiscard]] bool Matches(Component* c) const { return FromComponent(c) != nullptr; }
@@ -89,6 +96,8 @@ private:
     const TypeInfo* base_ = nullptr;
     TypeKind kind_ = TypeKind::Struct;
     bool registered_ = false;
+    bool abstract_ = false;
+    const std::type_info* class_ = nullptr;
     std::vector<FieldInfo> fields_;
     std::vector<MethodInfo> methods_;
     std::function<std::unique_ptr<Component>()> makeComponent_;
@@ -123,6 +132,7 @@ public:
         f.kind = Codec<M>::kKind;
         f.valueType = Codec<M>::ValueType();
         f.enumInfo = Codec<M>::Enum();
+        f.valueClass = &typeid(M);
         // A component's fields are reached through its Component base, so multiple bases stay correct.
         if constexpr (std::is_base_of_v<Component, T>)
             f.address = [member](void* c) -> void* { return &(static_cast<T*>(static_cast<Component*>(c))->*member); };
@@ -179,6 +189,8 @@ template <class T, class Base> const TypeInfo& RegisterType(std::string_view nam
         base = &Registry::Of<Base>();
     }
     constexpr bool isComponent = std::is_base_of_v<Component, T>;
+    info.abstract_ = std::is_abstract_v<T>;
+    info.class_ = &typeid(T);
     if constexpr (isComponent) {
         info.fromComponent_ = [](Component* c) -> void* { return dynamic_cast<T*>(c); };
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)

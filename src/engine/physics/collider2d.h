@@ -63,6 +63,9 @@ public:
         virtual void Chain(const vec2* points, int count) = 0;
     };
 
+    /// The shapes mapped by `toSpace` (a world matrix gives them in world space).
+    void ShapesIn(const mat4& toSpace, ShapeSink& sink) const { BuildShapes(toSpace, sink); }
+
 protected:
     virtual void BuildShapes(const mat4& toBody, ShapeSink& sink) const = 0;
     /// The collider-local point mapped into the body's space (offset applied).

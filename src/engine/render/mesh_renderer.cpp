@@ -262,6 +262,9 @@ void MeshRenderer::Render(RenderContext& context) {
             auto fade = mat.floats.find(kOverlayFade);
             overlay = fade != mat.floats.end() ? fade->second : 1.f;
         }
+        // Soot and mud are patterns laid over the whole garment: they repeat wherever its coordinates run.
+        if (mat.overlay && mat.overlay->WrapS() != TextureWrap::Repeat)
+            mat.overlay->SetWrap(TextureWrap::Repeat, TextureWrap::Repeat);
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, (mat.overlay ? mat.overlay.get() : &Texture::White())->Id());
         glActiveTexture(GL_TEXTURE0);

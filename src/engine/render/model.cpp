@@ -10,6 +10,8 @@
 #include "engine/scene/world.h"
 
 #include <GLES3/gl3.h>
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fmt/format.h>
@@ -105,12 +107,31 @@ struct ModelReader {
                         image.image[i * static_cast<std::size_t>(image.component) + static_cast<std::size_t>(c)];
             images.push_back(Texture::FromImage(rgba));
         }
+        // The file's samplers say how each picture tiles; without one it repeats, as the format says.
+        auto wrap = [](int mode) {
+            return mode == TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE     ? TextureWrap::Clamp
+                   : mode == TINYGLTF_TEXTURE_WRAP_MIRRORED_REPEAT ? TextureWrap::Mirror
+                                                                   : TextureWrap::Repeat;
+        };
+        for (const auto& texture : doc.textures) {
+            if (texture.source < 0 || texture.source >= static_cast<int>(images.size())) continue;
+            int s = TINYGLTF_TEXTURE_WRAP_REPEAT, t = TINYGLTF_TEXTURE_WRAP_REPEAT;
+            if (texture.sampler >= 0 && texture.sampler < static_cast<int>(doc.samplers.size())) {
+                s = doc.samplers[static_cast<std::size_t>(texture.sampler)].wrapS;
+                t = doc.samplers[static_cast<std::size_t>(texture.sampler)].wrapT;
+            }
+            images[static_cast<std::size_t>(texture.source)]->SetWrap(wrap(s), wrap(t));
+        }
         for (const auto& m : doc.materials) {
             auto mat = std::make_shared<Material>();
             mat->name = m.name;
+            // The file keeps colours linear; we paint in the screen's own (sRGB) values, as pictures are.
             const auto& f = m.pbrMetallicRoughness.baseColorFactor;
-            mat->color = Color(static_cast<float>(f[0]), static_cast<float>(f[1]), static_cast<float>(f[2]),
-                               static_cast<float>(f[3]));
+            auto encode = [](double linear) {
+                double c = std::clamp(linear, 0.0, 1.0);
+                return static_cast<float>(c <= 0.0031308 ? 12.92 * c : 1.055 * std::pow(c, 1 / 2.4) - 0.055);
+            };
+            mat->color = Color(encode(f[0]), encode(f[1]), encode(f[2]), static_cast<float>(f[3]));
             int t = m.pbrMetallicRoughness.baseColorTexture.index;
             if (t >= 0 && t < static_cast<int>(doc.textures.size())) {
                 int source = doc.textures[static_cast<std::size_t>(t)].source;
@@ -159,6 +180,9 @@ struct ModelReader {
                 part.basePositions.resize(n * 6);
                 for (std::size_t i = 0; i < n; ++i) {
                     vec3 v = Mirror(vec3(pos[i * 3], pos[i * 3 + 1], pos[i * 3 + 2]));
+                    const bool first = mesh.parts.empty() && i == 0;
+                    mesh.boundsMin = first ? v : glm::min(mesh.boundsMin, v);
+                    mesh.boundsMax = first ? v : glm::max(mesh.boundsMax, v);
                     vec3 nn = Mirror(vec3(normals[i * 3], normals[i * 3 + 1], normals[i * 3 + 2]));
                     float* dst = &part.basePositions[i * 6];
                     dst[0] = v.x, dst[1] = v.y, dst[2] = v.z, dst[3] = nn.x, dst[4] = nn.y, dst[5] = nn.z;

@@ -36,6 +36,8 @@ struct ModelMesh {
     std::vector<std::string> morphNames;
     std::vector<float> defaultWeights; // 0-100
     bool skinned = false;
+    /// The box of the vertices at rest, in the mesh's own space.
+    vec3 boundsMin{0}, boundsMax{0};
 };
 
 struct ModelNode {

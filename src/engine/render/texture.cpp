@@ -38,6 +38,17 @@ Texture::Texture(int width, int height, TextureFormat format, std::span<const st
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+void Texture::SetWrap(TextureWrap s, TextureWrap t) {
+    auto gl = [](TextureWrap w) -> GLint {
+        return w == TextureWrap::Repeat ? GL_REPEAT : w == TextureWrap::Mirror ? GL_MIRRORED_REPEAT : GL_CLAMP_TO_EDGE;
+    };
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, gl(s));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, gl(t));
+    wrapS_ = s;
+    wrapT_ = t;
+}
+
 Texture::~Texture() {
     if (id_) glDeleteTextures(1, &id_);
 }
@@ -66,7 +77,13 @@ std::shared_ptr<Texture> Texture::LoadFile(const std::string& fullPath, const st
 }
 
 std::shared_ptr<Texture> Texture::FromImage(const PixelImage& image) {
-    return std::make_shared<Texture>(image.width, image.height, TextureFormat::Rgba8, image.pixels);
+    auto texture = std::make_shared<Texture>(image.width, image.height, TextureFormat::Rgba8, image.pixels);
+    // Pictures are drawn smaller than they are (a face picture on a head a few dozen pixels wide): without
+    // mipmaps their thin lines break up into dots.
+    glBindTexture(GL_TEXTURE_2D, texture->Id());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    return texture;
 }
 
 Texture& Texture::White() {

@@ -13,6 +13,8 @@ namespace engine {
 
 enum class TextureFormat { Rgba8, R8 };
 enum class TextureFilter { Linear, Nearest };
+/// What a texture shows outside 0-1: its edge (the default), or itself again (printed fabrics tile).
+enum class TextureWrap { Clamp, Repeat, Mirror };
 
 /// Pixels in memory, rows top to bottom, RGBA8.
 struct PixelImage {
@@ -37,12 +39,18 @@ public:
 
     /// Decodes a PNG or JPG file; a ContentError naming the file when it cannot.
     static std::shared_ptr<Texture> LoadFile(const std::string& fullPath, const std::string& displayName);
+    /// A picture, with mipmaps so that it stays clean when drawn smaller.
     static std::shared_ptr<Texture> FromImage(const PixelImage& image);
     /// A 1x1 white texture, for untextured quads.
     static Texture& White();
 
     /// Replaces a region (glyph atlas growth); rows top to bottom, in this texture's format.
     void Update(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
+
+    /// How coordinates outside 0-1 read, across (s) and down (t).
+    void SetWrap(TextureWrap s, TextureWrap t);
+    [[nodiscard]] TextureWrap WrapS() const { return wrapS_; }
+    [[nodiscard]] TextureWrap WrapT() const { return wrapT_; }
 
     [[nodiscard]] int Width() const { return width_; }
     [[nodiscard]] int Height() const { return height_; }
@@ -57,6 +65,7 @@ private:
     unsigned id_ = 0;
     int width_ = 0, height_ = 0;
     TextureFormat format_ = TextureFormat::Rgba8;
+    TextureWrap wrapS_ = TextureWrap::Clamp, wrapT_ = TextureWrap::Clamp;
 };
 
 } // namespace engine

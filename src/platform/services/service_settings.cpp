@@ -128,8 +128,10 @@ std::optional<std::string> Apply(std::string_view key, std::string_view value, c
             s.consent = ConsentAnswer::Accept;
         else if (value == "refuse")
             s.consent = ConsentAnswer::Refuse;
+        else if (value == "error")
+            s.consent = ConsentAnswer::Error;
         else
-            return "consent takes ask, accept or refuse, not \"" + std::string(value) + "\"";
+            return "consent takes ask, accept, refuse or error, not \"" + std::string(value) + "\"";
         return std::nullopt;
     }
     if (key == "remote_config") {

@@ -15,8 +15,9 @@ namespace platform {
 /// The platform the game reports to its own guards (ads and analytics only run on a phone).
 enum class ReportedPlatform { Android, IPhone, Desktop };
 
-/// What the consent form answers. `Ask` shows the real dialog where the region needs one.
-enum class ConsentAnswer { Ask, Accept, Refuse };
+/// What the consent form answers. `Ask` shows the real dialog where the region needs one; `Error` makes the
+/// consent service's update fail.
+enum class ConsentAnswer { Ask, Accept, Refuse, Error };
 
 /// The kinds of ad the stand-in network serves, as the services file names them.
 enum class AdFormat { Banner, Interstitial, Rewarded, RewardedInterstitial, AppOpen, Native, Audio };

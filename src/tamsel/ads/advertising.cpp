@@ -211,14 +211,7 @@ void Advertising::LoadAppOpenAd() { LoadAppOpenAd(GetClientAlreadySetup()); }
 bool Advertising::IsAppOpenAdReady() { return IsAppOpenAdReady(GetClientAlreadySetup()); }
 void Advertising::ShowConsentFrom() { ShowConsentForm(GetClientAlreadySetup()); }
 
-void Advertising::ShowAppOpenAd() {
-    if (!AppOpenOn() || !IsMobilePlatform()) return;
-    if (AdSettings::CommonSettings().hideAppOpenAdStartup && S().flagStartupOpenAd) {
-        S().flagStartupOpenAd = false;
-        return;
-    }
-    GetClientAlreadySetup().ShowAppOpenAd();
-}
+void Advertising::ShowAppOpenAd() { ShowAppOpenAd(GetClientAlreadySetup()); }
 
 // Forms with a client.
 void Advertising::ShowBannerAd(IAdClient& c) {

@@ -47,6 +47,11 @@ void NotificationsManager::CancelNotification(int id) { platform::Notifications:
 void NotificationsManager::CancelAllNotifications() { platform::Notifications::CancelAll(); }
 void NotificationsManager::DismissAllNotifications() { platform::Notifications::DismissAll(); }
 
+void NotificationsManager::Awake() {
+    // Reminders are scheduled whenever the game leaves the front, whatever screen it is on.
+    if (!transform().Parent()) object().SetPersistent(true);
+}
+
 void NotificationsManager::OnDestroy() { platform::Notifications::SetListeners({}, {}); }
 
 // The console.

@@ -40,7 +40,7 @@ struct NotificationStructureData {
 };
 
 /// The framework's notifications manager: channels, scheduling, cancelling and the delivered and expired
-/// reports, over the platform's service.
+/// reports, over the platform's service. A root object carrying it lives for the whole run.
 class NotificationsManager final : public engine::Component {
 public:
     engine::Event<const platform::PendingNotification&> OnNotificationDelivered, OnNotificationExpired;
@@ -55,6 +55,7 @@ public:
     void CancelAllNotifications();
     void DismissAllNotifications();
 
+    void Awake() override;
     void OnDestroy() override;
 };
 

@@ -78,6 +78,27 @@ TEST_F(DrawScene, SpritesLandWhereTheCameraSaysAndSortByOrder) {
     shot.SavePng(OutputPath("sprites.png"));
 }
 
+// A loaded picture drawn much smaller than it is blends its fine lines instead of picking some of them.
+TEST_F(DrawScene, PicturesDrawnSmallBlendTheirFineLines) {
+    OrthoCamera();
+    engine::PixelImage stripes; // black and white columns a pixel wide
+    stripes.width = stripes.height = 256;
+    stripes.pixels.resize(256 * 256 * 4, 255);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; x += 2)
+            std::memset(&stripes.pixels[(static_cast<std::size_t>(y) * 256 + x) * 4], 0, 3);
+    auto& o = engine::World::Main().Create("Stripes");
+    auto& r = o.AddComponent<engine::SpriteRenderer>();
+    r.sprite = std::make_shared<engine::Sprite>(engine::Texture::FromImage(stripes));
+    o.transform().SetLocalScale(engine::vec3(0.1f)); // 256 pixels of picture on about 25 of the screen
+    engine::World::Main().Frame(1 / 60.f);
+    engine::PixelImage shot = engine::Display::CaptureFrame();
+    for (int dx = -8; dx <= 8; dx += 4) {
+        Color c = shot.At(270 + dx, 480);
+        EXPECT_NEAR(c.r, 0.5f, 0.15f) << dx;
+    }
+}
+
 TEST_F(DrawScene, CullingMaskAndStackedCamerasComposeTheFrame) {
     auto& level = OrthoCamera();
     level.cullingMask = 1u << 0;

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -57,7 +58,8 @@ std::string WriteTriangleGlb() {
     u32(glb, static_cast<std::uint32_t>(bin.size()));
     u32(glb, 0x004E4942);
     glb += bin;
-    std::string path = RenderTest::OutputPath("triangle.glb");
+    // Tests run side by side in separate processes: each writes its own copy.
+    std::string path = RenderTest::OutputPath("triangle_" + std::to_string(::getpid()) + ".glb");
     std::ofstream(path, std::ios::binary) << glb;
     return path;
 }
@@ -145,6 +147,9 @@ TEST_F(Models, AMudOverlayCoversThePaintByItsFade) {
     EXPECT_GT(clean.b, 0.5f) << "white paint, toned";
     EXPECT_LT(dirty.b, clean.b - 0.3f);
     EXPECT_GT(dirty.r, dirty.b);
+    // A pattern: printed cloth runs its coordinates far past 1, and the mud must keep tiling there.
+    EXPECT_EQ(mud->overlay->WrapS(), engine::TextureWrap::Repeat);
+    EXPECT_EQ(mud->overlay->WrapT(), engine::TextureWrap::Repeat);
 }
 
 TEST_F(Models, BrokenFilesAreContentErrorsNamingTheFile) {
@@ -156,6 +161,42 @@ TEST_F(Models, BrokenFilesAreContentErrorsNamingTheFile) {
     } catch (const engine::ContentError& e) {
         EXPECT_NE(std::string(e.what()).find("models/broken.glb"), std::string::npos);
     }
+}
+
+// Printed cloth repeats its small picture over the garment; pictures the file clamps stay clamped.
+TEST_F(Models, PicturesTileAsTheFileSamplersSay) {
+    if (!engine::Assets::Exists("models/woman.glb")) GTEST_SKIP() << "the woman is not in this content";
+    auto model = engine::Assets::Load<engine::Model>("models/woman.glb");
+    int prints = 0, clamped = 0;
+    for (const auto& m : model->Materials()) {
+        if (!m->texture) continue;
+        if (m->name.starts_with("print_")) {
+            ++prints;
+            EXPECT_EQ(m->texture->WrapS(), engine::TextureWrap::Repeat) << m->name;
+            EXPECT_EQ(m->texture->WrapT(), engine::TextureWrap::Repeat) << m->name;
+        } else if (m->name.starts_with("hair")) {
+            ++clamped;
+            EXPECT_EQ(m->texture->WrapS(), engine::TextureWrap::Clamp) << m->name;
+        }
+    }
+    EXPECT_GT(prints, 0);
+    EXPECT_GT(clamped, 0);
+}
+
+// The file keeps colours linear; drawn as they are, every plain paint comes out far too dark.
+TEST_F(Models, PlainPaintsArriveInTheColoursTheyWerePickedIn) {
+    if (!engine::Assets::Exists("models/woman.glb")) GTEST_SKIP() << "the woman is not in this content";
+    auto model = engine::Assets::Load<engine::Model>("models/woman.glb");
+    int checked = 0;
+    for (const auto& m : model->Materials()) {
+        Color picked; // the bake names a plain paint after the colour it was picked in
+        if (m->texture || m->name.size() != 7 || !Color::Parse(m->name.c_str(), picked)) continue;
+        ++checked;
+        EXPECT_NEAR(m->color.r, picked.r, 1.5f / 255) << m->name;
+        EXPECT_NEAR(m->color.g, picked.g, 1.5f / 255) << m->name;
+        EXPECT_NEAR(m->color.b, picked.b, 1.5f / 255) << m->name;
+    }
+    EXPECT_GT(checked, 10);
 }
 
 TEST_F(Models, TheWomanDrawsWithToonShadeAndInk) {

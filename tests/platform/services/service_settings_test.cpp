@@ -78,7 +78,7 @@ TEST_F(ServiceSettingsTest, AFaultNamesTheFileAndLine) {
              {"region: de", "s.txt:1: region takes two upper-case letters"},
              {"platform: android", "s.txt:1: platform takes Android"},
              {"memory: lots", "s.txt:1: memory takes a whole number"},
-             {"consent: maybe", "s.txt:1: consent takes ask, accept or refuse"},
+             {"consent: maybe", "s.txt:1: consent takes ask, accept, refuse or error"},
              {"probe_address: file:///etc/passwd", "s.txt:1: probe_address takes an http or https address"},
              {"offline true", "s.txt:1: expected \"key: value\""},
              {"region: \"DE", "s.txt:1: a quoted value is not closed"},

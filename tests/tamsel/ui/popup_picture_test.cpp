@@ -5,6 +5,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "tamsel/core/data.h"
 #include "tamsel/core/runtime.h"
 #include "tamsel/tween/tween_manager.h"
 #include "tamsel/ui/popup.h"
@@ -86,6 +87,7 @@ protected:
         engine::RectOf(holder)->SetAnchorMax({1, 1});
         engine::RectOf(holder)->SetSizeDelta({0, 0});
         holder.AddComponent<Tamsel::UI::PopupRootHolder>();
+        Tamsel::Data::SetPersistentDataPath(root);
         Tamsel::Runtime::AutoInitialize();
         Tamsel::UI::Popup::Initialize();
     }
@@ -93,6 +95,7 @@ protected:
         engine::World::Main().Clear();
         Tamsel::UI::Popup::ResetForTests();
         Tamsel::Runtime::ResetForTests();
+        Tamsel::Data::ResetForTests();
         Tamsel::TweenManager::ResetForTests();
         engine::Routines::Reset();
         engine::Assets::SetContentRoot(previous);

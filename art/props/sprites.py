@@ -1,0 +1,199 @@
+#!/usr/bin/env python3
+"""Writes the props as SVG into art/props/sprites/: what the woman holds (hammer, pan, broom, phone, bag, dumbbell,
+flower, cup, apple), the five makeover tools in parts for their flat animations (scissors, razor, powder compact
+with its brush, lipstick, perfume), and ice.
+
+Every picture's pivot (data-pivot, a fraction of the size from the bottom-left) is where it is held or hinged:
+a grip, a screw, a hinge, the bottom of a part that slides. The tools' parts share one scale, so a template can
+lay them out by the pixel positions noted below (100 pixels a unit).
+"""
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+OUT = os.path.join(HERE, "sprites")
+PLUM, ROSE, GOLD, MINT, SKY, LILAC, CREAM = "#5B2A57", "#FF6F9C", "#FFC53D", "#4CD6A8", "#5CC2FF", "#B79CFF", "#FFF6EC"
+
+
+def lin(gid, *stops, across=False):
+    n = len(stops)
+    s = "".join(f'<stop offset="{i/(n-1):.2f}" stop-color="{c}"/>' for i, c in enumerate(stops))
+    end = 'x2="1" y2="0"' if across else 'x2="0" y2="1"'
+    return f'<linearGradient id="{gid}" {end}>{s}</linearGradient>'
+
+
+def sprite(name, w, h, body, defs="", pivot=(0, 0)):
+    """A picture w x h with its origin in the middle; pivot in the picture's own coordinates."""
+    fx, fy = (pivot[0] + w / 2) / w, 1 - (pivot[1] + h / 2) / h
+    text = (f'<svg xmlns="http://www.w3.org/2000/svg" data-pivot="{fx:.3f} {fy:.3f}" width="{w}" height="{h}" '
+            f'viewBox="{-w / 2} {-h / 2} {w} {h}" stroke-linejoin="round" stroke-linecap="round">\n'
+            f'<!-- Written by sprites.py; change the script, not this file. -->\n<defs>{defs}</defs>\n{body}\n</svg>\n')
+    with open(os.path.join(OUT, name + ".svg"), "w") as f:
+        f.write(text)
+
+
+STEEL = lin("steel", "#FFFFFF", "#D9DEF0", "#A9B0CC", across=True)
+SHINE = 'fill="#fff" opacity="0.65"'
+
+
+def held():
+    sprite("hammer", 128, 256,
+           '<rect x="-11" y="-70" width="22" height="170" rx="10" fill="url(#w)" stroke="#7F3F12" stroke-width="5"/>'
+           '<rect x="-12" y="60" width="24" height="50" rx="8" fill="#FF6F9C" stroke="#7E1F4F" stroke-width="4"/>'
+           '<rect x="-58" y="-118" width="116" height="54" rx="15" fill="url(#m)" stroke="#46298A" stroke-width="5"/>'
+           '<rect x="-46" y="-111" width="92" height="13" rx="6" fill="#fff" opacity="0.6"/>',
+           lin("w", "#F2BC90", "#DE9B76", across=True) + lin("m", "#DACBFF", "#B79CFF", "#9B7BF2"), pivot=(0, 80))
+    sprite("pan", 360, 128,
+           '<rect x="40" y="-12" width="136" height="24" rx="12" fill="#6A4A3A" stroke="#3A2420" stroke-width="5"/>'
+           '<circle cx="160" cy="0" r="6" fill="#3A2420"/>'
+           '<ellipse cx="-60" cy="0" rx="100" ry="56" fill="url(#pan)" stroke="#2E2432" stroke-width="6"/>'
+           '<ellipse cx="-60" cy="-4" rx="78" ry="40" fill="#4A4458"/>'
+           '<path d="M-118 -18 Q-96 -34 -64 -36" fill="none" stroke="#fff" stroke-width="7" opacity="0.5"/>',
+           lin("pan", "#7A7488", "#4A4458"), pivot=(150, 0))
+    sprite("broom", 128, 440,
+           '<rect x="-8" y="-210" width="16" height="300" rx="7" fill="url(#stick)" stroke="#7F3F12" stroke-width="4"/>'
+           '<rect x="-26" y="80" width="52" height="26" rx="8" fill="#FF6F9C" stroke="#7E1F4F" stroke-width="4"/>'
+           '<path d="M-28 104 L-56 212 Q0 224 56 212 L28 104 Z" fill="url(#straw)" stroke="#9A6A1A" stroke-width="5"/>'
+           + "".join(f'<path d="M{x} 112 L{x * 1.9:.0f} 206" stroke="#C48A2A" stroke-width="3"/>' for x in (-18, -6, 6, 18)),
+           lin("stick", "#F2BC90", "#C88A5E", across=True) + lin("straw", "#FFE08A", "#F2B94C"), pivot=(0, -40))
+    sprite("phone", 96, 176,
+           '<rect x="-40" y="-80" width="80" height="160" rx="16" fill="#FF6F9C" stroke="#7E1F4F" stroke-width="5"/>'
+           '<rect x="-32" y="-66" width="64" height="122" rx="8" fill="url(#screen)"/>'
+           '<circle cx="0" cy="68" r="6" fill="#7E1F4F"/>'
+           '<path d="M-24 -56 L8 -56" stroke="#fff" stroke-width="6" opacity="0.7"/>',
+           lin("screen", "#B8E6FF", "#5CC2FF", "#7352C8"), pivot=(0, 30))
+    sprite("bag", 208, 208,
+           '<path d="M-46 -20 Q-46 -96 0 -96 Q46 -96 46 -20" fill="none" stroke="#7E1F4F" stroke-width="14"/>'
+           '<path d="M-84 -24 L84 -24 L96 88 Q0 104 -96 88 Z" fill="url(#bag)" stroke="#7E1F4F" stroke-width="6"/>'
+           '<path d="M-84 -24 L84 -24 L80 8 Q0 22 -80 8 Z" fill="#E04A7E" stroke="#7E1F4F" stroke-width="5"/>'
+           '<rect x="-14" y="4" width="28" height="22" rx="5" fill="#FFC53D" stroke="#9A6A1A" stroke-width="4"/>'
+           '<path d="M-70 40 Q-66 70 -50 80" fill="none" stroke="#fff" stroke-width="7" opacity="0.45"/>',
+           lin("bag", "#FF9DBE", "#FF6F9C"), pivot=(0, -92))
+    sprite("dumbbell", 240, 96,
+           '<rect x="-72" y="-10" width="144" height="20" rx="8" fill="url(#steel)" stroke="#5A5E78" stroke-width="4"/>'
+           + "".join(f'<rect x="{x}" y="-40" width="34" height="80" rx="12" fill="#B79CFF" stroke="#46298A" stroke-width="5"/>'
+                     f'<rect x="{x + 6}" y="-32" width="8" height="40" rx="4" {SHINE}/>' for x in (-112, 78))
+           + "".join(f'<rect x="{x}" y="-28" width="18" height="56" rx="7" fill="#9B7BF2" stroke="#46298A" stroke-width="4"/>'
+                     for x in (-80, 62)),
+           STEEL, pivot=(0, 0))
+    petals = "".join(f'<ellipse cx="0" cy="-124" rx="19" ry="27" transform="rotate({a} 0 -100)" '
+                     f'fill="url(#petal)" stroke="#B0245E" stroke-width="4"/>' for a in (0, 72, 144, 216, 288))
+    sprite("flower", 112, 256,
+           '<path d="M0 -96 Q10 10 -2 120" fill="none" stroke="#2E9E6E" stroke-width="10"/>'
+           '<path d="M2 20 Q34 0 44 18 Q24 40 2 30 Z" fill="#4CD6A8" stroke="#2E9E6E" stroke-width="4"/>'
+           '<path d="M0 60 Q-34 44 -42 62 Q-22 80 0 70 Z" fill="#4CD6A8" stroke="#2E9E6E" stroke-width="4"/>'
+           + petals + '<circle cx="0" cy="-100" r="17" fill="#FFC53D" stroke="#B07A12" stroke-width="4"/>',
+           lin("petal", "#FFB3CF", "#FF6F9C"), pivot=(0, 70))
+    sprite("cup", 128, 160,
+           '<path d="M40 -30 Q74 -30 70 4 Q66 34 36 30" fill="none" stroke="#7E1F4F" stroke-width="10"/>'
+           '<path d="M-50 -56 L50 -56 L40 66 Q0 76 -40 66 Z" fill="url(#cup)" stroke="#7E1F4F" stroke-width="6"/>'
+           '<ellipse cx="0" cy="-56" rx="50" ry="12" fill="#8A4A36" stroke="#7E1F4F" stroke-width="5"/>'
+           '<path d="M-34 -36 L-28 46" stroke="#fff" stroke-width="8" opacity="0.55"/>',
+           lin("cup", "#FFF6EC", "#FFD6E4"), pivot=(0, 0))
+    sprite("apple", 128, 144,
+           '<path d="M0 -40 Q-22 -62 -52 -40 Q-80 -8 -60 36 Q-40 70 -14 62 Q0 56 14 62 Q40 70 60 36 Q80 -8 52 -40 Q22 -62 0 -40 Z" '
+           'fill="url(#apple)" stroke="#8E1238" stroke-width="6"/>'
+           '<path d="M0 -40 Q2 -58 10 -66" fill="none" stroke="#6A3A22" stroke-width="7"/>'
+           '<path d="M8 -58 Q30 -76 46 -60 Q28 -44 8 -58 Z" fill="#4CD6A8" stroke="#2E9E6E" stroke-width="4"/>'
+           '<ellipse cx="-34" cy="-16" rx="10" ry="18" transform="rotate(20 -34 -16)" fill="#fff" opacity="0.6"/>',
+           lin("apple", "#FF7E9A", "#E0244E"), pivot=(0, 0))
+
+
+def tools():
+    # Scissors (hair cutting): one blade with its handle ring, pivot on the screw; the template mirrors it
+    # for the other blade. The screw is 0.2 units below the picture's middle.
+    sprite("scissors_blade", 144, 272,
+           '<path d="M-4 -126 Q10 -118 12 -60 L10 30 L-8 30 L-12 -40 Q-14 -100 -4 -126 Z" fill="url(#steel)" stroke="#5A5E78" stroke-width="5"/>'
+           '<path d="M-2 -110 L2 -30" stroke="#fff" stroke-width="4" opacity="0.8"/>'
+           '<path d="M2 24 Q14 60 22 76" fill="none" stroke="#FF6F9C" stroke-width="14"/>'
+           '<circle cx="26" cy="100" r="26" fill="none" stroke="url(#grip)" stroke-width="14"/>'
+           '<circle cx="26" cy="100" r="26" fill="none" stroke="#7E1F4F" stroke-width="3" opacity="0.5"/>'
+           '<circle cx="0" cy="20" r="9" fill="#FFC53D" stroke="#9A6A1A" stroke-width="4"/>',
+           STEEL + lin("grip", "#FF9DBE", "#E04A7E"), pivot=(0, 20))
+    # Razor (leg shaving): held at the handle.
+    sprite("razor", 128, 272,
+           '<rect x="-12" y="-84" width="24" height="204" rx="12" fill="url(#handle)" stroke="#2E9E6E" stroke-width="5"/>'
+           + "".join(f'<rect x="-14" y="{y}" width="28" height="8" rx="4" fill="#2E9E6E" opacity="0.5"/>' for y in (30, 50, 70, 90))
+           + '<rect x="-56" y="-128" width="112" height="48" rx="14" fill="#FF6F9C" stroke="#7E1F4F" stroke-width="5"/>'
+           '<rect x="-48" y="-132" width="96" height="14" rx="5" fill="url(#steel)" stroke="#5A5E78" stroke-width="3"/>'
+           '<rect x="-44" y="-112" width="88" height="10" rx="5" fill="#fff" opacity="0.45"/>',
+           STEEL + lin("handle", "#A8F0D4", "#4CD6A8", across=True), pivot=(0, 70))
+    # Powder compact (makeup kit): the base with its pan, the lid's outside and inside (hinged at its top edge, at
+    # the base's top), and the brush, held at the end of its handle.
+    sprite("compact_base", 224, 224,
+           '<circle r="100" fill="url(#gold)" stroke="#9A6A1A" stroke-width="6"/>'
+           '<circle r="76" fill="url(#powder)" stroke="#C25A7A" stroke-width="4"/>'
+           '<path d="M-46 -40 Q-20 -62 12 -60" fill="none" stroke="#fff" stroke-width="9" opacity="0.6"/>',
+           lin("gold", "#FFE08A", "#FFC53D", "#E09A1A") + lin("powder", "#FFD6E4", "#FF9DBE"), pivot=(0, 0))
+    sprite("compact_lid", 224, 224,
+           '<circle r="100" fill="url(#lid)" stroke="#7E1F4F" stroke-width="6"/>'
+           '<circle r="84" fill="none" stroke="#FFC53D" stroke-width="6"/>'
+           '<path d="M0 34 Q-50 0 -40 -24 Q-30 -46 0 -26 Q30 -46 40 -24 Q50 0 0 34 Z" fill="#FFC53D" stroke="#9A6A1A" stroke-width="4"/>'
+           '<path d="M-60 -50 Q-36 -76 -4 -80" fill="none" stroke="#fff" stroke-width="8" opacity="0.5"/>',
+           lin("lid", "#FF9DBE", "#FF6F9C", "#E04A7E"), pivot=(0, -100))
+    sprite("compact_mirror", 224, 224,
+           '<circle r="100" fill="url(#gold)" stroke="#9A6A1A" stroke-width="6"/>'
+           '<circle r="80" fill="url(#glass)" stroke="#C9C4D6" stroke-width="4"/>'
+           '<path d="M-50 30 L20 -50 M-30 50 L40 -30" stroke="#fff" stroke-width="10" opacity="0.7"/>',
+           lin("gold", "#FFE08A", "#FFC53D", "#E09A1A") + lin("glass", "#E8F6FF", "#B8E6FF", "#8FCFF2"), pivot=(0, -100))
+    sprite("compact_brush", 80, 240,
+           '<rect x="-9" y="-20" width="18" height="130" rx="8" fill="url(#handle)" stroke="#46298A" stroke-width="4"/>'
+           '<rect x="-14" y="-46" width="28" height="30" rx="6" fill="url(#gold)" stroke="#9A6A1A" stroke-width="4"/>'
+           '<path d="M-14 -44 Q-34 -80 -20 -104 Q0 -122 20 -104 Q34 -80 14 -44 Z" fill="url(#bristle)" stroke="#C25A7A" stroke-width="4"/>',
+           lin("handle", "#DACBFF", "#9B7BF2", across=True) + lin("gold", "#FFE08A", "#E09A1A", across=True)
+           + lin("bristle", "#FF9DBE", "#FFE4EE"), pivot=(0, 100))
+    # Lipstick: the case (pivot at its foot) and the bullet, which rises out of it (pivot at its foot, 0.3 units
+    # above the case's foot when down).
+    sprite("lipstick_case", 96, 224,
+           '<rect x="-34" y="-14" width="68" height="118" rx="10" fill="url(#plum)" stroke="#3A1A3A" stroke-width="5"/>'
+           '<rect x="-38" y="-44" width="76" height="36" rx="8" fill="url(#gold)" stroke="#9A6A1A" stroke-width="5"/>'
+           '<rect x="-24" y="0" width="10" height="92" rx="5" fill="#fff" opacity="0.35"/>',
+           lin("plum", "#8A4A86", "#5B2A57", across=True) + lin("gold", "#FFE08A", "#E09A1A", across=True), pivot=(0, 104))
+    sprite("lipstick_bullet", 80, 144,
+           '<path d="M-22 60 L-22 -30 L18 -64 Q24 -60 22 -50 L22 60 Z" fill="url(#red)" stroke="#8E1238" stroke-width="5"/>'
+           '<path d="M-12 50 L-12 -20" stroke="#fff" stroke-width="6" opacity="0.5"/>',
+           lin("red", "#FF5C86", "#C8174A", across=True), pivot=(0, 60))
+    # Perfume: the bottle (pivot at its foot) and the pump on its neck (pivot at the pump's foot, 0.96 units
+    # above the bottle's foot).
+    sprite("perfume_bottle", 224, 240,
+           '<rect x="-22" y="-112" width="44" height="30" rx="6" fill="url(#gold)" stroke="#9A6A1A" stroke-width="5"/>'
+           '<path d="M-80 -80 L80 -80 L96 -40 L96 90 Q96 108 78 108 L-78 108 Q-96 108 -96 90 L-96 -40 Z" '
+           'fill="url(#glass)" stroke="#7352C8" stroke-width="6" opacity="0.95"/>'
+           '<path d="M-78 -20 L78 -20 L78 90 L-78 90 Z" fill="url(#scent)" opacity="0.85"/>'
+           '<path d="M-64 -60 L-64 70" stroke="#fff" stroke-width="12" opacity="0.6"/>'
+           '<path d="M0 56 Q-36 30 -28 8 Q-20 -8 0 8 Q20 -8 28 8 Q36 30 0 56 Z" fill="#FFF6EC" opacity="0.9"/>',
+           lin("glass", "#F3EDFF", "#D6C8FF") + lin("scent", "#FFB3CF", "#FF6F9C") + lin("gold", "#FFE08A", "#E09A1A", across=True),
+           pivot=(0, 108))
+    sprite("perfume_pump", 96, 96,
+           '<rect x="-8" y="-10" width="16" height="50" rx="4" fill="url(#steel)" stroke="#5A5E78" stroke-width="3"/>'
+           '<rect x="-30" y="-40" width="60" height="34" rx="12" fill="#FF6F9C" stroke="#7E1F4F" stroke-width="5"/>'
+           '<rect x="28" y="-30" width="14" height="10" rx="4" fill="#7E1F4F"/>'
+           '<rect x="-22" y="-34" width="30" height="8" rx="4" fill="#fff" opacity="0.6"/>',
+           STEEL, pivot=(0, 40))
+
+
+def ice():
+    sprite("ice_block", 416, 480,
+           '<path d="M-176 -200 Q-186 -222 -160 -222 L168 -226 Q190 -224 186 -200 L196 196 Q198 222 172 222 L-170 224 Q-196 222 -192 196 Z" '
+           'fill="url(#ice)" stroke="#5CA8E0" stroke-width="8" opacity="0.82"/>'
+           '<path d="M-150 -196 L150 -200 L140 -170 L-140 -166 Z" fill="#fff" opacity="0.55"/>'
+           '<path d="M-156 -150 L-150 170" stroke="#fff" stroke-width="16" opacity="0.45"/>'
+           '<path d="M60 -120 L96 -60 L70 -10 M96 -60 L140 -40" fill="none" stroke="#fff" stroke-width="6" opacity="0.8"/>'
+           '<path d="M-60 120 L-20 90 L10 130" fill="none" stroke="#fff" stroke-width="5" opacity="0.7"/>',
+           lin("ice", "#E8F8FF", "#B8E6FF", "#8FCFF2"), pivot=(0, 224))
+    sprite("ice_cube", 144, 144,
+           '<path d="M-56 -40 L4 -64 L60 -36 L60 40 L2 64 L-56 40 Z" fill="url(#ice)" stroke="#5CA8E0" stroke-width="6" opacity="0.88"/>'
+           '<path d="M-56 -40 L2 -16 L60 -36 M2 -16 L2 64" fill="none" stroke="#fff" stroke-width="5" opacity="0.8"/>'
+           '<path d="M-42 -30 L-8 -44" stroke="#fff" stroke-width="8" opacity="0.7"/>',
+           lin("ice", "#F2FBFF", "#B8E6FF", "#8FCFF2"), pivot=(0, 0))
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    held()
+    tools()
+    ice()
+    print(f"sprites.py: wrote {len(os.listdir(OUT))} pictures into art/props/sprites")
+
+
+if __name__ == "__main__":
+    main()
