@@ -47,11 +47,7 @@ void Analytics::LogEvent(std::string_view name, const Parameters& parameters) {
     if (!S().collection) return;
     nlohmann::json params = nlohmann::json::array();
     for (const AnalyticsParameter& p : parameters) {
-        nlohmann::json value;
-        if (const auto* text = std::get_if<std::string>(&p.value))
-            value = *text;
-        else
-            value = std::get<std::int64_t>(p.value);
+        const nlohmann::json value = std::visit([](const auto& v) { return nlohmann::json(v); }, p.value);
         params.push_back({{"name", p.name}, {"value", value}});
     }
     Journal::Record("analytics", "LogEvent", nlohmann::json{{"name", std::string(name)}, {"parameters", params}});

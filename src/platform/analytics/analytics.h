@@ -16,10 +16,11 @@ enum class AnalyticsDependencies { Available = 0, UnavailableDisabled, Unavailab
 
 [[nodiscard]] std::string_view Name(AnalyticsDependencies status);
 
-/// One parameter of an event: a text or a whole number.
+/// One parameter of an event: a text, a whole number or a real one.
 struct AnalyticsParameter {
+    using Value = std::variant<std::string, std::int64_t, double>;
     std::string name;
-    std::variant<std::string, std::int64_t> value;
+    Value value;
 };
 
 class Analytics {

@@ -13,6 +13,7 @@
 #include "game/state/observer.h"
 #include "platform/device/device.h"
 #include "platform/services/service_settings.h"
+#include "tamsel/ads/app_tracking.h"
 
 #include <chrono>
 #include <exception>
@@ -71,6 +72,16 @@ void FirebaseController::SetUserProperty(std::string_view name, std::string_view
 // Start-up.
 
 void FirebaseController::OnAwake() {
+    // The framework reports each paid impression of the ad network through this service's gate.
+    Tamsel::Monetization::AppTracking::SetAnalytics(
+        [](const std::string& name, const std::vector<Tamsel::Monetization::AppTracking::Parameter>& parameters) {
+            Parameters converted;
+            for (const auto& p : parameters)
+                converted.push_back(
+                    {p.name,
+                     std::visit([](const auto& v) -> platform::AnalyticsParameter::Value { return v; }, p.value)});
+            LogEvent(name, converted);
+        });
     platform::Analytics::CheckDependencies(
         [self = engine::Handle<FirebaseController>(this)](platform::AnalyticsDependencies status) {
             if (FirebaseController* service = self.Get()) service->OnDependencies(status);
