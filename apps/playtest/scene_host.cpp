@@ -20,6 +20,7 @@
 #include "engine/ui/rect_transform.h"
 #include "platform/ads/ad_network.h"
 #include "platform/ads/house_ads.h"
+#include "platform/audio_ads/audio_ads.h"
 #include "platform/services/later.h"
 #include "platform/services/service_settings.h"
 
@@ -58,6 +59,7 @@ std::optional<std::string> SceneHost::Prepare() {
     platform::Later::Reset();
     platform::HouseAds::Reset();
     platform::AdNetwork::Reset();
+    platform::AudioAds::Reset();
     if (!options_.services.empty())
         if (auto why = platform::Services::Load(options_.services)) return why;
     if (options_.profile.empty()) {

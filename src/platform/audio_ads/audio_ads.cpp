@@ -1,5 +1,6 @@
 #include "platform/audio_ads/audio_ads.h"
 
+#include "platform/ads/house_ads.h"
 #include "platform/journal/journal.h"
 #include "platform/services/later.h"
 #include "platform/services/service_settings.h"
@@ -13,6 +14,7 @@ namespace {
 struct Placement {
     AudioAdListener listener;
     bool playing = false;
+    int icon = 0; // the house icon on screen while it plays
 };
 struct State {
     bool initialized = false;
@@ -58,6 +60,10 @@ void AudioAds::ShowIcon(const std::string& placement, const std::string& anchor)
     Placement& p = S().placements[placement];
     p.playing = true;
     Journal::Record("ads", "ShowAudioIcon", nlohmann::json{{"placement", placement}, {"anchor", anchor}});
+    p.icon = HouseAds::Open(HouseAdKind::AudioIcon, {}, [placement] {
+        const AudioAdListener& l = S().placements[placement].listener;
+        if (l.click) l.click();
+    });
     Later::Post([placement] {
         const AudioAdListener& l = S().placements[placement].listener;
         if (l.show) l.show();
@@ -66,6 +72,8 @@ void AudioAds::ShowIcon(const std::string& placement, const std::string& anchor)
     Later::Post(kPlaySeconds, [placement] {
         Placement& done = S().placements[placement];
         done.playing = false;
+        if (done.icon) HouseAds::Remove(done.icon);
+        done.icon = 0;
         if (done.listener.close) done.listener.close("finished");
     });
 }

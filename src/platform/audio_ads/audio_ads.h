@@ -1,7 +1,7 @@
 #pragma once
 /// The audio-ad service as the game calls it: an icon ad that plays a short spoken ad during play. The
-/// desktop stand-in keeps to the services settings' "audio" format (no fill, latency, offline), plays for a
-/// few seconds of real time and records what it did in the journal; it has no sound of its own.
+/// desktop stand-in keeps to the services settings' "audio" format (no fill, latency, offline), shows the house
+/// audio icon for a few seconds of real time and records what it did in the journal; it has no sound of its own.
 #include <functional>
 #include <string>
 
