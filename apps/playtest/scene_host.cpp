@@ -18,6 +18,10 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "platform/ads/ad_network.h"
+#include "platform/ads/house_ads.h"
+#include "platform/audio_ads/audio_ads.h"
+#include "platform/services/later.h"
 #include "platform/services/service_settings.h"
 
 #include <cmath>
@@ -51,6 +55,11 @@ SceneHost::~SceneHost() {
 }
 
 std::optional<std::string> SceneHost::Prepare() {
+    // Each run is a fresh device: no ad, screen or answer of an earlier run in this process carries over.
+    platform::Later::Reset();
+    platform::HouseAds::Reset();
+    platform::AdNetwork::Reset();
+    platform::AudioAds::Reset();
     if (!options_.services.empty())
         if (auto why = platform::Services::Load(options_.services)) return why;
     if (options_.profile.empty()) {

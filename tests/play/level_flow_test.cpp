@@ -78,6 +78,9 @@ TEST_F(LevelFlow, ALaterLaunchOpensHomeAndItsPlayButtonStartsTheLevelBehindTheCu
     const auto* home = game::PopupController::Instance()->Get<game::PopupHome>();
     ASSERT_NE(home, nullptr);
     EXPECT_TRUE(home->object().ActiveSelf());
+    // Home opens with the native full-screen ad over it; the player closes it first.
+    ASSERT_TRUE(TapTarget("button", "Close"));
+    Seconds(0.5f);
     ASSERT_TRUE(TapTarget("button", "Play"));
     Seconds(1.5f);
     EXPECT_EQ(Flow().gameState, game::GameState::PlayingGame);

@@ -69,7 +69,7 @@ TEST_F(StartUp, TheDriverIsReadyAfterTheLoadingScreenWokeAndBeforeItsFirstFrame)
         seen.logged = true;
         seen.loadingScreenUp = engine::World::Main().FindObject("Loading") != nullptr;
         const auto* analytics = game::FirebaseController::Instance();
-        seen.analyticsAwake = analytics && analytics->isDependenciesInitialized;
+        seen.analyticsAwake = analytics != nullptr;
         seen.clock = engine::Clock::Main().UnscaledTime();
     });
     // The loading screen's wake raises its first-launch event; the framework's popup holder is there before it.

@@ -451,6 +451,15 @@ struct SceneLoader {
             }
             return true;
         }
+        if (!l.allow_ && load.use_count() == 1) {
+            // Held back, and nobody is left who could let it in (its loading screen is gone): drop it, or it
+            // would hold every later load behind it for ever.
+            for (auto& h : l.built_)
+                if (Object* o = h.Get()) o->DestroyImmediate();
+            l.built_.clear();
+            l.done_ = true;
+            return false;
+        }
         if (!l.allow_ || behindAnother) return true;
         for (auto& h : l.built_)
             if (!h) {

@@ -18,6 +18,7 @@
 #include "game/screens/challenge/challenge_screens.h"
 #include "game/screens/home/home_screens.h"
 #include "game/screens/home/popup_home.h"
+#include "game/screens/home/popup_update.h"
 #include "game/screens/in_game/popup_in_game.h"
 #include "game/screens/in_game/popup_transition.h"
 #include "game/screens/popup_controller.h"
@@ -25,11 +26,16 @@
 #include "game/screens/result/popup_win.h"
 #include "game/screens/rooms/popup_unlock_new_room.h"
 #include "game/screens/teasers/teasers.h"
+#include "game/services/ads/ads_controller.h"
+#include "game/services/review/in_app_review_controller.h"
 #include "game/state/config_controller.h"
 #include "game/state/data.h"
 #include "game/state/game_config.h"
 #include "game/state/observer.h"
 #include "game/state/stored.h"
+#include "platform/device/device.h"
+#include "platform/services/later.h"
+#include "platform/services/service_settings.h"
 
 #include <algorithm>
 
@@ -66,6 +72,7 @@ void GameManager::OnAwake() {
 void GameManager::Start() {
     if (Data::IsDoneIntro(CutSceneType::Intro)) {
         ReturnHome();
+        if (auto* ads = AdsController::Instance()) ads->ShowNativeAds();
     } else {
         PrepareLevel();
         if (Data::UseFirstIntroductionAbTesting() == 1 && Data::CurrentLevel() == 1) {
@@ -102,17 +109,23 @@ void GameManager::ReturnHome() {
 }
 
 void GameManager::ProbeNetworkThenOffer() {
-    if (networkProbeAddress.empty()) {
-        OfferUpdateOrDaily(false);
+    const platform::ServiceSettings& services = platform::Services::Settings();
+    const std::string& address = networkProbeAddress.empty() ? services.probeAddress : networkProbeAddress;
+    if (address.empty()) {
+        // Answered here, as the services settings have the network.
+        const bool online = !services.offline;
+        platform::Later::Post([self = engine::Handle<GameManager>(this), online] {
+            if (GameManager* flow = self.Get()) flow->OfferUpdateOrDaily(online);
+        });
         return;
     }
-    engine::Http::Get(*this, networkProbeAddress,
+    engine::Http::Get(*this, address,
                       [this](const engine::HttpResponse& answer) { OfferUpdateOrDaily(answer.Succeeded()); });
 }
 
 void GameManager::OfferUpdateOrDaily(bool online) {
     // Any version other than this one's is offered, newer or not: the store knows which is current.
-    if (online && !dontShowPopupUpdate && Data::AndroidVersionUpdate() != PP_VERSION) {
+    if (online && !dontShowPopupUpdate && Data::AndroidVersionUpdate() != platform::Device::AppVersion()) {
         if (auto* popups = Popups()) popups->Show<PopupUpdate>();
         return;
     }
@@ -168,6 +181,11 @@ void GameManager::StartGame() {
     SwitchEnvironment(GameEnvironment::Gameplay);
 
     const GameConfig& game = LevelController::Game();
+
+    if (level == game.levelShowInAppReview && Data::HasShowRatingPopup() == 0) {
+        Data::SetHasShowRatingPopup(1);
+        if (auto* review = InAppReviewController::Instance()) review->Review();
+    }
 
     // Each teaser opens only on the very level it names: a level skipped past it never shows it.
     if (Data::EnablePopupNotification() != 1 || !popups) return;

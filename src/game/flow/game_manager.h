@@ -39,7 +39,7 @@ public:
     engine::Handle<TouchManager> touchManager;
     std::shared_ptr<DatingLevelDataHolder> datingLevelDataHolder;
     /// Asked once each time home opens, to tell whether the device is online before the update prompt is
-    /// offered; empty counts as offline.
+    /// offered; empty asks the services settings' probe address, or answers as their network is.
     std::string networkProbeAddress;
 
     GameState gameState = GameState::PrepareGame;

@@ -78,6 +78,7 @@ engine::Routine LoadingController::WaitThenEnter() {
 void LoadingController::RecordLaunch() {
     if (Data::IsFirstOpenGame()) {
         Data::SetCreatedTimestamp(stored::Now());
+        if (auto* analytics = FirebaseController::Instance()) analytics->SetFirstTrackingUserProperties();
         Observer::LoadingFirstSceneSucceed.Raise(platform::Device::Name());
         Data::SetIsFirstOpenGame(false);
     }

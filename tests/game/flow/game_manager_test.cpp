@@ -280,8 +280,10 @@ TEST_F(GameManagerTest, HomesPlayButtonStartsTheLevelWhenTheCurtainCloses) {
 
 TEST_F(GameManagerTest, TheDailyRewardOpensByItselfOnceADay) {
     Open(1);
+    Seconds(0.3f); // the probe's answer
     EXPECT_TRUE(Shown<PopupDailyReward>());
     Flow().ReturnHome();
+    Seconds(0.3f);
     EXPECT_FALSE(Shown<PopupDailyReward>());
 }
 

@@ -10,6 +10,7 @@
 #include "game/state/data.h"
 #include "game/state/observer.h"
 #include "platform/device/device.h"
+#include "platform/services/service_settings.h"
 
 #include <memory>
 #include <string>
@@ -100,15 +101,19 @@ TEST_F(LoadingControllerTest, TheFirstLaunchIsRecordedOnceAndTheNextLaunchRaises
 }
 
 TEST_F(LoadingControllerTest, ALateAnalyticsAnswerKeepsTheFullBarOnScreenUntilItComes) {
+    platform::ServiceSettings slow;
+    slow.latency = 8;
+    platform::Services::Use(slow);
     Open();
-    analytics->isDependenciesInitialized = false;
     Seconds(7.9f);
+    EXPECT_FALSE(analytics->isDependenciesInitialized);
     EXPECT_TRUE(OnLoadingScreen());
     EXPECT_EQ(fill->fillAmount, 1.0f);
     EXPECT_EQ(text->text, "Loading 100%");
-    analytics->isDependenciesInitialized = true;
     Seconds(0.2f);
+    EXPECT_TRUE(analytics->isDependenciesInitialized);
     EXPECT_TRUE(InGame());
+    platform::Services::Reset();
 }
 
 TEST_F(LoadingControllerTest, WithoutAnyAnswerTheGameGoesOnAfterTheWait) {

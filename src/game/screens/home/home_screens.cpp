@@ -30,7 +30,6 @@ namespace game {
 
 ENGINE_TYPE(PopupBackground, Popup)
 ENGINE_TYPE(PopupDailyReward, Popup)
-ENGINE_TYPE(PopupUpdate, Popup)
 
 namespace {
 

@@ -9,7 +9,5 @@ namespace game {
 class PopupBackground final : public Popup {};
 /// The daily reward calendar.
 class PopupDailyReward final : public Popup {};
-/// The prompt to update the game.
-class PopupUpdate final : public Popup {};
 
 } // namespace game

@@ -14,6 +14,7 @@
 #include "game/screens/in_game/popup_transition.h"
 #include "game/screens/popup_controller.h"
 #include "game/screens/screen_actions.h"
+#include "game/services/ads/ads_controller.h"
 #include "game/state/config_controller.h"
 #include "game/state/data.h"
 #include "game/state/game_config.h"
@@ -69,6 +70,12 @@ void PopupInGame::BeforeShow() {
             sound->PlayBackground(levels->TypeLevelCurrent() == TypeLevel::Veskar1 ? SoundType::BG_Ingame_Puzzle
                                                                                    : SoundType::BG_Ingame);
     Setup();
+    if (auto* ads = AdsController::Instance(); ads && !Data::IsTesting()) ads->ShowBanner();
+}
+
+void PopupInGame::AfterHidden() {
+    Popup::AfterHidden();
+    if (auto* ads = AdsController::Instance()) ads->DestroyBanner();
 }
 
 void PopupInGame::Setup() {
@@ -114,6 +121,7 @@ void PopupInGame::OnEnable() {
     Observer::OnWaitResult.Subscribe(this, &PopupInGame::DisableButtons);
     Observer::WinNormalLevel.Subscribe(this, &PopupInGame::DisableButtons);
     Observer::LoseNormalLevel.Subscribe(this, &PopupInGame::DisableButtons);
+    if (auto* ads = AdsController::Instance()) ads->ShowOdeeoIconAds();
 }
 
 void PopupInGame::OnDisable() {

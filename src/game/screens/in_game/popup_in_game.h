@@ -52,7 +52,10 @@ public:
     void OnClickLose();
 
     void Awake() override;
+    /// The banner stands below the level while this screen shows (not for testers).
     void BeforeShow() override;
+    void AfterHidden() override;
+    /// Offers the audio icon ad each time the screen comes up.
     void OnEnable() override;
     void OnDisable() override;
 

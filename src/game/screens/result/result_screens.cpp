@@ -14,6 +14,8 @@
 #include "game/screens/result/popup_lose.h"
 #include "game/screens/result/popup_win.h"
 #include "game/screens/screen_actions.h"
+#include "game/services/ads/ads_controller.h"
+#include "game/services/analytics/firebase_controller.h"
 #include "game/state/data.h"
 #include "game/state/game_config.h"
 #include "game/state/observer.h"
@@ -164,19 +166,68 @@ void PopupWin::ClearProgress() {
     });
 }
 
+namespace {
+std::string PlayMode() {
+    const GameManager* flow = GameManager::Instance();
+    return flow ? flow->playMode : "Story";
+}
+
+void ReportEarning(int amount, const char* itemType, const char* sourceId) {
+    FirebaseController::OnEarnMoney("story", Data::CurrentLevel(), "coin", amount, Data::CurrencyTotal(), "win",
+                                    itemType);
+    FirebaseController::OnEarnMoney2("level_story", sourceId, "coin", std::to_string(amount));
+}
+} // namespace
+
+// Continue pays the total, and once the coins have flown the ad policy may show an interstitial before the
+// next level.
 void PopupWin::OnClickContinue() {
     sequence_.Kill();
     HideButtons();
     PlayClickSound();
     PayFrom(btnTapToContinue, totalMoney);
-    sequence_ = Timers().After(kNextDelay, [this] { GoNext(true); });
+    ReportEarning(totalMoney, "free", "earn_level_story_win_free_reward");
+    sequence_ = Timers().After(kNextDelay, [this] {
+        if (auto* popups = PopupController::Instance()) popups->HideAll();
+        auto next = [self = engine::Handle<PopupWin>(this)] {
+            PlayClickSound();
+            FirebaseController::OnAdsComplete("interstitial_level_story_win_next_level");
+            if (PopupWin* win = self.Get()) win->GoNext(false);
+        };
+        AdsController* ads = AdsController::Instance();
+        if (!ads) {
+            next();
+            return;
+        }
+        ads->SetDataForOnAdPaidEvent("popup_win", PlayMode());
+        ads->ShowInterstitial(next);
+    });
 }
 
-// The game shows no advertising, so the multiplier's video is not shown and its reward is given at once.
+// The multiplier pays after a watched rewarded video; testers get it at once.
 void PopupWin::OnClickAdsReward() {
     PlayClickSound();
-    GetRewardAds();
-    Observer::ClaimReward.Raise();
+    if (Data::IsTesting()) {
+        GetRewardAds();
+        Observer::ClaimReward.Raise();
+        return;
+    }
+    AdsController* ads = AdsController::Instance();
+    if (!ads) return;
+    ads->SetDataForOnAdPaidEvent("popup_win", PlayMode());
+    if (auto* arrow = bonusArrowHandler.Get()) arrow->StopMoving();
+    const engine::Handle<PopupWin> self(this);
+    auto again = [self] {
+        if (PopupWin* win = self.Get())
+            if (auto* arrow = win->bonusArrowHandler.Get()) arrow->ResumeMoving();
+    };
+    ads->ShowRewardAds(
+        [self] {
+            if (PopupWin* win = self.Get()) win->GetRewardAds();
+            Observer::ClaimReward.Raise();
+            FirebaseController::OnAdsComplete("reward_level_story_win_bonus_ads");
+        },
+        {}, again, again);
 }
 
 void PopupWin::GetRewardAds() {
@@ -185,6 +236,7 @@ void PopupWin::GetRewardAds() {
     HideButtons();
     sequence_.Kill();
     PayFrom(btnRewardAds, paid);
+    ReportEarning(paid, "ads", "earn_level_story_win_ads_reward");
     sequence_ = Timers().After(kNextDelay, [this] { GoNext(false); });
 }
 
