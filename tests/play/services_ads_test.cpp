@@ -68,12 +68,17 @@ protected:
             if (t.name == name) return !host->Tap(t.x, t.y);
         return false;
     }
-    /// Wins the level being played and opens the win screen with its buttons up.
+    /// Wins the level being played by its stored solution and waits for the win screen's continue button.
     void Win() {
-        auto& flow = *game::GameManager::Instance();
-        flow.OnWinGame("Story");
-        flow.ShowPopupWin(0, false);
-        Seconds(1.5f);
+        ASSERT_FALSE(host->SolveLevel());
+        for (int frame = 0; frame < 20 * playtest::kFramesPerSecond && !HasTarget("Continue"); ++frame)
+            host->RunFrames(1);
+        ASSERT_TRUE(HasTarget("Continue"));
+    }
+    bool HasTarget(const std::string& name) {
+        for (const playtest::Target& t : host->Targets())
+            if (t.name == name) return true;
+        return false;
     }
     static int Journaled(const std::string& call, const std::string& format) {
         int n = 0;
