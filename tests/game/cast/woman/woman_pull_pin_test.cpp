@@ -71,6 +71,20 @@ TEST_F(WomanTest, ALossWhileSheIsBeingMadeOverStillShowsTheLoseScreen) {
     EXPECT_EQ(Count("ShowPopupWin"), 0);
 }
 
+TEST_F(WomanTest, LavaFallingOnHerBurnsHerAndLosesTheLevelWithOneScreen) {
+    Play();
+    int burnt = 0;
+    Observer::WomenFire.Subscribe(*woman, [&] { ++burnt; });
+    const engine::vec3 chest = woman->posVfx->Position();
+    engine::Instantiate(std::string_view("prefabs/elements/lava_seed.yaml"), &level->transform())
+        .transform()
+        .SetPosition({chest.x, chest.y + 1.5f, 0});
+    Seconds(8);
+    EXPECT_GE(burnt, 1);
+    EXPECT_EQ(Flow().gameState, GameState::LoseGame);
+    EXPECT_EQ(Count("ShowPopupLose"), 1);
+}
+
 TEST_F(WomanTest, HazardsLeaveAWonOrFrozenWomanAlone) {
     Play();
     for (WomenState blocked : {WomenState::Win, WomenState::Save}) {
