@@ -5,6 +5,8 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "game/cast/woman/woman_pull_pin.h"
+#include "game/cast/woman/women_anim.h"
 #include "game/elements/gifts/element_gift.h"
 #include "game/flow/game_manager.h"
 #include "game/levels/pin/level.h"
@@ -15,11 +17,7 @@ namespace game {
 ENGINE_ENUM(TypeCharacter, Player, Enemy)
 
 void ProcessOutPut::Describe(engine::Type<ProcessOutPut>& type) {
-    type.Field("typeCharacter", &ProcessOutPut::typeCharacter)
-        .Field("targetFood", &ProcessOutPut::targetFood)
-        .Field("targetDrink", &ProcessOutPut::targetDrink)
-        .Field("targetFreeItem", &ProcessOutPut::targetFreeItem)
-        .Field("targetSkin", &ProcessOutPut::targetSkin);
+    type.Field("typeCharacter", &ProcessOutPut::typeCharacter);
 }
 ENGINE_TYPE(ProcessOutPut, ElementLevel)
 
@@ -37,42 +35,76 @@ void ProcessOutPut::OffFunction() {
     if (auto* box = Box()) box->SetEnabled(false);
 }
 
+void ProcessOutPut::SetData(WomanPullPin* woman) {
+    womanPullPin = typeCharacter == TypeCharacter::Player ? woman : nullptr;
+}
+
+engine::Transform* ProcessOutPut::Anchor(ElementGift& gift) const {
+    WomanPullPin* woman = womanPullPin.Get();
+    if (!woman) return nullptr;
+    switch (gift.typeElement) {
+    case TypeElement::Food: {
+        const auto* item = dynamic_cast<const ElementItem*>(&gift);
+        if (!item || !item->DrinkLevel()) return woman->TargetElementGift.Get();
+        return woman->directionWomen == DirectionWomen::Right ? woman->TargetDrinkRight.Get()
+                                                              : woman->TargetDrink.Get();
+    }
+    case TypeElement::Skin:
+        if (const auto* skin = dynamic_cast<const SkinItemElement*>(&gift)) return &woman->GetTargetTransform(*skin);
+        return nullptr;
+    case TypeElement::FreeItem: {
+        const Level* level = curLevel.Get();
+        const bool thrown =
+            gift.typeFreeItem == TypeFreeItem::Hammer && level && level->targetLevel == TargetLevel::KillEnemy;
+        return thrown ? woman->TargetDrinkRight.Get() : woman->TargetFreeItem.Get();
+    }
+    case TypeElement::Shape:
+        return woman->TargetElementGift.Get();
+    case TypeElement::Weapon:
+        return woman->TargetDrinkRight.Get();
+    case TypeElement::FreeHair:
+        return woman->TargetFreeItem.Get();
+    case TypeElement::Mud:
+        return nullptr;
+    }
+    return nullptr;
+}
+
 void ProcessOutPut::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!IsOn() || other.object().Layer() == element_layers::kDeath) return;
     engine::Rigidbody2D* body = other.AttachedRigidbody();
     ElementGift* gift = body ? body->object().GetComponent<ElementGift>() : other.object().GetComponent<ElementGift>();
     if (!gift) return;
+    // An enemy zone has no woman: only food and drink go to the enemy, and nothing else closes it.
+    if (typeCharacter == TypeCharacter::Enemy) return;
+    WomanPullPin* woman = womanPullPin.Get();
+    if (!woman) return;
     GameManager* game = GameManager::Instance();
     if (game && game->gameState == GameState::PlayingGame) {
         game->gameState = GameState::WaitingResult;
         Observer::OnWaitResult.Raise();
     }
     Observer::PickUpGiftElement.Raise();
-    engine::Transform* anchor = nullptr;
-    switch (gift->typeElement) {
-    case TypeElement::Food: {
-        const auto* item = dynamic_cast<const ElementItem*>(gift);
-        anchor = item && item->DrinkLevel() ? targetDrink.Get() : targetFood.Get();
-        break;
-    }
-    case TypeElement::Skin:
-        anchor = targetSkin.Get();
-        break;
-    case TypeElement::Mud:
+    if (gift->typeElement == TypeElement::Mud) {
         gift->object().SetActive(false);
-        break;
-    default:
-        anchor = targetFreeItem.Get();
-        break;
+        woman->WomenActionWithElementGift(*gift, false);
+    } else {
+        engine::Transform* anchor = Anchor(*gift);
+        if (!anchor) anchor = &woman->transform();
+        engine::Handle<WomanPullPin> receiver = woman;
+        engine::Handle<engine::Transform> at = anchor;
+        engine::Handle<ElementGift> delivered = gift;
+        gift->CallMove(
+            *anchor,
+            [receiver, at, delivered] {
+                WomanPullPin* w = receiver.Get();
+                WomenAnim* anim = w ? w->womenAnim.Get() : nullptr;
+                if (anim && at.Get() && delivered.Get()) anim->CallFXActionWithElement(*delivered, *at);
+            },
+            true);
     }
-    if (!anchor) anchor = &transform();
-    if (gift->typeElement != TypeElement::Mud) Deliver(*gift, *anchor);
     OffFunction();
     Observer::DisableLoopSound.Raise();
-}
-
-void ProcessOutPut::Deliver(ElementGift& gift, engine::Transform& anchor) {
-    gift.CallMove(anchor, {}, typeCharacter == TypeCharacter::Player);
 }
 
 } // namespace game

@@ -15,22 +15,21 @@ namespace game {
 class ElementGift;
 class ElementItem;
 class Level;
+class WomanPullPin;
 
 enum class TypeCharacter { Player = 0, Enemy = 1 };
 
 class ProcessOutPut final : public ElementLevel, public engine::CollisionListener2D {
 public:
     TypeCharacter typeCharacter = TypeCharacter::Player;
-    /// Where a gift settles at the receiver: food, drink, free items, clothes. The woman fills these in when the
-    /// level hands her to the zone.
-    engine::Handle<engine::Transform> targetFood;
-    engine::Handle<engine::Transform> targetDrink;
-    engine::Handle<engine::Transform> targetFreeItem;
-    engine::Handle<engine::Transform> targetSkin;
+    /// The receiver of a Player zone; the level hands her over when it starts.
+    engine::Handle<WomanPullPin> womanPullPin;
 
     static void Describe(engine::Type<ProcessOutPut>& type);
 
     [[nodiscard]] engine::BoxCollider2D* Box() const;
+    /// An Enemy zone keeps no woman.
+    void SetData(WomanPullPin* woman);
     void OffFunction() override;
 
     void OnTriggerEnter2D(engine::Collider2D& other) override;
@@ -38,7 +37,7 @@ public:
     void OnDisable() override;
 
 private:
-    void Deliver(ElementGift& gift, engine::Transform& anchor);
+    [[nodiscard]] engine::Transform* Anchor(ElementGift& gift) const;
     engine::Handle<Level> curLevel;
 };
 

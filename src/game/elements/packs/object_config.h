@@ -17,6 +17,7 @@ struct ObjectConfig {
     /// Template paths of the particles.
     std::string lavaSeedPrefab;
     std::string waterSeedPrefab;
+    std::string goldPrefab;
     std::shared_ptr<engine::PhysicsMaterial2D> matHasFriction;
     std::shared_ptr<engine::PhysicsMaterial2D> matNoFriction;
 

@@ -13,6 +13,7 @@ namespace game {
 void ObjectConfig::Describe(engine::Type<ObjectConfig>& type) {
     type.Field("lavaSeedPrefab", &ObjectConfig::lavaSeedPrefab)
         .Field("waterSeedPrefab", &ObjectConfig::waterSeedPrefab)
+        .Field("goldPrefab", &ObjectConfig::goldPrefab)
         .Field("matHasFriction", &ObjectConfig::matHasFriction)
         .Field("matNoFriction", &ObjectConfig::matNoFriction);
 }
@@ -41,6 +42,9 @@ void PackElementController::SetupPack() {
         break;
     case MultiTargetName::Water:
         path = &config->waterSeedPrefab;
+        break;
+    case MultiTargetName::Gold:
+        path = &config->goldPrefab;
         break;
     default:
         break;

@@ -5,11 +5,13 @@
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
+#include "game/cast/woman/woman_pull_pin.h"
 #include "game/elements/gifts/element_gift.h"
 #include "game/elements/gifts/process_out_put.h"
 #include "game/elements/holders/holder.h"
 #include "game/elements/packs/pack_element_controller.h"
 #include "game/elements/pins/pull_pin2d.h"
+#include "game/elements/substances/gold.h"
 #include "game/elements/substances/lava_seed2d.h"
 #include "game/elements/substances/water_seed2d.h"
 #include "game/feedback/haptics/vibration_controller.h"
@@ -119,6 +121,9 @@ void Level::GetInfor() {
     else
         for (ProcessOutPut* zone : object().GetComponentsInChildren<ProcessOutPut>())
             listProcessOutPut.emplace_back(zone);
+    WomanPullPin* woman = object().GetComponentInChildren<WomanPullPin>();
+    for (const auto& zone : listProcessOutPut)
+        if (ProcessOutPut* z = zone.Get()) z->SetData(woman);
 }
 
 void Level::CheckWin(bool isForceWin) {
