@@ -6,9 +6,12 @@
 #include "engine/scene/world.h"
 #include "game/flow/game_manager.h"
 #include "game/screens/popup_controller.h"
+#include "game/screens/result/popup_gift.h"
 #include "game/screens/result/popup_lose.h"
 #include "game/screens/result/popup_win.h"
+#include "game/screens/settings/popup_setting.h"
 #include "game/state/data.h"
+#include "game/state/item_config.h"
 #include "game_host.h"
 
 #include <filesystem>
@@ -135,6 +138,43 @@ TEST_P(Screens, ALostLevelOffersReplayAndSkipAndReplayingTwentyTimesLeavesNothin
     Seconds(3);
     EXPECT_EQ(game::Data::CurrentLevel(), 4);
     EXPECT_EQ(Flow().gameState, game::GameState::PlayingGame);
+}
+
+TEST_P(Screens, AFullGiftBarOpensTheGiftWhoseFirstClaimIsFreeAndSettingsOpenFromHome) {
+    LaunchHome();
+    ASSERT_TRUE(TapButton("Settings"));
+    Seconds(0.5f);
+    ASSERT_TRUE(Shown<game::PopupSetting>());
+    Shot("settings");
+    ASSERT_TRUE(TapButton("Switch"));
+    EXPECT_FALSE(game::Data::BgSoundState()) << "the first switch is the music";
+    ASSERT_TRUE(TapButton("Close"));
+    Seconds(0.5f);
+    EXPECT_FALSE(Shown<game::PopupSetting>());
+
+    ASSERT_TRUE(TapButton("Play"));
+    Seconds(3);
+    game::Data::SetGiftProgressAmount(90);
+    Flow().OnWinGame("Story");
+    Flow().ShowPopupWin(0, false);
+    Seconds(2);
+    ASSERT_TRUE(Shown<game::PopupGift>());
+    EXPECT_EQ(game::Data::GiftProgressAmount(), 0);
+    Shot("gift");
+    EXPECT_FALSE(TapButton("NoThanks")) << "the free first gift cannot be declined";
+    const game::ItemData* offered = game::PopupController::Instance()->Get<game::PopupGift>()->itemData;
+    const int coins = game::Data::CurrencyTotal();
+    ASSERT_TRUE(TapButton("Claim"));
+    Seconds(1.5f);
+    EXPECT_FALSE(Shown<game::PopupGift>());
+    EXPECT_FALSE(game::Data::IsFirstClaimProcessGift());
+    if (offered) {
+        EXPECT_TRUE(offered->IsUnlocked());
+        EXPECT_TRUE(offered->IsEquipped());
+    } else {
+        EXPECT_EQ(game::Data::CurrencyTotal(), coins + 5000);
+    }
+    EXPECT_TRUE(TapButton("Continue")) << "the win screen goes on under the gift";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Screens, ::testing::Values(Shape{540, 1170}, Shape{540, 960}, Shape{768, 1024}),

@@ -20,6 +20,10 @@ void HideTopBar() {
     if (auto* popups = PopupController::Instance()) popups->Hide<PopupUI>();
 }
 
+void SetActive(const engine::Handle<engine::Object>& object, bool active) {
+    if (engine::Object* o = object.Get()) o->SetActive(active);
+}
+
 bool DecidingResult() {
     const GameManager* flow = GameManager::Instance();
     if (!flow) return false;

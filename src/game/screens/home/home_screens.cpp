@@ -36,10 +36,6 @@ namespace {
 
 const GameConfig& Tuning() { return LevelController::Game(); }
 
-void SetActive(const engine::Handle<engine::Object>& object, bool active) {
-    if (engine::Object* o = object.Get()) o->SetActive(active);
-}
-
 PopupController* Popups() { return PopupController::Instance(); }
 
 } // namespace

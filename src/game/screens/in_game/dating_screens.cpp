@@ -23,10 +23,6 @@ namespace {
 
 constexpr int kMaxScore = 5;
 
-void SetActive(const engine::Handle<engine::Object>& object, bool active) {
-    if (engine::Object* o = object.Get()) o->SetActive(active);
-}
-
 void SetFill(const engine::Handle<engine::Image>& image, float fill) {
     if (engine::Image* i = image.Get()) i->fillAmount = fill;
 }

@@ -26,10 +26,6 @@ namespace game {
 
 namespace {
 
-void SetActive(const engine::Handle<engine::Object>& object, bool active) {
-    if (engine::Object* o = object.Get()) o->SetActive(active);
-}
-
 const GameConfig& Tuning() { return LevelController::Game(); }
 
 } // namespace
@@ -88,8 +84,7 @@ void PopupInGame::Setup() {
     SetActive(buttonChallenge, level >= Tuning().levelUnlockChallenge);
     SetupTaskNotify();
     SetupHandTaskTutorial();
-    // The task screen's rows are made before its first opening; the game has no task screen yet.
-    _isSetupTaskOnFirstPlay = _isSetupTaskOnFirstPlay || Data::IsShowTutorialTask();
+    // The task screen's rows would be made here before its first opening; the game has no task screen yet.
     EnableButtons();
 }
 

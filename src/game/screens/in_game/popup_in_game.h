@@ -31,7 +31,6 @@ public:
     engine::Handle<engine::Object> buttonChallenge;
     engine::Handle<engine::Object> groupDebug;
     engine::Handle<engine::Object> handTaskTutorial;
-    bool _isSetupTaskOnFirstPlay = false;
 
     static void Describe(engine::Type<PopupInGame>& type);
 

@@ -21,10 +21,6 @@ namespace game {
 
 namespace {
 
-void SetActive(const engine::Handle<engine::Object>& object, bool active) {
-    if (engine::Object* o = object.Get()) o->SetActive(active);
-}
-
 void ClearWinProgress() {
     if (auto* popups = PopupController::Instance())
         if (PopupWin* win = popups->Get<PopupWin>()) win->ClearProgress();

@@ -26,10 +26,6 @@ namespace game {
 
 namespace {
 
-void SetActive(const engine::Handle<engine::Object>& object, bool active) {
-    if (engine::Object* o = object.Get()) o->SetActive(active);
-}
-
 /// Coins paid from a screen fly from the object that paid them.
 void PayFrom(const engine::Handle<engine::Object>& from, int amount) {
     if (auto* money = MoneyHandler::Instance())
