@@ -163,19 +163,18 @@ void BodynFaceGameplayHandler::OnEnable() {
 }
 
 void BodynFaceGameplayHandler::OnDisable() {
-    // Subscriptions here are all this component's own.
-    Observer::RefreshShop.UnsubscribeAll(*this);
-    Observer::WomenFire.UnsubscribeAll(*this);
-    Observer::WomenDirty.UnsubscribeAll(*this);
-    Observer::CurrentWomenOutfitChanged.UnsubscribeAll(*this);
-    Observer::PreviewCheekSkin.UnsubscribeAll(*this);
-    Observer::PreviewLipSkin.UnsubscribeAll(*this);
-    Observer::PreviewEyeShadowSkin.UnsubscribeAll(*this);
-    Observer::PreviewEyesSkin.UnsubscribeAll(*this);
-    Observer::PreviewEyeBrowSkin.UnsubscribeAll(*this);
-    Observer::CurrentWomenShapeChanged.UnsubscribeAll(*this);
-    Observer::EatBadFoodDone.UnsubscribeAll(*this);
-    Observer::DrinkBadWaterDone.UnsubscribeAll(*this);
+    Observer::RefreshShop.Unsubscribe(this, &BodynFaceGameplayHandler::SetupFace);
+    Observer::WomenFire.Unsubscribe(this, &BodynFaceGameplayHandler::OnFire);
+    Observer::WomenDirty.Unsubscribe(this, &BodynFaceGameplayHandler::OnDirty);
+    Observer::CurrentWomenOutfitChanged.Unsubscribe(this, &BodynFaceGameplayHandler::SetupFace);
+    Observer::PreviewCheekSkin.Unsubscribe(this, &BodynFaceGameplayHandler::PreviewCheek);
+    Observer::PreviewLipSkin.Unsubscribe(this, &BodynFaceGameplayHandler::PreviewLip);
+    Observer::PreviewEyeShadowSkin.Unsubscribe(this, &BodynFaceGameplayHandler::PreviewEyeShadow);
+    Observer::PreviewEyesSkin.Unsubscribe(this, &BodynFaceGameplayHandler::PreviewEyes);
+    Observer::PreviewEyeBrowSkin.Unsubscribe(this, &BodynFaceGameplayHandler::PreviewEyeBrow);
+    Observer::CurrentWomenShapeChanged.Unsubscribe(this, &BodynFaceGameplayHandler::SetupBody);
+    Observer::EatBadFoodDone.Unsubscribe(this, &BodynFaceGameplayHandler::SetupBodyBad);
+    Observer::DrinkBadWaterDone.Unsubscribe(this, &BodynFaceGameplayHandler::SetupBodyBad);
 }
 
 } // namespace game

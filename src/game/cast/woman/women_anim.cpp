@@ -193,7 +193,12 @@ void WomenAnim::PlayAnimIdleInGame2(Pin2D&) {
 void WomenAnim::PlayAnimWin(const Action& completed) {
     isBreakIdle = true;
     const Level* level = currentLevel();
-    const TargetLevel target = level ? level->targetLevel : TargetLevel::Single;
+    if (!level) {
+        Play(idleStandWin);
+        if (completed) completed();
+        return;
+    }
+    const TargetLevel target = level->targetLevel;
     switch (target) {
     case TargetLevel::Multi:
         if (level->GetHolder() && &level->GetHolder()->object() == &object()) {
@@ -248,10 +253,12 @@ void WomenAnim::StartLose(const ClipTransition& first, const ClipTransition& loo
 void WomenAnim::PlayAnimLose(const Action& completed) {
     isBreakIdle = true;
     const Level* level = currentLevel();
-    const TargetLevel target = level ? level->targetLevel : TargetLevel::Single;
-    switch (target) {
+    switch (level ? level->targetLevel : TargetLevel::Multi) {
     case TargetLevel::Single:
-        StartLose(startStandLose, loseStandLoop, false, completed);
+        if (!IsFoodLevel(*level) && level->IsFreeItemLevel())
+            StartLose(loseKneeStart, idleKneeLose, false, completed);
+        else
+            StartLose(startStandLose, loseStandLoop, false, completed);
         break;
     case TargetLevel::KillEnemy:
     case TargetLevel::DatingGroup:

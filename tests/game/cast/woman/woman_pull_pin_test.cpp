@@ -32,9 +32,24 @@ protected:
         gift.valueChangeWhenEat = value;
         return gift;
     }
+    /// She takes food or drink that says it changes her by two steps, and the clips play out.
+    void Eat(TypeGift kind) {
+        Data::SetCurrentWomenShapeId(100);
+        Play();
+        Observer::DrinkBadWaterDone.Subscribe(*woman, [this] { ++swollen; });
+        engine::Object& o = engine::World::Main().Create("Food");
+        o.transform().SetParent(&level->transform());
+        auto& food = o.AddComponent<ElementItem>();
+        food.typeElement = TypeElement::Food;
+        food.Type = kind;
+        food.valueChangeWhenEat = 2;
+        woman->WomenActionWithElementGift(food, false);
+        Seconds(20);
+    }
     [[nodiscard]] long Count(const char* event) { return std::count(Heard().begin(), Heard().end(), event); }
     Level* level = nullptr;
     WomanPullPin* woman = nullptr;
+    int swollen = 0;
 };
 
 TEST_F(WomanTest, ADirtyLossEndsInExactlyOneLoseScreenAfterHerLossClip) {
@@ -54,6 +69,20 @@ TEST_F(WomanTest, ALossWhileSheIsBeingMadeOverStillShowsTheLoseScreen) {
     Seconds(6);
     EXPECT_EQ(Count("ShowPopupLose"), 1);
     EXPECT_EQ(Count("ShowPopupWin"), 0);
+}
+
+TEST_F(WomanTest, LavaFallingOnHerBurnsHerAndLosesTheLevelWithOneScreen) {
+    Play();
+    int burnt = 0;
+    Observer::WomenFire.Subscribe(*woman, [&] { ++burnt; });
+    const engine::vec3 chest = woman->posVfx->Position();
+    engine::Instantiate(std::string_view("prefabs/elements/lava_seed.yaml"), &level->transform())
+        .transform()
+        .SetPosition({chest.x, chest.y + 1.5f, 0});
+    Seconds(8);
+    EXPECT_GE(burnt, 1);
+    EXPECT_EQ(Flow().gameState, GameState::LoseGame);
+    EXPECT_EQ(Count("ShowPopupLose"), 1);
 }
 
 TEST_F(WomanTest, HazardsLeaveAWonOrFrozenWomanAlone) {
@@ -105,6 +134,23 @@ TEST_F(WomanTest, ASkipHandsOverTheGiftsDataWithoutDecidingTheLevel) {
     EXPECT_NE(woman->womenState, WomenState::Win);
     Seconds(6);
     EXPECT_EQ(Count("WinLevel"), 0);
+}
+
+TEST_F(WomanTest, GoodFoodSlimsHerByFiftyWhateverTheGiftSaysAndWins) {
+    Eat(TypeGift::Good_Food);
+    EXPECT_EQ(Data::CurrentWomenShapeId(), 50);
+    EXPECT_EQ(Flow().gameState, GameState::WinGame);
+    EXPECT_EQ(Count("ShowPopupWin"), 1);
+    EXPECT_EQ(swollen, 0);
+}
+
+TEST_F(WomanTest, BadDrinkSwellsHerWithoutAShapeChangeAndLosesWithOneScreen) {
+    Eat(TypeGift::Bad_Drink);
+    EXPECT_EQ(Data::CurrentWomenShapeId(), 100);
+    EXPECT_EQ(Flow().gameState, GameState::LoseGame);
+    EXPECT_EQ(Count("ShowPopupLose"), 1);
+    EXPECT_EQ(Count("ShowPopupWin"), 0);
+    EXPECT_EQ(swollen, 1);
 }
 
 } // namespace
