@@ -6,6 +6,7 @@
 #include "game/flow/game_manager.h"
 #include "game/screens/home/popup_update.h"
 #include "game/screens/popup_controller.h"
+#include "game/screens/result/bonus_arrow.h"
 #include "game/screens/result/popup_win.h"
 #include "game/state/data.h"
 #include "game_host.h"
@@ -68,9 +69,13 @@ protected:
             if (t.name == name) return !host->Tap(t.x, t.y);
         return false;
     }
-    /// Wins the level being played by its stored solution and waits for the win screen's continue button.
+    /// Wins the level being played, as its goal would, and waits for the win screen the woman asks for and its
+    /// continue button.
     void Win() {
-        ASSERT_FALSE(host->SolveLevel());
+        for (int frame = 0; frame < 20 * playtest::kFramesPerSecond && !Playing(); ++frame)
+            host->RunFrames(1);
+        ASSERT_TRUE(Playing());
+        game::GameManager::Instance()->OnWinGame("Story");
         for (int frame = 0; frame < 20 * playtest::kFramesPerSecond && !HasTarget("Continue"); ++frame)
             host->RunFrames(1);
         ASSERT_TRUE(HasTarget("Continue"));
@@ -117,16 +122,18 @@ TEST_F(AdsPacing, AWatchedVideoPaysTheWinTotalOnce) {
     Launch();
     Win();
     const int before = game::Data::CurrencyTotal();
-    ASSERT_TRUE(Tap("Rewarded"));
+    ASSERT_TRUE(Tap("Claim"));
     Seconds(1);
     EXPECT_EQ(Journaled("Show", "rewarded"), 1);
     EXPECT_EQ(game::Data::CurrencyTotal(), before) << "nothing is paid while the video runs";
     Seconds(5);
     ASSERT_TRUE(Tap("Close"));
     Seconds(3);
-    const int total = game::PopupController::Instance()->Get<game::PopupWin>()->MoneyWin();
-    EXPECT_GT(total, 0);
-    EXPECT_EQ(game::Data::CurrencyTotal() - before, total) << "paid once";
+    const game::PopupWin* win = game::PopupController::Instance()->Get<game::PopupWin>();
+    // The arrow stopped when the video was asked for; its zone multiplies the total.
+    const int total = win->bonusArrowHandler->CurrentMultiplier() * win->TotalMoney();
+    EXPECT_GT(total, win->TotalMoney());
+    EXPECT_EQ(game::Data::CurrencyTotal() - before, total) << "the multiplied total, paid once";
     EXPECT_TRUE(Playing());
 }
 
