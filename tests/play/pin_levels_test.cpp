@@ -61,7 +61,7 @@ TEST_P(PinLevels, TheStoredSolutionWinsTheLevel) {
     EXPECT_EQ(State(), game::GameState::WinGame);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLevel, PinLevels, ::testing::Range(1, 10));
+INSTANTIATE_TEST_SUITE_P(EveryLevel, PinLevels, ::testing::Range(1, 11));
 
 struct WrongMove {
     int level;
