@@ -59,13 +59,17 @@ public:
 
     /// Removes every subscription of this owner.
     void UnsubscribeAll(const Tracked& owner) {
-        for (auto i = entries_.size(); i-- > 0;)
-            if (!entries_[i].removed && entries_[i].target == &owner) Remove(i);
+        // Marks first and compacts once: compacting also drops entries of dead owners, so the list may shrink
+        // by more than the one entry removed.
+        for (Entry& e : entries_)
+            if (!e.removed && e.target == &owner) Mark(e);
+        if (depth_ == 0) Compact();
     }
 
     void Clear() {
-        for (auto i = entries_.size(); i-- > 0;)
-            Remove(i);
+        for (Entry& e : entries_)
+            Mark(e);
+        if (depth_ == 0) Compact();
     }
 
     /// True when some live owner listens.
@@ -117,9 +121,13 @@ private:
         }
     };
 
+    void Mark(Entry& e) {
+        e.removed = true;
+        e.removedAt = serial_ + 1;
+    }
+
     void Remove(std::size_t i) {
-        entries_[i].removed = true;
-        entries_[i].removedAt = serial_ + 1;
+        Mark(entries_[i]);
         if (depth_ == 0) Compact();
     }
 

@@ -88,3 +88,28 @@ TEST_F(EventTest, ACallableLivesAsLongAsItsOwner) {
 }
 
 } // namespace
+
+namespace {
+
+// Compacting drops the entries of owners that died too, so removing one entry can shrink the list by several.
+TEST_F(EventTest, UnsubscribingAllOfAnOwnerBehindDeadOwnersRemovesExactlyItsOwn) {
+    engine::Event<int> e;
+    Ear stays, leaves;
+    {
+        Ear gone1, gone2;
+        e.Subscribe(&gone1, &Ear::Hear);
+        e.Subscribe(&gone2, &Ear::Hear);
+    }
+    e.Subscribe(&stays, &Ear::Hear);
+    e.Subscribe(&leaves, &Ear::Hear);
+    e.Subscribe(&leaves, &Ear::Hear);
+    e.UnsubscribeAll(leaves);
+    e.Raise(5);
+    EXPECT_EQ(stays.heard, std::vector<int>{5});
+    EXPECT_TRUE(leaves.heard.empty());
+    e.Clear();
+    e.Raise(6);
+    EXPECT_EQ(stays.heard, std::vector<int>{5});
+}
+
+} // namespace
