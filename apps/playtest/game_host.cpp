@@ -111,7 +111,10 @@ std::vector<Target> GameHost::Targets() {
         const engine::Object& o = collider->object();
         const auto* touch = std::find_if(std::begin(kTouchKinds), std::end(kTouchKinds),
                                          [&](const TouchKind& k) { return o.CompareTag(k.tag); });
-        if (touch == std::end(kTouchKinds) || !collider->IsActiveAndEnabled() || !collider->HasShape()) continue;
+        // A pin's handle is a trigger grip beside its body; the body alone names the pin.
+        if (touch == std::end(kTouchKinds) || collider->isTrigger || !collider->IsActiveAndEnabled() ||
+            !collider->HasShape())
+            continue;
         engine::Camera* camera = WorldCameraFor(o);
         if (!camera) continue;
         const engine::vec3 centre = o.transform().TransformPoint(engine::vec3(collider->offset, 0));

@@ -1,6 +1,11 @@
 // The shipped pin levels in the whole game, through the playtest host: each is won by its stored solution with
 // real touches, and the wrong pin loses it.
 #include "engine/core/log.h"
+#include "engine/physics/collider2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_controller.h"
 #include "game/levels/pin/level.h"
@@ -87,6 +92,25 @@ TEST_F(WrongMoves, TheWrongPinLosesTheLevel) {
         Seconds(9);
         EXPECT_EQ(State(), game::GameState::LoseGame);
     }
+}
+
+TEST_F(WrongMoves, ATouchOnAPinsHandlePullsIt) {
+    PlayLevel(1);
+    const engine::Object* pin = engine::World::Main().FindObject("PinWater");
+    ASSERT_NE(pin, nullptr);
+    const engine::Transform* handle = nullptr;
+    for (const engine::CircleCollider2D* grip : pin->GetComponentsInChildren<engine::CircleCollider2D>())
+        handle = &grip->transform();
+    ASSERT_NE(handle, nullptr) << "the pin's skin has no grip on its handle";
+    const engine::Camera* camera = nullptr;
+    for (const engine::Camera* c : engine::Camera::AllInOrder())
+        if ((c->cullingMask & (1u << pin->Layer())) != 0 && c->depth < 10) camera = c; // not the interface's
+    ASSERT_NE(camera, nullptr);
+    const engine::vec3 screen = camera->WorldToScreenPoint(handle->Position());
+    const float height = static_cast<float>(engine::Display::PixelSize().y);
+    ASSERT_FALSE(host->Tap(screen.x, height - screen.y));
+    Seconds(8);
+    EXPECT_EQ(State(), game::GameState::WinGame) << "a tap on the handle of level 1's only pin wins it";
 }
 
 TEST_F(WrongMoves, ALevelLeftAloneIsNeitherWonNorLost) {

@@ -47,6 +47,10 @@ State& S() {
 
 void DrainWindow() {
     if (!Display::IsOpen()) return;
+    // Taken from the window every frame: without a window manager no size event ever comes, and the fingers'
+    // flip from the top needs the drawable's real height.
+    ivec2 drawable = Display::PixelSize();
+    Input::SetScreenSize({float(drawable.x), float(drawable.y)});
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Starts the real game window in a virtual screen from an empty profile and wins level 1 with the mouse:
+# a press on the only pin's body, as a player would. Passes once the journal records the win.
+#   tools/window_check.sh [BUILD_BIN_DIR]   (default: build/release/bin)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bin="${1:-build/release/bin}"
+work="$(mktemp -d)"
+display=":$((90 + RANDOM % 400))"
+game_pid=""
+xvfb_pid=""
+cleanup() {
+    [[ -n "$game_pid" ]] && kill "$game_pid" 2>/dev/null || true
+    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "window check: $1" >&2
+    [[ -f "$work/profile/log.txt" ]] && tail -n 20 "$work/profile/log.txt" >&2
+    exit 1
+}
+
+# Waits up to $2 seconds for the journal to hold an event named $1.
+await_event() {
+    local name="$1" limit="$2" waited=0
+    until grep -q "\"name\":\"$name\"" "$work/profile/journal.jsonl" 2>/dev/null; do
+        kill -0 "$game_pid" 2>/dev/null || fail "the game ended before $name"
+        ((waited++ < limit * 2)) || fail "no $name after $limit s"
+        sleep 0.5
+    done
+}
+
+Xvfb "$display" -screen 0 720x1280x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY="$display"
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+
+"$bin/pinpolish" --profile "$work/profile" --size 540x960 --seed 7 >"$work/game.log" 2>&1 &
+game_pid=$!
+
+await_event ON_START_LEVEL 120
+window="$(xdotool search --sync --name '^Pin & Polish$' | head -n 1)"
+[[ -n "$window" ]] || fail "no game window"
+sleep 2 # the level's opening curtain
+# Level 1's pin lies across the middle of its vessel; this is its body in window points at 540x960.
+xdotool mousemove --window "$window" 244 393
+xdotool mousedown 1
+sleep 0.2
+xdotool mouseup 1
+await_event TRACKING_ON_WIN_LEVEL 90
+echo "window check: level 1 won with the mouse in a real window"
