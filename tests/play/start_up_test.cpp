@@ -10,6 +10,7 @@
 #include "game/services/analytics/firebase_controller.h"
 #include "game/state/observer.h"
 #include "game_host.h"
+#include "platform/journal/journal.h"
 #include "script.h"
 #include "tamsel/core/data.h"
 #include "tamsel/core/runtime.h"
@@ -148,6 +149,21 @@ TEST_F(StartUp, ClosingTheWindowWritesTheSaveFileAndADamagedOneStartsAfresh) {
     for (const auto& entry : fs::directory_iterator(profile))
         setAside += entry.path().filename().string().starts_with("masterdata_0.data") && entry.path() != SaveFile();
     EXPECT_EQ(setAside, 1);
+}
+
+TEST_F(StartUp, OnlyTheFirstLaunchTellsTheAttributionServiceOfANewPlayer) {
+    const auto firstOpens = [] {
+        const auto events = platform::Journal::Read("attribution");
+        return std::count_if(events.begin(), events.end(),
+                             [](const nlohmann::json& e) { return e.value("name", "") == "pp_first_open"; });
+    };
+    Launch();
+    Seconds(6);
+    EXPECT_EQ(firstOpens(), 1);
+    host.reset();
+    Launch();
+    Seconds(6);
+    EXPECT_EQ(firstOpens(), 1) << "a second launch is no new player";
 }
 
 TEST_F(StartUp, AFirstRunGoesFromTheLoadingScreenToLevelOneAndSaysSo) {

@@ -35,6 +35,7 @@ protected:
         engine::Routines::Reset();
         Tamsel::Runtime::ResetForTests();
         Tamsel::Data::ResetForTests();
+        Tamsel::Data::SetPersistentDataPath({}); // the folder goes next; later saves use the open profile
         Tamsel::TweenManager::ResetForTests();
         Tamsel::TweenSynchronizer::Clear();
         std::filesystem::remove_all(folder);

@@ -27,6 +27,7 @@
 #include "game/screens/rooms/popup_unlock_new_room.h"
 #include "game/screens/teasers/teasers.h"
 #include "game/services/ads/ads_controller.h"
+#include "game/services/analytics/attribution_events.h"
 #include "game/services/review/in_app_review_controller.h"
 #include "game/state/config_controller.h"
 #include "game/state/data.h"
@@ -36,6 +37,7 @@
 #include "platform/device/device.h"
 #include "platform/services/later.h"
 #include "platform/services/service_settings.h"
+#include "tamsel/backend/auth_service.h"
 
 #include <algorithm>
 
@@ -44,6 +46,8 @@ namespace game {
 namespace {
 template <class... F> struct Overloaded : F... { using F::operator()...; };
 template <class... F> Overloaded(F...) -> Overloaded<F...>;
+/// The leaderboard that ranks players by the level they reached.
+constexpr const char* kLevelStatistic = "RANK_LEVEL";
 } // namespace
 
 void GameManager::Describe(engine::Type<GameManager>& type) {
@@ -84,6 +88,16 @@ void GameManager::Start() {
     }
     // A restored save rebuilds the level it now names.
     Observer::ImportDataSucceed.Subscribe(this, &GameManager::PrepareLevel);
+    Observer::StartLevel.Subscribe(*this, [](Level&) { PushLevelStatistic(); });
+    Observer::StartLevelPuzzle.Subscribe(*this, [](LevelPuzzle&) { PushLevelStatistic(); });
+    Observer::StartLevelSelect.Subscribe(*this, [](LevelSelect&) { PushLevelStatistic(); });
+}
+
+void GameManager::PushLevelStatistic() {
+    using Tamsel::GameService::AuthService;
+    if (!AuthService::Instance().isLoggedIn || !AuthService::IsCompleteSetupName() || Data::PlayerName().empty())
+        return;
+    AuthService::UpdatePlayerStatistics(kLevelStatistic, Data::CurrentLevel());
 }
 
 void GameManager::PlayIntro(CutSceneType type) {
@@ -315,6 +329,7 @@ void GameManager::OnWinGame(const std::string& mode) {
                                                 Observer::WinLevelLong.Raise(l);
                                             }});
 
+    AttributionSettings::SendLevelWon(Data::CurrentLevel());
     Data::SetCurrentLevel(Data::CurrentLevel() + 1);
     // The new level number is the player's progress: it goes to disk now rather than at the frame's end, so
     // that a game killed on the win screen resumes at the next level.

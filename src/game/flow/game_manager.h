@@ -121,6 +121,8 @@ private:
     void DropPendingResults();
     void ProbeNetworkThenOffer();
     void OfferUpdateOrDaily(bool online);
+    /// Posts the level reached to the leaderboard, once the account is signed in and has its name.
+    static void PushLevelStatistic();
     [[nodiscard]] PopupController* Popups() const;
 
     GameEnvironment currentEnvironment = GameEnvironment::Room;

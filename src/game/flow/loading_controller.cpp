@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/localization.h"
+#include "game/services/analytics/attribution_events.h"
 #include "game/services/analytics/firebase_controller.h"
 #include "game/state/data.h"
 #include "game/state/observer.h"
@@ -78,6 +79,7 @@ engine::Routine LoadingController::WaitThenEnter() {
 void LoadingController::RecordLaunch() {
     if (Data::IsFirstOpenGame()) {
         Data::SetCreatedTimestamp(stored::Now());
+        AttributionSettings::SendFirstOpen();
         if (auto* analytics = FirebaseController::Instance()) analytics->SetFirstTrackingUserProperties();
         Observer::LoadingFirstSceneSucceed.Raise(platform::Device::Name());
         Data::SetIsFirstOpenGame(false);

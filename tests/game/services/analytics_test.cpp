@@ -1,7 +1,9 @@
 #include "game/levels/pin/level.h"
+#include "game/services/analytics/attribution_events.h"
 #include "game/services/services_fixture.h"
 #include "game/state/identity.h"
 #include "platform/device/device.h"
+#include "platform/journal/journal.h"
 
 #include <algorithm>
 #include <gmock/gmock.h>
@@ -140,6 +142,30 @@ TEST_F(AnalyticsTest, NothingIsLoggedOffThePhonesOrWithoutTheDependencies) {
         EXPECT_THAT(Events(), IsEmpty());
         EXPECT_TRUE(analytics->isDependenciesInitialized);
         engine::World::Main().Clear();
+    }
+}
+
+TEST_F(AnalyticsTest, AWinOfAMilestoneLevelSendsItsOwnAttributionTokenAndOtherLevelsNothing) {
+    StartLevel(1);
+    Flow().OnWinGame("Story");
+    const auto tokens = [] {
+        std::vector<std::string> names;
+        for (const auto& e : platform::Journal::Read("attribution"))
+            names.push_back(e.value("name", ""));
+        return names;
+    };
+    EXPECT_THAT(tokens(), ElementsAre("pp_win_level_1"));
+    const struct {
+        int level;
+        bool milestone;
+    } cases[] = {{11, false}, {15, true}, {99, false}, {125, true}, {550, false}, {1000, true}, {1001, false}};
+    for (const auto& c : cases) {
+        const std::size_t before = tokens().size();
+        AttributionSettings::SendLevelWon(c.level);
+        EXPECT_EQ(tokens().size(), before + (c.milestone ? 1 : 0)) << "level " << c.level;
+        if (c.milestone) {
+            EXPECT_EQ(tokens().back(), "pp_win_level_" + std::to_string(c.level));
+        }
     }
 }
 
