@@ -12,10 +12,13 @@
 #include "game/state/item_config.h"
 #include "game_host.h"
 #include "platform/ads/house_ads.h"
+#include "platform/journal/journal.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <unistd.h>
 
@@ -127,9 +130,19 @@ TEST_P(Screens, ALostLevelOffersReplayAndSkipAndReplayingTwentyTimesLeavesNothin
         Flow().ShowPopupLose(0);
         Seconds(0.5f);
         ASSERT_TRUE(Shown<game::PopupLose>());
-        if (round == 0) Shot("lose");
+        const bool cardShown = engine::World::Main().FindObject("PopupCardAd") != nullptr;
+        if (round == 0) {
+            Shot("lose");
+            EXPECT_TRUE(cardShown) << "the lose screen's native ad card stands over its lower strip";
+            const auto paid = platform::Journal::Read("attribution");
+            EXPECT_TRUE(std::any_of(paid.begin(), paid.end(), [](const nlohmann::json& e) {
+                return e.value("call", "") == "TrackAdRevenue" &&
+                       e.dump().find("house-native-card") != std::string::npos;
+            })) << "its paid impression is recorded under the kit's unit";
+        }
         ASSERT_TRUE(TapButton("Replay"));
         Seconds(2);
+        EXPECT_EQ(engine::World::Main().FindObject("PopupCardAd"), nullptr) << "the card leaves with its screen";
         ASSERT_EQ(Flow().gameState, game::GameState::PlayingGame);
         EXPECT_FALSE(Shown<game::PopupLose>());
         if (round == 0) objects = engine::World::Main().ObjectCount();

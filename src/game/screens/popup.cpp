@@ -3,7 +3,9 @@
 #include "engine/content/type.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
+#include "game/services/ads/ad_buttons.h"
 #include "game/state/config_controller.h"
+#include "game/state/observer.h"
 
 namespace game {
 
@@ -15,7 +17,9 @@ void Popup::Describe(engine::Type<Popup>& type) {
         .Field("showAnimationType", &Popup::showAnimationType)
         .Field("useHideAnimation", &Popup::useHideAnimation)
         .Field("hideAnimationType", &Popup::hideAnimationType)
-        .Field("useAnimation", &Popup::useAnimation);
+        .Field("useAnimation", &Popup::useAnimation)
+        .Field("nativeAdsObject", &Popup::nativeAdsObject)
+        .Field("nativeAdPlacement", &Popup::nativeAdPlacement);
 }
 
 engine::CanvasGroup* Popup::CanvasGroup() const { return GetComponent<engine::CanvasGroup>(); }
@@ -33,6 +37,10 @@ void Popup::SetAlpha(float alpha) const {
 
 void Popup::Awake() {
     if ((useShowAnimation || useHideAnimation) && !CanvasGroup()) object().AddComponent<engine::CanvasGroup>();
+    if (nativeAdsObject.Get())
+        Observer::SetPlacementForNativeAds.Subscribe(*this, [this] {
+            if (NativeAdsObject* ad = nativeAdsObject.Get()) ad->placement = nativeAdPlacement;
+        });
 }
 
 void Popup::Show() {

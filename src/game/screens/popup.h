@@ -6,7 +6,10 @@
 /// Subclasses override the hooks they need and call the base first. Screens are made, shown and found only
 /// through PopupController, by their type.
 #include "engine/animation/tween.h"
+#include "engine/core/handle.h"
 #include "engine/scene/component.h"
+
+#include <string>
 
 namespace engine {
 template <class T> class Type;
@@ -19,6 +22,8 @@ namespace game {
 enum class ShowAnimationType { Fade = 0 };
 enum class HideAnimationType { Fade = 0 };
 
+class NativeAdsObject;
+
 class Popup : public engine::Component {
 public:
     bool useShowAnimation = false;
@@ -27,6 +32,10 @@ public:
     HideAnimationType hideAnimationType = HideAnimationType::Fade;
     /// Kept on the screens' templates; the base does not read it.
     bool useAnimation = false;
+    /// The screen's native ad, if it has one, and the placement its revenue is reported under: whenever a
+    /// native ad wakes, the screen names its own.
+    engine::Handle<NativeAdsObject> nativeAdsObject;
+    std::string nativeAdPlacement;
 
     static void Describe(engine::Type<Popup>& type);
 

@@ -164,6 +164,24 @@ int HouseAds::Open(HouseAdKind kind, Closed closed, std::function<void()> clicke
     return id;
 }
 
+void HouseAds::PlaceOnScreen(int id, engine::Rect pixels) {
+    Prune();
+    auto& canvas = Canvas();
+    for (auto& h : State().screens) {
+        if (h->id != id) continue;
+        auto* rect = engine::RectOf(h->object());
+        if (!rect) return;
+        // The layer's rectangle is the screen in its reference units.
+        const float perUnit = std::max(canvas.ScaleFactor(), 1e-6f);
+        rect->SetAnchorMin(engine::vec2(0));
+        rect->SetAnchorMax(engine::vec2(0));
+        rect->SetPivot(engine::vec2(0));
+        rect->SetAnchoredPosition(pixels.Min() / perUnit);
+        rect->SetSizeDelta(engine::vec2(pixels.width, pixels.height) / perUnit);
+        return;
+    }
+}
+
 void HouseAds::Remove(int id) {
     Prune();
     for (auto& h : State().screens)

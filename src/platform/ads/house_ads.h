@@ -5,6 +5,8 @@
 ///
 /// Screens are templates in prefabs/house_ads/, one per kind; each has a "Close" button and may have
 /// "Countdown" and "Body" texts. The close button wakes after the kind's delay.
+#include "engine/core/math.h"
+
 #include <functional>
 
 namespace platform {
@@ -30,6 +32,8 @@ public:
 
     /// Puts a screen up at once; returns its id (never 0). `clicked` hears taps on the ad itself.
     static int Open(HouseAdKind kind, Closed closed, std::function<void()> clicked = {});
+    /// Fits a screen to a rectangle of the game area in pixels from the lower left (a card inside a popup).
+    static void PlaceOnScreen(int id, engine::Rect pixels);
     /// Takes a screen down without telling its owner (a banner hidden or destroyed).
     static void Remove(int id);
     /// Closes the topmost full-screen ad as its close button would, when it may be closed; false otherwise.

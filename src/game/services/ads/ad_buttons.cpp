@@ -9,10 +9,18 @@
 #include "game/services/ads/ads_controller.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/ads/native_ads.h"
+#include "game/services/analytics/firebase_controller.h"
 #include "game/state/data.h"
 #include "game/state/observer.h"
+#include "platform/ads/native_ad_holder.h"
 
 namespace game {
+
+namespace {
+constexpr double kMicrosPerUnit = 1000000;
+/// Where a native ad's revenue is reported when no screen named its placement.
+constexpr const char* kNoPlacement = "some_where";
+} // namespace
 
 void ButtonAdsHandler::Describe(engine::Type<ButtonAdsHandler>& type) {
     type.Field("uiButton", &ButtonAdsHandler::uiButton)
@@ -49,6 +57,44 @@ void NativeFullScreenReceiver::OnNativeFullScreenAdClosed(const std::string& /*m
 }
 
 ENGINE_TYPE(CustomNativeAds)
+
+void NativeAdsObject::Describe(engine::Type<NativeAdsObject>& type) {
+    type.Field("nativeAdHolder", &NativeAdsObject::nativeAdHolder)
+        .Field("isAutoFetchAds", &NativeAdsObject::isAutoFetchAds)
+        .Field("placement", &NativeAdsObject::placement);
+}
+
+void NativeAdsObject::Awake() {
+    Observer::SetPlacementForNativeAds.Raise();
+    if (auto* holder = nativeAdHolder.Get()) {
+        holder->onAdPaid.Subscribe(this, &NativeAdsObject::OnPaid);
+        holder->onAdClicked.Subscribe(this, &NativeAdsObject::OnClicked);
+    }
+}
+
+void NativeAdsObject::OnEnable() {
+    if (auto* holder = nativeAdHolder.Get(); holder && isAutoFetchAds) holder->FetchAd();
+}
+
+void NativeAdsObject::OnDestroy() {
+    if (auto* holder = nativeAdHolder.Get()) {
+        holder->onAdPaid.Unsubscribe(this, &NativeAdsObject::OnPaid);
+        holder->onAdClicked.Unsubscribe(this, &NativeAdsObject::OnClicked);
+    }
+}
+
+void NativeAdsObject::OnPaid(const platform::AdValue& value) {
+    const double revenue = static_cast<float>(static_cast<double>(value.valueMicros) / kMicrosPerUnit);
+    const platform::NativeAdHolder* holder = nativeAdHolder.Get();
+    TrackNativeRevenue(revenue, value.currencyCode, holder ? holder->fallbackUnitId : "");
+    if (auto* ads = AdsController::Instance())
+        ads->SetDataForOnAdPaidEvent(placement.empty() ? kNoPlacement : placement, "Story");
+    FirebaseController::OnAdRevenuePaidEvent(RevenueText(revenue), "popup_in_game", "Story", "NativeAd", "PubScale");
+}
+
+void NativeAdsObject::OnClicked() { FirebaseController::OnAdsRequest(placement); }
+
+ENGINE_TYPE(NativeAdsObject)
 
 void BannerCollapsibleOffSetUI::Describe(engine::Type<BannerCollapsibleOffSetUI>& type) {
     type.Field("offSetX", &BannerCollapsibleOffSetUI::offSetX).Field("offSetY", &BannerCollapsibleOffSetUI::offSetY);

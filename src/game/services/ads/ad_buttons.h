@@ -9,6 +9,11 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class NativeAdHolder;
+struct AdValue;
+} // namespace platform
+
 namespace engine {
 class Object;
 class Button;
@@ -48,6 +53,25 @@ public:
 class CustomNativeAds final : public SingletonDontDestroy<CustomNativeAds> {
 public:
     static void Describe(engine::Type<CustomNativeAds>&) {}
+};
+
+/// A native ad inside a screen, shown by the holder kit. Waking, it asks the screens to name their placement
+/// (the owning screen answers by setting `placement`); enabled, it fetches an ad; its paid impressions are
+/// reported under that placement, which the mediation revenue then keeps until a screen sets another.
+class NativeAdsObject final : public engine::Component {
+public:
+    engine::Handle<platform::NativeAdHolder> nativeAdHolder;
+    bool isAutoFetchAds = true;
+    std::string placement;
+
+    static void Describe(engine::Type<NativeAdsObject>& type);
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    void OnPaid(const platform::AdValue& value);
+    void OnClicked();
 };
 
 /// Moves a piece of a screen out of the way while a collapsible banner shows.

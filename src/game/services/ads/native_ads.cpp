@@ -46,13 +46,6 @@ constexpr Format kBanner{"Native Banner Ad paid {} {}.", "NativeBannerAd",
                          "Native Banner Ad ad recorded an impression.", "Native Banner Ad ad was clicked.",
                          "Native Banner ad"};
 
-/// A revenue as the analytics take it: the number's shortest decimal text.
-std::string RevenueText(double revenue) {
-    std::ostringstream text;
-    text << revenue;
-    return text.str();
-}
-
 platform::NativeAdOptions Options(const NativeAdOptions& o) {
     platform::NativeAdOptions options;
     options.mediaAspectRatio = static_cast<platform::MediaAspectRatio>(o.mediaAspectRatio);
@@ -61,6 +54,17 @@ platform::NativeAdOptions Options(const NativeAdOptions& o) {
     return options;
 }
 } // namespace
+
+std::string RevenueText(double revenue) {
+    std::ostringstream text;
+    text << revenue;
+    return text.str();
+}
+
+void TrackNativeRevenue(double revenue, const std::string& currency, const std::string& unit) {
+    platform::Attribution::TrackAdRevenue({kNativeRevenueSource, revenue, currency, "", "", unit});
+    platform::Attribution::TrackEvent(kRevenueToken, {{"revenue", RevenueText(revenue)}, {"currency", kUsd}});
+}
 
 void SetSoundMutedForAd(bool muted) {
     SoundController* sound = SoundController::Instance();
@@ -86,8 +90,7 @@ struct NativeAds::Impl {
             if (!ads) return;
             const double revenue = static_cast<float>(value.valueMicros / kMicros);
             engine::Log::Info(fmt::runtime(format.paidLog), revenue, value.currencyCode);
-            platform::Attribution::TrackAdRevenue({kNativeRevenueSource, revenue, value.currencyCode, "", "", unit});
-            platform::Attribution::TrackEvent(kRevenueToken, {{"revenue", RevenueText(revenue)}, {"currency", kUsd}});
+            TrackNativeRevenue(revenue, value.currencyCode, unit);
             FirebaseController::OnAdRevenuePaidEvent(RevenueText(revenue), ads->Placement(), ads->PlayMode(),
                                                      format.name, "Google AdMob");
         }));
@@ -199,32 +202,31 @@ void NativeAds::StartAudioAds(bool& initializationInProgress) {
     engine::Handle<AdsController> self(&impl_->policy);
     const bool subscribe = !platform::AudioAds::IsInitialized() && !initializationInProgress;
     if (subscribe) initializationInProgress = true;
-    platform::AudioAds::Initialize(impl_->Config().androidOdeeoAppKey, [self, subscribe](bool ok, int code,
-                                                                                         const std::string& message) {
-        AdsController* ads = self.Get();
-        if (!ads || !subscribe) return;
-        if (!ok) {
-            engine::Log::Info("{}", code);
-            engine::Log::Info("{}", message);
-            return;
-        }
-        const std::string placement = ads->adsConfig->androidOdeeoPlacementId;
-        platform::AudioAdListener listener;
-        listener.show = [self] {
-            if (AdsController* a = self.Get()) a->AdOnShow();
-        };
-        listener.close = [self](const std::string&) {
-            if (AdsController* a = self.Get()) a->AdOnClose();
-        };
-        listener.impression = [placement](double revenue) {
-            platform::Attribution::TrackAdRevenue({kNativeRevenueSource, revenue, kUsd, "", "", placement});
-            platform::Attribution::TrackEvent(kRevenueToken, {{"revenue", RevenueText(revenue)}, {"currency", kUsd}});
-            FirebaseController::OnAdRevenuePaidEvent(RevenueText(revenue), "popup_in_game", "Story", "AudioAd",
-                                                     "Odeeo");
-        };
-        listener.click = [] { FirebaseController::OnAdsRequest("popup_in_game"); };
-        platform::AudioAds::CreateIcon(placement, std::move(listener));
-    });
+    platform::AudioAds::Initialize(impl_->Config().androidOdeeoAppKey,
+                                   [self, subscribe](bool ok, int code, const std::string& message) {
+                                       AdsController* ads = self.Get();
+                                       if (!ads || !subscribe) return;
+                                       if (!ok) {
+                                           engine::Log::Info("{}", code);
+                                           engine::Log::Info("{}", message);
+                                           return;
+                                       }
+                                       const std::string placement = ads->adsConfig->androidOdeeoPlacementId;
+                                       platform::AudioAdListener listener;
+                                       listener.show = [self] {
+                                           if (AdsController* a = self.Get()) a->AdOnShow();
+                                       };
+                                       listener.close = [self](const std::string&) {
+                                           if (AdsController* a = self.Get()) a->AdOnClose();
+                                       };
+                                       listener.impression = [placement](double revenue) {
+                                           TrackNativeRevenue(revenue, kUsd, placement);
+                                           FirebaseController::OnAdRevenuePaidEvent(
+                                               RevenueText(revenue), "popup_in_game", "Story", "AudioAd", "Odeeo");
+                                       };
+                                       listener.click = [] { FirebaseController::OnAdsRequest("popup_in_game"); };
+                                       platform::AudioAds::CreateIcon(placement, std::move(listener));
+                                   });
 }
 
 bool NativeAds::AudioAdReady() const {

@@ -11,6 +11,12 @@ namespace game {
 
 class AdsController;
 
+/// A revenue as the analytics take it: the number's shortest decimal text.
+[[nodiscard]] std::string RevenueText(double revenue);
+/// A native ad's paid impression as the attribution service hears it: the revenue record under `unit`, then
+/// the revenue event in dollars.
+void TrackNativeRevenue(double revenue, const std::string& currency, const std::string& unit);
+
 /// Mutes the music and effects while an ad speaks; unmuting puts back what the player's switches say.
 void SetSoundMutedForAd(bool muted);
 
