@@ -154,6 +154,11 @@ TEST_P(Screens, ALostLevelOffersReplayAndSkipAndReplayingTwentyTimesLeavesNothin
     Flow().ShowPopupLose(0);
     Seconds(0.5f);
     ASSERT_TRUE(TapButton("Skip"));
+    Seconds(1);
+    ASSERT_TRUE(platform::HouseAds::AnyFullScreen()) << "the skip is the reward of a video";
+    EXPECT_EQ(game::Data::CurrentLevel(), 3);
+    Seconds(platform::HouseAds::kRewardSeconds);
+    ASSERT_TRUE(platform::HouseAds::CloseTop());
     Seconds(3);
     EXPECT_EQ(game::Data::CurrentLevel(), 4);
     EXPECT_EQ(Flow().gameState, game::GameState::PlayingGame);

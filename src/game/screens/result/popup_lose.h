@@ -25,6 +25,7 @@ public:
     void OnClickSkipAds();
 
     void BeforeShow() override;
+    void AfterShown() override;
     void BeforeHide() override;
 
 private:

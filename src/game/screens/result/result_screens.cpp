@@ -167,6 +167,8 @@ void PopupWin::ClearProgress() {
 }
 
 namespace {
+constexpr const char* kPlacementLose = "popup_lose";
+
 std::string PlayMode() {
     const GameManager* flow = GameManager::Instance();
     return flow ? flow->playMode : "Story";
@@ -344,30 +346,60 @@ void PopupLose::BeforeHide() {
     HideTopBar();
 }
 
+void PopupLose::AfterShown() {
+    Popup::AfterShown();
+    if (auto* ads = AdsController::Instance()) ads->SetDataForOnAdPaidEvent(kPlacementLose, PlayMode());
+}
+
+// The replay may first show an interstitial; the level restarts once it is gone (at once when none may show).
 void PopupLose::OnClickReplay() {
     if (chosen_) return;
     chosen_ = true;
+    FirebaseController::LogEvent("TRACKING_REPLAY_ON_LOSE");
     Observer::ClickReplay.Raise();
-    Hide();
-    PlayClickSound();
-    if (auto* flow = GameManager::Instance()) flow->ReplayGame();
+    auto replay = [self = engine::Handle<PopupLose>(this)] {
+        if (PopupLose* lose = self.Get()) lose->Hide();
+        PlayClickSound();
+        FirebaseController::OnAdsComplete("interstitial_level_story_lose_replay");
+        if (auto* flow = GameManager::Instance()) flow->ReplayGame();
+    };
+    AdsController* ads = AdsController::Instance();
+    if (!ads) {
+        replay();
+        return;
+    }
+    ads->SetDataForOnAdPaidEvent(kPlacementLose, PlayMode());
+    ads->ShowInterstitial(replay);
 }
 
-// The skip is a rewarded video's reward; the game shows no advertising, so it is given at once.
+// The skip is a rewarded video's reward: closing the video without it leaves the screen as it was.
 void PopupLose::OnClickSkipAds() {
     if (chosen_) return;
-    chosen_ = true;
     PlayClickSound();
-    Hide();
-    if (const LevelController* levels = LevelController::Instance()) {
-        if (levels->TypeLevelCurrent() == TypeLevel::Korvanel) {
-            if (Level* level = levels->currentLevel.Get()) Observer::OnSkipLevelWhenLose.Raise(*level);
-        } else if (levels->TypeLevelCurrent() == TypeLevel::Veskar1) {
-            if (LevelPuzzle* puzzle = levels->currentLevelPuzzle.Get())
-                Observer::OnSkipLevelPuzzleWhenLose.Raise(*puzzle);
+    auto skip = [self = engine::Handle<PopupLose>(this)] {
+        PopupLose* lose = self.Get();
+        if (!lose || lose->chosen_) return;
+        lose->chosen_ = true;
+        lose->Hide();
+        FirebaseController::LogEvent("TRACKING_SKIP_ON_LOSE");
+        if (const LevelController* levels = LevelController::Instance()) {
+            if (levels->TypeLevelCurrent() == TypeLevel::Korvanel) {
+                if (Level* level = levels->currentLevel.Get()) Observer::OnSkipLevelWhenLose.Raise(*level);
+            } else if (levels->TypeLevelCurrent() == TypeLevel::Veskar1) {
+                if (LevelPuzzle* puzzle = levels->currentLevelPuzzle.Get())
+                    Observer::OnSkipLevelPuzzleWhenLose.Raise(*puzzle);
+            }
         }
+        if (auto* flow = GameManager::Instance()) flow->NextLevel();
+        FirebaseController::OnAdsComplete("reward_level_story_lose_skip_level");
+    };
+    AdsController* ads = AdsController::Instance();
+    if (!ads) {
+        skip();
+        return;
     }
-    if (auto* flow = GameManager::Instance()) flow->NextLevel();
+    ads->SetDataForOnAdPaidEvent(kPlacementLose, PlayMode());
+    ads->ShowRewardAds(skip);
 }
 
 void PopupReplayLevelSelect::Describe(engine::Type<PopupReplayLevelSelect>& type) {
