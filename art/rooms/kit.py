@@ -84,7 +84,8 @@ def _add(bm, part, slot):
         geom = bmesh.ops.create_cube(bm, size=1, matrix=_matrix(part, (w, d, h)))
         verts = geom['verts']
         if part.bevel > 0:
-            edges = list({e for v in verts for e in v.link_edges})
+            bm.edges.index_update()
+            edges = sorted({e for v in verts for e in v.link_edges}, key=lambda e: e.index)
             b = min(part.bevel, .45 * min(w, h, d))
             bmesh.ops.bevel(bm, geom=edges + verts, offset=b, segments=1, affect='EDGES', clamp_overlap=True)
     elif part.kind == 'cyl':

@@ -23,37 +23,37 @@ LOOKS = 3
 ROOMS = [
     ('LivingRoom', dict(main='#5FC9B0', second='#FFB3C9', accent='#B79CFF', wood='#C98B5E', metal='#9A8FB0'),
      ('#E8B98A', '#FFE4EE', '#F6A5C0'), [
-         ('LivingRoomWindow', it.window, {}), ('LivingRoomSofa', it.sofa, {}), ('LivingRoomTable', it.table, {}),
+         ('LivingRoomWindow', it.window, {}), ('LivingRoomSofa', it.sofa, dict(x=-.95, w=1.3)), ('LivingRoomTable', it.table, {}),
          ('LivingRoomLamp', it.lamp, {}), ('LivingRoomCarpet', it.carpet, {}), ('LivingRoomShelf', it.shelf, {}),
          ('LivingRoomPlant', it.plant, {}), ('LivingRoomTv', it.tv, {})]),
     ('BedRoom', dict(main='#B79CFF', second='#FFD6E4', accent='#FF8FB8', wood='#E0B48C', metal='#C7B7D9'),
      ('#D9A77E', '#EFE4FF', '#C9B2F2'), [
-         ('BedRoomBed', it.bed, {}), ('BedRoomWardrobe', it.wardrobe, {}),
-         ('BedRoomMirror', it.mirror, dict(x=.25, y=1.55, w=.5, h=.8)), ('BedRoomLamp', it.lamp, dict(x=-1.75, z=.5, h=1.3)),
+         ('BedRoomBed', it.bed, {}), ('BedRoomWardrobe', it.wardrobe, dict(x=1.55, z=1.2, w=.7, h=1.8)),
+         ('BedRoomMirror', it.mirror, dict(x=.85, y=1.5, w=.5, h=.7)), ('BedRoomLamp', it.lamp, dict(x=-.95, z=-.45, h=1.2)),
          ('BedRoomCarpet', it.carpet, dict(z=.0, w=1.8, round_rug=True)), ('BedRoomCurtain', it.curtain, {}),
-         ('BedRoomDesk', it.desk, dict(x=1.25, z=.6)), ('BedRoomPainting', it.painting, dict(x=1.3, y=2.55))]),
+         ('BedRoomDesk', it.desk, dict(x=.85, z=1.8)), ('BedRoomPainting', it.painting, dict(x=0.0, y=2.6))]),
     ('BathRoom', dict(main='#5CC2FF', second='#FFFFFF', accent='#FF8FB8', wood='#8FD3C7', metal='#B8C4CC'),
      ('#BFE3EA', '#E4F6FA', '#9BD7E6'), [
-         ('BathRoomBathtub', it.bathtub, {}), ('BathRoomSink', it.sink, {}),
-         ('BathRoomMirror', it.mirror, dict(x=1.2, y=1.75, w=.6, h=.7)), ('BathRoomShower', it.shower, dict(x=-1.7, z=.2)),
+         ('BathRoomBathtub', it.bathtub, dict(z=1.25)), ('BathRoomSink', it.sink, {}),
+         ('BathRoomMirror', it.mirror, dict(x=1.2, y=1.75, w=.6, h=.7)), ('BathRoomShower', it.shower, dict(x=-1.45, z=1.8)),
          ('BathRoomCabinet', it.cabinet, dict(x=0.0, y=2.45)), ('BathRoomTowel', it.towel, dict(x=.0, y=1.35)),
          ('BathRoomPlant', it.plant, dict(x=1.1, z=-.3)), ('BathRoomCarpet', it.carpet, dict(z=.1, w=1.5, d=.9))]),
     ('Pool', dict(main='#FF8FB8', second='#FFD86E', accent='#4CD6A8', wood='#D9A877', metal='#E4E0EC'),
      ('#F3E6D2', '#BFE9FF', '#FFFFFF'), [
-         ('PoolWater', it.pool_water, {}), ('PoolChair', it.lounger, {}), ('PoolUmbrella', it.umbrella, {}),
-         ('PoolTable', it.table, dict(x=-.55, z=-.7, w=.6, h=.5, round_top=True)), ('PoolFloat', it.float_ring, {}),
-         ('PoolBar', it.bar, {}), ('PoolLamp', it.garden_lamp, {}), ('PoolPlant', it.plant, dict(x=.2, z=1.95, h=1.0))]),
+         ('PoolWater', it.pool_water, {}), ('PoolChair', it.lounger, dict(x=-.95, z=-.3)), ('PoolUmbrella', it.umbrella, dict(x=1.1, z=1.5)),
+         ('PoolTable', it.table, dict(x=.75, z=-.6, w=.6, h=.5, round_top=True)), ('PoolFloat', it.float_ring, {}),
+         ('PoolBar', it.bar, {}), ('PoolLamp', it.garden_lamp, dict(x=1.3, z=.4)), ('PoolPlant', it.plant, dict(x=.2, z=1.95, h=1.0))]),
     ('Rooftop', dict(main='#FF8FB8', second='#C98B5E', accent='#FFC53D', wood='#B9835A', metal='#7D7390'),
      ('#B7AFC2', '#FFD9C7', '#E79BB5'), [
          ('RooftopFloor', it.deck, {}), ('RooftopSofa', it.sofa, dict(x=.9, z=1.2, w=1.3)),
          ('RooftopLights', it.string_lights, {}), ('RooftopTable', it.table, dict(x=.75, z=-.2, w=.7, round_top=True)),
-         ('RooftopGrill', it.grill, dict(x=-.4, z=1.9)), ('RooftopPlant', it.plant, dict(x=-1.5, z=-.3, h=.9)),
-         ('RooftopSwing', it.swing, dict(x=-1.35, z=.9)), ('RooftopFence', it.fence, {})]),
+         ('RooftopGrill', it.grill, dict(x=-1.3, z=1.85)), ('RooftopPlant', it.plant, dict(x=-.95, z=-.5, h=.9)),
+         ('RooftopSwing', it.swing, dict(x=-.85, z=.9)), ('RooftopFence', it.fence, {})]),
     ('Gym', dict(main='#FF6F9C', second='#5CC2FF', accent='#FFC53D', wood='#C9A27E', metal='#8D8AA6'),
      ('#9FA7C7', '#E9E6FF', '#7F87B8'), [
-         ('GymTreadmill', it.treadmill, {}), ('GymBike', it.bike, {}), ('GymBench', it.bench, {}),
-         ('GymWeights', it.weights, {}), ('GymMirror', it.mirror, dict(x=0.0, y=1.9, w=1.6, h=1.2)),
-         ('GymMat', it.mat, {}), ('GymBottle', it.cooler, {}), ('GymSpeaker', it.speaker, {})]),
+         ('GymTreadmill', it.treadmill, {}), ('GymBike', it.bike, dict(x=1.1, z=.6)), ('GymBench', it.bench, dict(x=-1.0, z=-.2)),
+         ('GymWeights', it.weights, dict(x=1.35, z=1.95)), ('GymMirror', it.mirror, dict(x=0.0, y=1.9, w=1.6, h=1.2)),
+         ('GymMat', it.mat, {}), ('GymBottle', it.cooler, dict(x=.95, z=-.5)), ('GymSpeaker', it.speaker, dict(x=-1.6))]),
 ]
 
 

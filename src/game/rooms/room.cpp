@@ -21,7 +21,7 @@ namespace game {
 namespace {
 
 /// The hammer is drawn in interface units; under a look in the room it is brought down to the room's scale.
-constexpr float kHammerScale = 0.004f;
+constexpr float kHammerScale = 0.012f;
 
 void HideAllPopups() {
     if (auto* popups = PopupController::Instance()) popups->HideAll();
