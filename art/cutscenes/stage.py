@@ -5,6 +5,7 @@ Every shot is a set (a painted backdrop with its floor, light pools and props), 
 clips, and a camera move (the set glides past the camera while the shot plays). The outfit review orbits its
 stage instead. Run from anywhere: python3 art/cutscenes/stage.py
 """
+import math
 import pathlib
 import textwrap
 
@@ -19,7 +20,7 @@ PEOPLE = yaml.safe_load((CONTENT / "models/people.yaml").read_text())["character
 # Camera: 1.25 m up, 5.6 m before the cast, a narrow lens; the backdrop stands 4 m behind the cast and fills
 # the frame at every portrait aspect with room for the moves. Shots hide when their clip ends, so a cutscene has
 # no end wait: the next shot, or the level, follows at once.
-CAM = {"pos": [0, 1.25, -5.6], "rot": [4, 0, 0], "fov": 40}
+CAM = {"pos": [0, 1.2, -6.0], "rot": [3, 0, 0], "fov": 42}
 BACKDROP_Z = 4.0
 BACKDROP_SIZE = [5.9, 10.5]
 BACKDROP_Y = 2.1
@@ -34,6 +35,10 @@ MOVES = {
     "rise": ([0, 0.35, -0.3], [0, -0.2, -0.5]),
 }
 MOVE_SECONDS = 4.0
+# The outfit review: the suitors stand on a ring round her stage, her places just inside it, and the camera's
+# orbit (4.4 m) passes well outside them all.
+SUITOR_RING = 1.5
+PLACE_RING = 0.85
 
 
 def clip(model, name):
@@ -71,61 +76,61 @@ SCENES = {
     # Her fresh start: the old flat after the break-up, a deep breath, the bright city outside.
     "Intro": [
         shot("Room5_old", "idleStandSad", [woman("Woman", [-0.35, 0, 0], 200, "idleStandSad"),
-                                             person("ex", [0.95, 0, 1.2], 20, "lose")],
+                                             person("ex", [0.7, 0, 1.2], 20, "lose")],
              "push", [glow([0, 3.9, 3.5], 2.0, "#e8e0ff50")]),
         shot("Room5_old", "idleRelax", [woman("Woman", [0, 0, 0], 170, "idleRelax")], "rise",
-             [WINDOW], cam={"pos": [0, 1.35, -3.6], "fov": 38}),
+             [WINDOW], cam={"pos": [0, 1.35, -4.6], "fov": 40}),
         shot("City5", "winStandSway", [woman("Woman", [0.1, 0, 0], 180, "winStandSway")], "panRight", [SUN]),
     ],
     # Her new home: sweeping up, flowers on the sill.
     "cs1": [
-        shot("LivingRoom", "cleanHouse", [woman("Woman", [-0.4, 0, 0], 160, "cleanHouse", ["broom"])], "push",
+        shot("LivingRoom", "cleanHouse", [woman("Woman", [-0.4, 0, 0], 160, "cleanHouse")], "push",
              [WINDOW]),
-        shot("LivingRoom", "smellFlower", [woman("Woman", [0.3, 0, 0], 190, "smellFlower", ["flower"])],
-             "panLeft", [WINDOW], cam={"pos": [0, 1.4, -3.8], "fov": 38}),
+        shot("LivingRoom", "smellFlower", [woman("Woman", [0, 0, 0], 190, "smellFlower")],
+             "panLeft", [WINDOW], cam={"pos": [0, 1.4, -4.6], "fov": 40}),
         shot("LivingRoom", "winStandSway", [woman("Woman", [0, 0, 0], 180, "winStandSway")], "pull", [WINDOW]),
     ],
     # The park with the dog.
     "cs2": [
         shot("OutDise", "idleStandHappy", [woman("Woman", [-0.5, 0, 0], 160, "idleStandHappy"),
                                              dog([0.7, 0, 0.2], 220, "playWithToy")], "panRight", [SUN]),
-        shot("OutDise", "takePhoto", [woman("Woman", [-0.3, 0, 0], 150, "takePhoto", ["phone"]),
+        shot("OutDise", "takePhoto", [woman("Woman", [-0.3, 0, 0], 150, "takePhoto"),
                                         dog([0.8, 0, 0.4], 200, "win")], "push", [SUN]),
         shot("OutDise", "winIdleVK", [woman("Woman", [0, 0, 0], 180, "winIdleVK"),
                                         dog([0.75, 0, -0.2], 200, "idle")], "pull", [SUN]),
     ],
     # The gym: she gets strong.
     "cs3": [
-        shot("Background_Gym", "dumbellAnim", [woman("Woman", [0, 0, 0], 180, "dumbellAnim", ["dumbbell"])],
+        shot("Background_Gym", "dumbellAnim", [woman("Woman", [0, 0, 0], 180, "dumbellAnim")],
              "push", [LAMP]),
         shot("Background_Gym", "winStandStart", [woman("Woman", [0.2, 0, 0], 170, "winStandStart")], "rise",
-             [LAMP], cam={"pos": [0, 1.4, -3.6], "fov": 38}),
+             [LAMP], cam={"pos": [0, 1.4, -4.6], "fov": 40}),
         shot("Background_Gym", "idleStandWin", [woman("Woman", [0, 0, 0], 180, "idleStandWin")], "pull", [LAMP]),
     ],
     # The rival splashes her in the street; she laughs it off.
     "cs4": [
         shot("City6", "idleStandHappy", [woman("Woman", [-0.6, 0, 0], 150, "idleStandHappy"),
-                                           person("rival", [0.9, 0, 0.6], 230, "walk")], "panLeft", [SUN]),
+                                           person("rival", [0.65, 0, 0.6], 230, "walk")], "panLeft", [SUN]),
         shot("City6", "startStandLose", [woman("Woman", [-0.4, 0, 0], 160, "startStandLose"),
                                            person("rival", [0.7, 0, 0.3], 240, "attack")], "push", [SUN],
              extra={"dirty": 0.75}),
         shot("City6", "winStandSway", [woman("Woman", [0, 0, 0], 180, "winStandSway"),
-                                         person("rival", [1.1, 0, 1.0], 220, "lose")], "pull", [SUN],
+                                         person("rival", [0.75, 0, 1.0], 220, "lose")], "pull", [SUN],
              extra={"dirty": 0.25, "splash": False}),
     ],
     # The salon: a new look in the mirror.
     "cs5": [
         shot("Salon1", "standMirror", [woman("Woman", [0, 0, 0], 180, "standMirror")], "push", [LAMP]),
         shot("Salon1", "wearMask", [woman("Woman", [-0.2, 0, 0], 170, "wearMask")], "panRight", [LAMP],
-             cam={"pos": [0, 1.45, -3.4], "fov": 36}),
+             cam={"pos": [0, 1.45, -4.6], "fov": 40}),
         shot("Salon1", "idleStandWin", [woman("Woman", [0, 0, 0], 180, "idleStandWin")], "pull", [LAMP]),
     ],
     # The cafe: treating herself.
     "cs6": [
-        shot("Background_Eat", "standDrinkRight", [woman("Woman", [-0.2, 0, 0], 180, "standDrinkRight", ["cup"])],
+        shot("Background_Eat", "standDrinkRight", [woman("Woman", [-0.2, 0, 0], 180, "standDrinkRight")],
              "push", [LAMP]),
-        shot("Background_Eat", "standEatLeft", [woman("Woman", [0.2, 0, 0], 180, "standEatLeft", ["apple"])],
-             "panLeft", [LAMP], cam={"pos": [0, 1.45, -3.6], "fov": 38}),
+        shot("Background_Eat", "standEatLeft", [woman("Woman", [0, 0, 0], 180, "standEatLeft")],
+             "panLeft", [LAMP], cam={"pos": [0, 1.45, -4.6], "fov": 40}),
         shot("Background_Eat", "winCollectFood", [woman("Woman", [0, 0, 0], 180, "winCollectFood")], "pull",
              [LAMP]),
     ],
@@ -140,10 +145,10 @@ SCENES = {
     ],
     # Shopping in town.
     "cs8": [
-        shot("City7", "startWinBag", [woman("Woman", [0, 0, 0], 180, "startWinBag", ["bag"])], "panLeft", [SUN]),
-        shot("City7", "idleWinBag", [woman("Woman", [0.2, 0, 0], 170, "idleWinBag", ["bag"])], "push", [SUN]),
-        shot("City7", "takePhoto", [woman("Woman", [0, 0, 0], 180, "takePhoto", ["phone"])], "pull", [SUN],
-             cam={"pos": [0, 1.4, -4.0], "fov": 38}),
+        shot("City7", "startWinBag", [woman("Woman", [0, 0, 0], 180, "startWinBag")], "panLeft", [SUN]),
+        shot("City7", "idleWinBag", [woman("Woman", [0.2, 0, 0], 170, "idleWinBag")], "push", [SUN]),
+        shot("City7", "takePhoto", [woman("Woman", [0, 0, 0], 180, "takePhoto")], "pull", [SUN],
+             cam={"pos": [0, 1.4, -4.8], "fov": 40}),
     ],
     # A snowy evening in the old town, chimneys smoking, her dog beside her.
     "cs9": [
@@ -168,13 +173,13 @@ RESULTS = [
 ]
 for i, (bg, suitor, his, hers, light) in enumerate(RESULTS):
     SCENES[f"Dating_Result{i + 1}"] = [
-        shot(bg, "idleStandHappy", [woman("Woman", [-0.45, 0, 0], 140, "idleStandHappy"),
-                                      person(suitor, [0.5, 0, 0.1], 220, "idle", "Suitor")], "push", [light]),
-        shot(bg, hers, [woman("Woman", [-0.4, 0, 0], 150, hers),
-                        person(suitor, [0.45, 0, 0.05], 210, his, "Suitor")], "pull", [light],
+        shot(bg, hers, [woman("Woman", [-0.42, 0, 0], 150, hers),
+                        person(suitor, [0.45, 0, 0.05], 210, his, "Suitor")], "push", [light],
              extra={"hearts": i >= 3}),
     ]
 
+# A dating result is one shot that lingers after its clip, until the win screen comes over it.
+RESULT_LINGER = 1.5
 ORDER = ["Intro", "cs1", "cs2", "cs3", "cs4", "cs5", "ShowOutFit"] + [f"Dating_Result{i}" for i in range(1, 7)] + \
         ["cs6", "cs7", "cs8", "cs9"]
 PROP_ANCHOR = {"broom": [0.32, 0.9, -0.1], "flower": [0.25, 1.15, -0.2], "phone": [0.2, 1.35, -0.25],
@@ -296,6 +301,7 @@ def scene_file(type_name, shots):
     w.add(0, f"# Made by art/cutscenes/stage.py; do not edit.\nname: {type_name}\nactive: false\ncomponents:\n"
              f"  - type: CutScene\n    cutSceneType: {type_name}\n"
              f"    listScenes: [{shot_refs}]\n"
+             f"    timeWaitBonusEnd: {RESULT_LINGER if type_name.startswith('Dating') else 0:g}\n"
                           f"    transformCamCutSceneChange:")
     for s in shots:
         cam = dict(CAM, **s["cam"])
@@ -390,13 +396,12 @@ def show_outfit_file():
     stage_z = 0.0
     suitors = []
     for k in range(6):
-        x = -2.0 + 0.8 * k
-        z = 2.4 + 0.35 * abs(k - 2.5)
-        suitors.append((k, x, z))
+        angle = math.radians(-70 + 28 * k)
+        suitors.append((k, SUITOR_RING * math.sin(angle), SUITOR_RING * math.cos(angle), math.degrees(angle)))
     w.add(0, "# Made by art/cutscenes/stage.py; do not edit.\nname: ShowOutFit\nactive: false\ncomponents:\n"
              "  - type: CutScene\n    cutSceneType: ShowOutFit\n    listScenes: [\"@Shot1\"]\n"
              "    transformCamCutSceneChange:\n"
-             "      - {Position: [0, 1.5, -5.2], Rotation: [6, 0, 0], typeCam: perspecSkyBox, valueFieldOfViewCam: 120,"
+             "      - {Position: [0, 1.7, -4.4], Rotation: [8, 0, 0], typeCam: perspecSkyBox, valueFieldOfViewCam: 120,"
              " isRotateCam: true, centerRotate: \"@Shot1/Center\"}\nchildren:")
     w.add(2, textwrap.dedent("""\
         - name: Shot1
@@ -460,16 +465,20 @@ def show_outfit_file():
             startColorB: "#ffc0e8"
             shape: Box
             boxSize: [4, 1.5, 3]"""))
-    for k, x, z in suitors:
-        w.add(6, f"- name: Place{k}\n  position: [{x:g}, 0, {z - 0.9:g}]")
+    for k, x, z, angle in suitors:
+        inner = PLACE_RING / SUITOR_RING
+        w.add(6, f"- name: Place{k}\n  position: [{x * inner:.3f}, 0, {z * inner:.3f}]")
         w.add(6, f"- name: Ring{k}\n  position: [{x:g}, 0.02, {z:g}]\n  rotation: [90, 0, 0]\n  components:\n"
                  f"    - type: SpriteRenderer\n      sprite: pictures/effects/glow_white.png\n"
                  f"      color: \"#3a1d4a55\"\n      drawMode: Sliced\n      size: [1.0, 0.6]\n      sortingOrder: -80\n      renderQueue: 1000")
-        member = person(f"suitor_{k + 1}", [x, 0, z], FACING, "idle", f"Suitor{k + 1}")
+        member = person(f"suitor_{k + 1}", [round(x, 3), 0, round(z, 3)], round(angle + 180), "idle", f"Suitor{k + 1}")
         member["boy"] = k
         member["path"] = f"Shot1/Suitor{k + 1}"
         cast_yaml(w, member, 6, False)
     places = ", ".join(f'"@Shot1/Place{k}"' for k in range(6))
+    # At her place, facing us, the camera 2.4 m before her: given for the first place, shifted for the others.
+    first = suitors[0]
+    end = [first[1] * PLACE_RING / SUITOR_RING, 0, first[2] * PLACE_RING / SUITOR_RING - 2.4]
     w.add(6, textwrap.dedent(f"""\
         - template: prefabs/cast/woman_cutscene.yaml
           name: Woman
@@ -477,7 +486,7 @@ def show_outfit_file():
           components:
             - type: WomenSceneReview
               transformCamMove: {{Position: [0, 1.9, -3.2], Rotation: [14, 0, 0]}}
-              transformCamEnd: {{Position: [-2.0, 1.45, -1.6], Rotation: [8, 0, 0]}}
+              transformCamEnd: {{Position: [{end[0]:.3f}, 1.3, {end[2]:.3f}], Rotation: [6, 0, 0]}}
               speedMove: 1.2
               timeChangeViewCam: 0.6
               playAnimByAnimancer: "@Shot1/Woman"
@@ -561,6 +570,9 @@ def director_file():
               sortingOrder: 20"""))
     for t in ORDER:
         w.add(2, f"- template: cutscenes/{t.lower()}.yaml\n  CutScene: {{cam: \"@Camera\"}}")
+        if t == "ShowOutFit":
+            # The review's walk moves the director's camera too.
+            w.add(2, "  patch:\n    Shot1/Woman: {WomenSceneReview: {cam: \"@Camera\"}}")
     (OUT / "director.yaml").write_text("\n".join(w.lines) + "\n")
 
 

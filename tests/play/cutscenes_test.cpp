@@ -7,13 +7,15 @@
 #include "game/cutscenes/intro_game.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/introduction_controller.h"
+#include "game/flow/level_controller.h"
+#include "game/levels/pin/level.h"
 #include "game/screens/in_game/dating_screens.h"
 #include "game/screens/in_game/popup_intro.h"
 #include "game/screens/popup_controller.h"
 #include "game/state/data.h"
 #include "game_host.h"
-#include "platform/ads/house_ads.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
@@ -47,30 +49,22 @@ protected:
         EXPECT_EQ(engine::Log::ErrorCount(), 0) << "errors were logged";
     }
     void Seconds(float s) { host->RunFrames(static_cast<int>(s * playtest::kFramesPerSecond)); }
-    void Shot(const std::string& name) { EXPECT_FALSE(host->Shot("shots/cutscenes/" + name + ".png")); }
+    /// Pictures for a look, when PP_CUTSCENE_SHOTS is set: drawing in software is what makes this run slow.
+    void Shot(const std::string& name) {
+        if (std::getenv("PP_CUTSCENE_SHOTS")) {
+            EXPECT_FALSE(host->Shot("shots/cutscenes/" + name + ".png"));
+        }
+    }
     /// Runs until the cutscene hands back, taking a picture every `every` seconds; false when it never does.
     bool PlayThrough(const std::string& name, float limit, float every = 0.8f) {
         int picture = 0;
         for (float t = 0; t < limit; t += every) {
-            if (!Director().PlayingType()) return true;
+            if (!Playing()) return true;
             Seconds(every);
-            if (Director().object().ActiveInHierarchy()) Shot(name + "_" + std::to_string(picture++));
+            if (Playing()) Shot(name + "_" + std::to_string(picture++));
         }
-        return !Director().PlayingType();
+        return !Playing();
     }
-    void LaunchHome() {
-        ASSERT_FALSE(host->SetPreference("DONE_INTRO_Intro", "1"));
-        ASSERT_FALSE(host->SetPreference("IS_FIRST_OPEN_GAME", "0"));
-        ASSERT_FALSE(host->Launch());
-        Seconds(8);
-        for (int tries = 0; tries < 10 && platform::HouseAds::AnyFullScreen(); ++tries) {
-            Seconds(1.2f);
-            for (const playtest::Target& t : host->Targets())
-                if (t.kind == "button" && t.name == "Close") host->Tap(t.x, t.y);
-            Seconds(0.5f);
-        }
-    }
-    static game::IntroGame& Director() { return *game::IntroductionController::Instance()->introGame; }
     /// The cutscene playing, none before the game screen is up.
     static std::optional<CutSceneType> Playing() {
         const auto* entry = game::IntroductionController::Instance();
@@ -86,7 +80,9 @@ protected:
     std::unique_ptr<playtest::GameHost> host;
 };
 
-TEST_F(Cutscenes, TheFirstLaunchPlaysTheIntroAndThenLevelOne) {
+// One run of the game for all of it: the first launch with its intro, every story cutscene in turn, then two
+// dating groups.
+TEST_F(Cutscenes, TheFirstLaunchPlaysTheIntroThenEveryCutsceneHandsBackToTheLevelFlow) {
     ASSERT_FALSE(host->Launch());
     for (int frame = 0; frame < 20 * playtest::kFramesPerSecond && !Playing(); ++frame)
         host->RunFrames(1);
@@ -97,28 +93,18 @@ TEST_F(Cutscenes, TheFirstLaunchPlaysTheIntroAndThenLevelOne) {
     EXPECT_EQ(game::Data::CurrentLevel(), 1);
     EXPECT_TRUE(game::Data::IsDoneIntro(CutSceneType::Intro));
     EXPECT_FALSE(Shown<game::PopupIntro>());
-}
 
-class EveryCutscene : public Cutscenes, public ::testing::WithParamInterface<CutSceneType> {};
+    for (CutSceneType type :
+         {CutSceneType::cs1, CutSceneType::cs2, CutSceneType::cs3, CutSceneType::cs4, CutSceneType::cs5,
+          CutSceneType::cs6, CutSceneType::cs7, CutSceneType::cs8, CutSceneType::cs9}) {
+        const std::string name(engine::EnumName(type));
+        Flow().PlayCutscene(type);
+        ASSERT_TRUE(PlayThrough(name, 40)) << name << " never ended";
+        EXPECT_EQ(Flow().gameState, game::GameState::PlayingGame) << name;
+        EXPECT_TRUE(game::Data::IsDoneIntro(type)) << name;
+        EXPECT_FALSE(Shown<game::PopupIntro>()) << name;
+    }
 
-TEST_P(EveryCutscene, PlaysItsShotsToTheEndAndStartsTheLevel) {
-    LaunchHome();
-    const std::string name(engine::EnumName(GetParam()));
-    Flow().PlayCutscene(GetParam());
-    ASSERT_TRUE(PlayThrough(name, 40)) << name << " never ended";
-    EXPECT_EQ(Flow().gameState, game::GameState::PlayingGame);
-    EXPECT_TRUE(game::Data::IsDoneIntro(GetParam()));
-    EXPECT_FALSE(Shown<game::PopupIntro>());
-}
-
-INSTANTIATE_TEST_SUITE_P(Story, EveryCutscene,
-                         ::testing::Values(CutSceneType::Intro, CutSceneType::cs1, CutSceneType::cs2, CutSceneType::cs3,
-                                           CutSceneType::cs4, CutSceneType::cs5, CutSceneType::cs6, CutSceneType::cs7,
-                                           CutSceneType::cs8, CutSceneType::cs9),
-                         [](const auto& info) { return std::string(engine::EnumName(info.param)); });
-
-TEST_F(Cutscenes, TwoDatingGroupsInOneRunEachEndInTheResultOfTheirScore) {
-    LaunchHome();
     const struct {
         int score;
         CutSceneType result;
@@ -126,22 +112,26 @@ TEST_F(Cutscenes, TwoDatingGroupsInOneRunEachEndInTheResultOfTheirScore) {
     int round = 0;
     for (const auto& group : groups) {
         game::Data::SetCurrentValueGroupDating(group.score);
+        // As the level flow does after the fifth win of a group.
+        game::PopupController::Instance()->HideAll();
         game::IntroductionController::Instance()->PlayIntro(CutSceneType::ShowOutFit);
+        if (game::Level* level = game::LevelController::Instance()->currentLevel.Get())
+            level->object().SetActive(false);
         Seconds(0.5f);
         EXPECT_TRUE(Shown<game::PopupUICutScene>());
         const std::string prefix = "ShowOutFit_" + std::to_string(round++);
-        for (int picture = 0; picture < 24 && Director().PlayingType() == CutSceneType::ShowOutFit; ++picture) {
+        for (int picture = 0; picture < 24 && Playing() == CutSceneType::ShowOutFit; ++picture) {
             Seconds(0.7f);
             Shot(prefix + "_" + std::to_string(picture));
         }
-        ASSERT_EQ(Director().PlayingType(), group.result);
+        ASSERT_EQ(Playing(), group.result);
         const std::string result(engine::EnumName(group.result));
-        for (int picture = 0; picture < 10; ++picture) {
+        for (int picture = 0; picture < 8; ++picture) {
             Seconds(0.6f);
             Shot(result + "_" + std::to_string(picture));
         }
-        // The result's scene stays up for the dating screens, its end action run.
-        EXPECT_EQ(Director().PlayingType(), group.result);
+        // The result's scene stays up for the dating screens; a result is never marked seen.
+        EXPECT_EQ(Playing(), group.result);
         EXPECT_FALSE(game::Data::IsDoneIntro(group.result));
     }
 }

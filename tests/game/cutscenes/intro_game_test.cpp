@@ -242,6 +242,8 @@ TEST_F(ReviewTest, TheWomanWalksToTheSuitorOfHerScoreAndOnlyHeCheers) {
         EXPECT_LT(glm::distance(Woman().transform().Position(), target), 0.05f) << c.score;
         const engine::vec3 shift = target - Place(0).transform().Position();
         EXPECT_LT(glm::distance(Cam().transform().LocalPosition(), Woman().transformCamEnd.Position + shift), 0.05f);
+        EXPECT_LT(glm::distance(Cam().transform().LocalEulerAngles(), Woman().transformCamEnd.Rotation), 0.5f)
+            << "the camera looks at her again after the orbit";
         for (int k = 0; k < 2; ++k) {
             const auto* suitor = Review().listScenes[0]->object().transform().Find("Suitor" + std::to_string(k));
             const auto& boy = *suitor->object().GetComponent<BoyReviewScene>();
