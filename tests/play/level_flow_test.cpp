@@ -60,6 +60,10 @@ TEST_F(LevelFlow, AFirstLaunchGoesFromTheLoadingScreenIntoLevelOneWhereATapPulls
     ASSERT_FALSE(host->Launch());
     Seconds(8);
     ASSERT_NE(game::GameManager::Instance(), nullptr);
+    // The first-start intro plays first.
+    for (int frame = 0; frame < 20 * playtest::kFramesPerSecond && !game::GameManager::IsPlaying(); ++frame)
+        host->RunFrames(1);
+    Seconds(1);
     EXPECT_EQ(Flow().gameState, game::GameState::PlayingGame);
     EXPECT_EQ(game::Data::CurrentLevel(), 1);
     ASSERT_TRUE(game::LevelController::Instance()->currentLevel);

@@ -75,6 +75,8 @@ protected:
         for (int frame = 0; frame < 20 * playtest::kFramesPerSecond && !Playing(); ++frame)
             host->RunFrames(1);
         ASSERT_TRUE(Playing());
+        // The level's cast takes its first frames (after the first-start intro, too).
+        host->RunFrames(3);
         game::GameManager::Instance()->OnWinGame("Story");
         for (int frame = 0; frame < 20 * playtest::kFramesPerSecond && !HasTarget("Continue"); ++frame)
             host->RunFrames(1);

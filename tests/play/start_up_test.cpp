@@ -7,6 +7,7 @@
 #include "engine/core/owner.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "game/flow/game_manager.h"
 #include "game/services/analytics/firebase_controller.h"
 #include "game/state/observer.h"
 #include "game_host.h"
@@ -171,8 +172,8 @@ TEST_F(StartUp, AFirstRunGoesFromTheLoadingScreenToLevelOneAndSaysSo) {
     options.profile = profile;
     host = std::make_unique<playtest::GameHost>(options);
     ASSERT_FALSE(host->Prepare());
-    // No cutscene is made yet: the first-start intro is missing, so level one begins as at its end.
-    std::istringstream script("until state PrepareGame 8\nuntil state PlayingGame 2\nstatus\n");
+    // The first-start intro plays, and level one begins at its end.
+    std::istringstream script("until state ShowingIntroduction 8\nuntil state PlayingGame 20\nstatus\n");
     std::ostringstream out, err;
     ASSERT_EQ(playtest::Run(*host, script, out, err), 0) << err.str();
     const auto status = nlohmann::json::parse(out.str());
@@ -185,7 +186,10 @@ TEST_F(StartUp, AFirstRunGoesFromTheLoadingScreenToLevelOneAndSaysSo) {
 
 TEST_F(StartUp, ALevelsPinIsATargetAndATapThereThroughTheRealHitTestPullsIt) {
     Launch();
-    host->RunFrames(6 * playtest::kFramesPerSecond); // the missing intro ends at once: level one plays
+    // The first-start intro plays, then level one.
+    for (int frame = 0; frame < 25 * playtest::kFramesPerSecond && !game::GameManager::IsPlaying(); ++frame)
+        host->RunFrames(1);
+    host->RunFrames(playtest::kFramesPerSecond);
     std::vector<playtest::Target> pins;
     for (const playtest::Target& t : host->Targets()) {
         EXPECT_NE(t.kind, "") << t.name;

@@ -50,6 +50,12 @@ Batch2D& Batch2D::Get() {
     return *g_batch;
 }
 
+void Batch2D::Release() {
+    // The context goes next, and its objects with it.
+    delete g_batch;
+    g_batch = nullptr;
+}
+
 Batch2D::Batch2D() {
     vertices_.reserve(kMaxQuads * 4);
     program_ = gl::Program(kVertex, kFragment, "batch2d");

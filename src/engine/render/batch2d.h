@@ -29,6 +29,8 @@ class Batch2D {
 public:
     /// The shared batch; valid while a Display is open.
     static Batch2D& Get();
+    /// Forgets the batch with the context it was made in; the next Get makes one in the new context.
+    static void Release();
 
     /// Starts a run with this camera's view-projection. Draws between Begin and End.
     void Begin(const mat4& viewProjection);

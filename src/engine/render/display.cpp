@@ -83,6 +83,7 @@ void Display::Close() {
     if (g.hook) World::Main().RemoveHook(g.hook);
     g.hook = 0;
     g.frame.reset();
+    Batch2D::Release();
     if (g.context) SDL_GL_DeleteContext(g.context);
     if (g.window) SDL_DestroyWindow(g.window);
     g.context = nullptr;

@@ -61,7 +61,8 @@ void DrawCamera(Camera& camera) {
         bool ta = qa >= kTransparentQueue, tb = qb >= kTransparentQueue;
         if (ta != tb) return !ta;
         if (qa != qb) return qa < qb;
-        if (!ta) return a.distance != b.distance ? a.distance < b.distance : a.arrival < b.arrival;
+        if (!ta && qa >= kGeometryQueue)
+            return a.distance != b.distance ? a.distance < b.distance : a.arrival < b.arrival;
         if (a.renderer->sortingLayer != b.renderer->sortingLayer)
             return a.renderer->sortingLayer < b.renderer->sortingLayer;
         if (a.renderer->sortingOrder != b.renderer->sortingOrder)

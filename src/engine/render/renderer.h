@@ -20,6 +20,9 @@ class Batch2D;
 class Transform;
 class RenderTarget;
 
+/// Below the geometry: painted backdrops behind 3D scenes, drawn first and ordered like transparent ones
+/// (sorting order, then back to front), so that the solids drawn after them cover them.
+inline constexpr int kBackgroundQueue = 1000;
 inline constexpr int kGeometryQueue = 2000;
 inline constexpr int kTransparentQueue = 3000;
 inline constexpr int kOverlayQueue = 4000;

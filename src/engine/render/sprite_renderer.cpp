@@ -27,7 +27,8 @@ void SpriteRenderer::Describe(engine::Type<SpriteRenderer>& type) {
         .Field("flipX", &SpriteRenderer::flipX)
         .Field("flipY", &SpriteRenderer::flipY)
         .Field("drawMode", &SpriteRenderer::drawMode)
-        .Field("size", &SpriteRenderer::size);
+        .Field("size", &SpriteRenderer::size)
+        .Field("renderQueue", &SpriteRenderer::renderQueue);
 }
 
 void SpriteRenderer::Render(RenderContext& context) {

@@ -20,8 +20,11 @@ public:
     SpriteDrawMode drawMode = SpriteDrawMode::Simple;
     /// World size for Sliced and Tiled.
     vec2 size{1, 1};
+    /// kBackgroundQueue puts the sprite behind every solid, whatever its place.
+    int renderQueue = kTransparentQueue;
 
     static void Describe(engine::Type<SpriteRenderer>& type);
+    [[nodiscard]] int Queue() const override { return renderQueue; }
     void Render(RenderContext& context) override;
     [[nodiscard]] engine::Color Color() const override { return color; }
     void SetColor(engine::Color value) override { color = value; }

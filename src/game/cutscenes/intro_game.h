@@ -1,56 +1,80 @@
 #pragma once
-/// The cutscene director: every cutscene starts here, by its type. At a cutscene's end it hands back to the
-/// level flow itself (the intro and the story scenes: it starts the current level and marks the cutscene
-/// seen), or, for the outfit review and the dating results, only runs the end action and leaves the rest to
+/// The cutscene director: every cutscene starts here, by its type. It plays the cutscene's shots with its
+/// music; at the end it hands back to the level flow itself (the intro and the story scenes: it starts the
+/// current level, or offers the replay of a story choice that went wrong, and marks the cutscene seen), or,
+/// for the outfit review and the dating results, only runs the end action and leaves the scene standing for
 /// the dating screens.
-///
-/// The cutscenes themselves (their shots, clips and camera presets) are not made yet, so every type is one
-/// the director does not hold: it says so in the log and goes on as at the cutscene's end, rather than leave
-/// the screen blank.
 #include "engine/animation/tween.h"
 #include "engine/core/handle.h"
 #include "engine/scene/component.h"
 #include "game/state/types.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace engine {
+class Camera;
+class Object;
 template <class T> class Type;
-}
+} // namespace engine
 
 namespace game {
 
+class CutScene;
 class PopupController;
 class SoundController;
+enum class SoundType : std::int32_t;
 
 class IntroGame final : public engine::Component {
 public:
+    using Action = std::function<void()>;
+
+    engine::Handle<engine::Object> snow;
+    std::vector<engine::Handle<CutScene>> listCutScenes;
+    engine::Handle<CutScene> currentCutScene;
+    engine::Handle<engine::Camera> cam;
     engine::Handle<SoundController> soundController;
     engine::Handle<PopupController> popupController;
 
     static void Describe(engine::Type<IntroGame>& type);
 
     /// Plays the cutscene of this type; `onEnd` runs once when it ends (or is skipped). The sound service is
-    /// kept when the director has none yet.
-    void StartIntro(SoundController* sound, CutSceneType type, std::function<void()> onEnd);
+    /// kept when the director has none yet. A type the director does not hold is logged and ends at once.
+    void StartIntro(SoundController* sound, CutSceneType type, Action onEnd);
+    void PlayCutScene(CutScene& cutScene, Action onEnd);
+    /// Runs `completed` a moment later, when the screen has settled on the new shot.
+    void FadeScene(Action completed);
     /// The end of an intro or story cutscene, also the skip button's: the level flow goes on, the cutscene is
-    /// marked seen and the end action runs. Does nothing while a dating cutscene plays.
+    /// marked seen and the end action runs. Does nothing while a dating cutscene plays, or with none playing.
     void DoneIntro(CutSceneType type);
+    void SetupDefault();
+    /// Shown from the second shot of most cutscenes.
+    void ShowSkipButton();
 
+    /// The cutscene playing now, from its start until its end hands back to the level flow.
+    [[nodiscard]] std::optional<CutSceneType> PlayingType() const { return playing_; }
     /// The outfit review and the dating results, which leave their scene to the dating screens.
     [[nodiscard]] static bool IsDatingType(CutSceneType type);
+    [[nodiscard]] static SoundType MusicOf(CutSceneType type);
 
     void OnEnable() override;
+    void Start() override;
     void OnDisable() override;
 
+    static constexpr float kShotSettleSeconds = 0.1f;
+
 private:
-    /// A cutscene the director does not hold ends as it would have, a frame later.
-    void EndMissing(CutSceneType type);
+    [[nodiscard]] CutScene* Find(CutSceneType type) const;
+    void EndOfCutScene(CutSceneType type);
+    /// Back to the level flow: the level starts, or the story choice's replay prompt opens.
+    void Finish(CutSceneType type);
+    void HideSkipButton() const;
     void RunEndAction();
 
-    std::optional<CutSceneType> current_;
-    std::function<void()> actionEnd_;
+    std::optional<CutSceneType> playing_;
+    Action actionEnd_;
     engine::Tween sequence_;
 };
 

@@ -6,8 +6,8 @@
 namespace game {
 namespace {
 
-/// The flow's game screen with the cutscene entry and its director added before the first frame. No cutscene
-/// is made yet, so every one played is missing: the game must go on as at its end.
+/// The flow's game screen with the cutscene entry and an empty director added before the first frame: every
+/// cutscene played is missing, and the game must go on as at its end.
 class IntroductionControllerTest : public test::FlowTest {
 protected:
     void OpenWithCutscenes(int level = 1) {

@@ -4,7 +4,9 @@
 
 namespace game {
 
-void LevelSelect::Describe(engine::Type<LevelSelect>& type) { type.Field("bonusMoney", &LevelSelect::bonusMoney); }
+void LevelSelect::Describe(engine::Type<LevelSelect>& type) {
+    type.Field("bonusMoney", &LevelSelect::bonusMoney).Field("endCutSceneLose", &LevelSelect::endCutSceneLose);
+}
 ENGINE_TYPE(LevelSelect)
 
 } // namespace game

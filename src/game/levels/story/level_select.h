@@ -4,6 +4,7 @@
 ///
 /// Begun with what the level flow reads of it; its rules join it with its own runtime.
 #include "engine/scene/component.h"
+#include "game/state/types.h"
 
 namespace engine {
 template <class T> class Type;
@@ -15,6 +16,8 @@ class LevelSelect : public engine::Component {
 public:
     /// Coins added to the win reward.
     int bonusMoney = 0;
+    /// The cutscene of the losing ending; when it ends the cutscene director offers the replay.
+    CutSceneType endCutSceneLose = CutSceneType::cs1;
 
     static void Describe(engine::Type<LevelSelect>& type);
 

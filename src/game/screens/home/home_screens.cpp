@@ -32,6 +32,7 @@
 namespace game {
 
 ENGINE_TYPE(PopupBackground, Popup)
+ENGINE_TYPE(PopupBlock, Popup)
 ENGINE_TYPE(PopupDailyReward, Popup)
 
 namespace {

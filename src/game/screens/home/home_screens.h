@@ -7,6 +7,8 @@ namespace game {
 
 /// The backdrop behind the home hub.
 class PopupBackground final : public Popup {};
+/// Covers the screen and takes every touch while the game waits on the game backend.
+class PopupBlock final : public Popup {};
 /// The daily reward calendar.
 class PopupDailyReward final : public Popup {};
 
