@@ -27,7 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// The level numbers these tests play.
-constexpr int kHammerLevel = 11;
+constexpr int kHammerLevel = 15;
 constexpr int kRoomsOpenLevel = 20;
 
 class Rooms : public ::testing::Test {
