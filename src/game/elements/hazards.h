@@ -66,6 +66,12 @@ public:
     virtual void ExecuteLaserTrigger() = 0;
 };
 
+class ISpikeCollision {
+public:
+    virtual ~ISpikeCollision() = default;
+    virtual void OnSpikeCollision() = 0;
+};
+
 class ITeleport {
 public:
     virtual ~ITeleport() = default;
