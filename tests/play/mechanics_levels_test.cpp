@@ -131,6 +131,7 @@ TEST_F(MechanicsLevels, ReplayingJustAfterABlastLeavesTheLevelWhole) {
     ASSERT_GT(lava, 0);
     ASSERT_TRUE(Tap("PinBomb"));
     ASSERT_TRUE(RunUntil([] { return ActiveUnder<game::Bomb2D>(CurrentLevel()) == 0; }, 5)) << "the bomb never went";
+    EXPECT_EQ(CurrentLevel().BombExplosionCounter(), 1) << "the task counter sees the blast";
     Seconds(0.1f);
     // Mid-flight: what the blast reached has left the flat world and is being thrown in the deep one.
     EXPECT_GT(ActiveUnder<engine::Rigidbody>(CurrentLevel()), 0);

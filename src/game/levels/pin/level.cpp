@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "game/cast/woman/woman_pull_pin.h"
+#include "game/elements/bombs/bomb2d.h"
 #include "game/elements/gifts/element_gift.h"
 #include "game/elements/gifts/process_out_put.h"
 #include "game/elements/holders/holder.h"
@@ -79,6 +80,11 @@ bool Level::IsTargetFoodLevel() const {
     return std::ranges::any_of(object().GetComponentsInChildren<ElementItem>(true), [](const ElementItem* g) {
         return g->typeElement == TypeElement::Food && g->Type == TypeGift::Good_Food;
     });
+}
+
+int Level::BombExplosionCounter() const {
+    const auto bombs = object().GetComponentsInChildren<Bomb2D>(true);
+    return static_cast<int>(std::ranges::count_if(bombs, [](const Bomb2D* b) { return b->IsExploded(); }));
 }
 
 int Level::PinDraggedCounter() const { return PullPin2D::CountDragged(object()); }

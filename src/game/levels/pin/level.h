@@ -72,8 +72,8 @@ public:
 
     /// Counters for the tasks, over everything under the level, inactive parts included.
     [[nodiscard]] int PinDraggedCounter() const;
-    /// Bombs and thieves are no part of these levels, so none has exploded or been defeated.
-    [[nodiscard]] int BombExplosionCounter() const { return 0; }
+    [[nodiscard]] int BombExplosionCounter() const;
+    /// Thieves are no part of these levels, so none has been defeated.
     [[nodiscard]] int ThiefDefeatedCounter() const { return 0; }
 
     /// Live units of the goal substance that no holder has counted yet.
