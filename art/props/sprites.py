@@ -2,7 +2,7 @@
 """Writes the props as SVG into art/props/sprites/: what the woman holds (hammer, pan, broom, phone, bag, dumbbell,
 flower, cup, apple), the five makeover tools in parts for their flat animations (scissors, razor, powder compact
 with its brush, lipstick, perfume), ice, and the level hazards: the bomb, the TNT crate with its detonator, and the
-teleport gate.
+teleport gate; and the mouldy cheese that only the rat should eat.
 
 Every picture's pivot (data-pivot, a fraction of the size from the bottom-left) is where it is held or hinged:
 a grip, a screw, a hinge, the bottom of a part that slides. The tools' parts share one scale, so a template can
@@ -227,12 +227,25 @@ def hazards():
            '<stop offset="1" stop-color="#9B7BF2"/></radialGradient>', pivot=(0, 0))
 
 
+def bad_food():
+    sprite("cheese_mouldy", 176, 144,
+           '<path d="M-76 40 L-76 -6 L62 -52 L76 -40 L76 40 Z" fill="url(#cheese)" stroke="#9A6A1A" stroke-width="6"/>'
+           '<path d="M-76 -6 L62 -52 L76 -40 L-62 6 Z" fill="#FFE9A0" stroke="#9A6A1A" stroke-width="4"/>'
+           '<circle cx="-30" cy="22" r="11" fill="#D9A83A"/><circle cx="26" cy="8" r="8" fill="#D9A83A"/>'
+           '<circle cx="46" cy="28" r="6" fill="#D9A83A"/>'
+           '<path d="M-60 30 Q-44 6 -18 18 Q4 -6 30 14 Q44 2 60 12 L64 40 L-64 40 Z" fill="#7FBF5A" opacity="0.85"/>'
+           '<circle cx="-40" cy="18" r="7" fill="#5E9E3E"/><circle cx="12" cy="10" r="6" fill="#5E9E3E"/>'
+           '<path d="M-8 -60 Q0 -74 -6 -88 M14 -58 Q24 -72 16 -86" fill="none" stroke="#7FBF5A" stroke-width="6" opacity="0.8"/>',
+           lin("cheese", "#FFD45C", "#F2B23A"), pivot=(0, 0))
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     held()
     tools()
     ice()
     hazards()
+    bad_food()
     print(f"sprites.py: wrote {len(os.listdir(OUT))} pictures into art/props/sprites")
 
 

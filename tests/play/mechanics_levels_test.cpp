@@ -1,9 +1,10 @@
-// The levels of bombs and teleports, played whole through the playtest host: the stored solution wins, the wrong
-// pin loses, and a replay in the middle of a blast or a teleport leaves a new level that is whole and winnable.
+// The levels of bombs, teleports and the rat, played whole through the playtest host: the stored solution wins, the
+// wrong pin loses, and a replay in the middle of a blast or a teleport leaves a new level that is whole and winnable.
 #include "engine/core/log.h"
 #include "engine/physics/physics3d.h"
 #include "engine/scene/object.h"
 #include "game/elements/bombs/bomb2d.h"
+#include "game/elements/gifts/process_out_put.h"
 #include "game/elements/substances/circle_object.h"
 #include "game/elements/substances/lava_seed2d.h"
 #include "game/elements/substances/water_seed2d.h"
@@ -26,6 +27,7 @@ namespace fs = std::filesystem;
 // Every level number these tests use.
 constexpr int kBombLevel = 11;
 constexpr int kTeleportLevel = 12;
+constexpr int kRatLevel = 13;
 
 class MechanicsLevels : public ::testing::Test {
 protected:
@@ -98,6 +100,7 @@ struct Wrong {
 const Wrong kWrongMoves[] = {
     {kBombLevel, "PinWater", "water sets the bomb off on its shelf, out of the lava's reach"},
     {kTeleportLevel, "PinLava", "lava falls on the fish"},
+    {kRatLevel, "PinBottom", "she eats the mouldy cheese"},
 };
 
 class MechanicsSolutions : public MechanicsLevels, public ::testing::WithParamInterface<int> {};
@@ -110,7 +113,7 @@ TEST_P(MechanicsSolutions, TheStoredSolutionWins) {
     Seconds(1);
     EXPECT_EQ(State(), game::GameState::WinGame);
 }
-INSTANTIATE_TEST_SUITE_P(Levels, MechanicsSolutions, ::testing::Values(kBombLevel, kTeleportLevel));
+INSTANTIATE_TEST_SUITE_P(Levels, MechanicsSolutions, ::testing::Values(kBombLevel, kTeleportLevel, kRatLevel));
 
 class MechanicsWrongMoves : public MechanicsLevels, public ::testing::WithParamInterface<Wrong> {};
 
@@ -122,6 +125,22 @@ TEST_P(MechanicsWrongMoves, TheWrongPinLoses) {
     EXPECT_TRUE(RunUntil([] { return State() == game::GameState::LoseGame; }, 15));
 }
 INSTANTIATE_TEST_SUITE_P(Levels, MechanicsWrongMoves, ::testing::ValuesIn(kWrongMoves));
+
+TEST_F(MechanicsLevels, TheRatEatingBadFoodLeavesPlayGoingAndEatingTheAppleLosesTheLevel) {
+    PlayLevel(kRatLevel);
+    ASSERT_TRUE(Tap("PinTurn"));
+    Seconds(1);
+    ASSERT_TRUE(Tap("PinBottom"));
+    Seconds(4);
+    EXPECT_EQ(State(), game::GameState::PlayingGame) << "the cheese was never hers";
+    int zonesOpen = 0;
+    for (const game::ProcessOutPut* zone : CurrentLevel().object().GetComponentsInChildren<game::ProcessOutPut>())
+        zonesOpen += zone->IsOn() ? 1 : 0;
+    EXPECT_EQ(zonesOpen, 1) << "only the rat's zone closed";
+    // The bar still leads to the rat: the apple goes the cheese's way.
+    ASSERT_TRUE(Tap("PinTop"));
+    EXPECT_TRUE(RunUntil([] { return State() == game::GameState::LoseGame; }, 10));
+}
 
 TEST_F(MechanicsLevels, ReplayingJustAfterABlastLeavesTheLevelWhole) {
     PlayLevel(kBombLevel);

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
+#include "game/cast/rat/enemy_get_food.h"
 #include "game/cast/woman/woman_pull_pin.h"
 #include "game/elements/bombs/bomb2d.h"
 #include "game/elements/gifts/element_gift.h"
@@ -128,8 +129,9 @@ void Level::GetInfor() {
         for (ProcessOutPut* zone : object().GetComponentsInChildren<ProcessOutPut>())
             listProcessOutPut.emplace_back(zone);
     WomanPullPin* woman = object().GetComponentInChildren<WomanPullPin>();
+    EnemyGetFood* enemyGetFood = object().GetComponentInChildren<EnemyGetFood>();
     for (const auto& zone : listProcessOutPut)
-        if (ProcessOutPut* z = zone.Get()) z->SetData(woman);
+        if (ProcessOutPut* z = zone.Get()) z->SetData(woman, enemyGetFood);
 }
 
 void Level::CheckWin(bool isForceWin) {
