@@ -1,10 +1,12 @@
-// The levels of bombs, teleports and the rat, played whole through the playtest host: the stored solution wins, the
-// wrong pin loses, and a replay in the middle of a blast or a teleport leaves a new level that is whole and winnable.
+// The levels of bombs, teleports, the rat and ropes, played whole through the playtest host: the stored solution wins,
+// the wrong pin loses, and a replay in the middle of a blast or a teleport leaves a new level that is whole and
+// winnable.
 #include "engine/core/log.h"
 #include "engine/physics/physics3d.h"
 #include "engine/scene/object.h"
 #include "game/elements/bombs/bomb2d.h"
 #include "game/elements/gifts/process_out_put.h"
+#include "game/elements/ropes/rope.h"
 #include "game/elements/substances/circle_object.h"
 #include "game/elements/substances/lava_seed2d.h"
 #include "game/elements/substances/water_seed2d.h"
@@ -28,6 +30,7 @@ namespace fs = std::filesystem;
 constexpr int kBombLevel = 11;
 constexpr int kTeleportLevel = 12;
 constexpr int kRatLevel = 13;
+constexpr int kRopeLevel = 14;
 
 class MechanicsLevels : public ::testing::Test {
 protected:
@@ -53,9 +56,10 @@ protected:
         ASSERT_FALSE(host->PlayLevel());
     }
     void Seconds(float s) { host->RunFrames(static_cast<int>(s * playtest::kFramesPerSecond)); }
-    bool Tap(const std::string& name) {
+    /// Taps the `nth` target of that name (ropes share their links' names).
+    bool Tap(const std::string& name, int nth = 0) {
         for (const playtest::Target& t : host->Targets())
-            if (t.name == name) return !host->Tap(t.x, t.y);
+            if (t.name == name && nth-- == 0) return !host->Tap(t.x, t.y);
         return false;
     }
     /// Runs frames until `done` holds; false after `seconds`.
@@ -73,7 +77,7 @@ protected:
     }
     /// Replays from the in-game bar, then checks that the new level is the whole level as it starts and that its
     /// solution still wins.
-    void ReplayAndWin(int water, int lava, int bombs) {
+    void ReplayAndWin(int water, int lava, int bombs, int ropeLinks) {
         const game::Level* old = &CurrentLevel();
         ASSERT_TRUE(Tap("Replay"));
         ASSERT_TRUE(RunUntil([&] { return State() == game::GameState::PlayingGame && &CurrentLevel() != old; }, 5));
@@ -82,6 +86,7 @@ protected:
         EXPECT_EQ(ActiveUnder<game::WaterSeed2D>(level), water);
         EXPECT_EQ(ActiveUnder<game::LavaSeed2D>(level), lava);
         EXPECT_EQ(ActiveUnder<game::Bomb2D>(level), bombs);
+        EXPECT_EQ(ActiveUnder<game::RopeNode>(level), ropeLinks);
         const auto why = host->SolveLevel();
         ASSERT_FALSE(why) << *why;
         Seconds(1);
@@ -113,7 +118,8 @@ TEST_P(MechanicsSolutions, TheStoredSolutionWins) {
     Seconds(1);
     EXPECT_EQ(State(), game::GameState::WinGame);
 }
-INSTANTIATE_TEST_SUITE_P(Levels, MechanicsSolutions, ::testing::Values(kBombLevel, kTeleportLevel, kRatLevel));
+INSTANTIATE_TEST_SUITE_P(Levels, MechanicsSolutions,
+                         ::testing::Values(kBombLevel, kTeleportLevel, kRatLevel, kRopeLevel));
 
 class MechanicsWrongMoves : public MechanicsLevels, public ::testing::WithParamInterface<Wrong> {};
 
@@ -142,6 +148,22 @@ TEST_F(MechanicsLevels, TheRatEatingBadFoodLeavesPlayGoingAndEatingTheAppleLoses
     EXPECT_TRUE(RunUntil([] { return State() == game::GameState::LoseGame; }, 10));
 }
 
+TEST_F(MechanicsLevels, CuttingTheCheesesRopeFeedsHerTheCheese) {
+    PlayLevel(kRopeLevel);
+    ASSERT_TRUE(Tap("N3", 1));
+    EXPECT_TRUE(RunUntil([] { return State() == game::GameState::LoseGame; }, 10));
+}
+
+TEST_F(MechanicsLevels, ReplayingJustAfterARopeCutLeavesTheLevelWhole) {
+    PlayLevel(kRopeLevel);
+    const auto links = [] { return ActiveUnder<game::RopeNode>(CurrentLevel()); };
+    const int whole = links();
+    ASSERT_TRUE(Tap("N3"));
+    Seconds(0.1f);
+    EXPECT_LT(links(), whole) << "the cut removed links";
+    ReplayAndWin(0, 0, 0, whole);
+}
+
 TEST_F(MechanicsLevels, ReplayingJustAfterABlastLeavesTheLevelWhole) {
     PlayLevel(kBombLevel);
     const int water = ActiveUnder<game::WaterSeed2D>(CurrentLevel());
@@ -154,7 +176,7 @@ TEST_F(MechanicsLevels, ReplayingJustAfterABlastLeavesTheLevelWhole) {
     Seconds(0.1f);
     // Mid-flight: what the blast reached has left the flat world and is being thrown in the deep one.
     EXPECT_GT(ActiveUnder<engine::Rigidbody>(CurrentLevel()), 0);
-    ReplayAndWin(water, lava, 1);
+    ReplayAndWin(water, lava, 1, 0);
 }
 
 TEST_F(MechanicsLevels, ReplayingDuringATeleportLeavesTheLevelWhole) {
@@ -169,7 +191,7 @@ TEST_F(MechanicsLevels, ReplayingDuringATeleportLeavesTheLevelWhole) {
     };
     ASSERT_TRUE(RunUntil(inTransit, 5)) << "nothing reached the gate";
     Seconds(0.1f);
-    ReplayAndWin(water, lava, 0);
+    ReplayAndWin(water, lava, 0, 0);
 }
 
 } // namespace
