@@ -156,12 +156,12 @@ TEST_F(MechanicsLevels, CuttingTheCheesesRopeFeedsHerTheCheese) {
 
 TEST_F(MechanicsLevels, ReplayingJustAfterARopeCutLeavesTheLevelWhole) {
     PlayLevel(kRopeLevel);
-    const auto links = [] { return ActiveUnder<game::RopeNode>(CurrentLevel()); };
-    const int whole = links();
+    const int links = ActiveUnder<game::RopeNode>(CurrentLevel());
+    const int ropes = ActiveUnder<game::Rope>(CurrentLevel());
     ASSERT_TRUE(Tap("N3"));
     Seconds(0.1f);
-    EXPECT_LT(links(), whole) << "the cut removed links";
-    ReplayAndWin(0, 0, 0, whole);
+    EXPECT_EQ(ActiveUnder<game::Rope>(CurrentLevel()), ropes + 1) << "the cut rope is two ropes now";
+    ReplayAndWin(0, 0, 0, links);
 }
 
 TEST_F(MechanicsLevels, ReplayingJustAfterABlastLeavesTheLevelWhole) {
