@@ -35,7 +35,9 @@ void Level::Describe(engine::Type<Level>& type) {
         .Field("targetMultiNumber", &Level::targetMultiNumber)
         .Field("timeLoseMultiTarget", &Level::timeLoseMultiTarget)
         .Field("bonusMoney", &Level::bonusMoney)
-        .Field("goodElement", &Level::goodElement);
+        .Field("goodElement", &Level::goodElement)
+        .Field("isForceChangeOutFit", &Level::isForceChangeOutFit)
+        .Field("changeOutfitInLevel", &Level::changeOutfitInLevel);
 }
 ENGINE_TYPE(Level, LevelGetSet)
 
@@ -72,6 +74,9 @@ bool Level::IsNoelGift() const {
 bool Level::IsShapeLevel() const {
     return std::ranges::any_of(object().GetComponentsInChildren<ElementItem>(true),
                                [](const ElementItem* g) { return g->typeElement == TypeElement::Shape; });
+}
+bool Level::IsSingleMudLevel() const {
+    return AnyGift(listElementGift, [](const ElementGift& g) { return g.typeElement == TypeElement::Mud; });
 }
 bool Level::IsTargetDrinkLevel() const {
     return std::ranges::any_of(object().GetComponentsInChildren<ElementItem>(true),
@@ -137,6 +142,10 @@ void Level::GetInfor() {
 void Level::CheckWin(bool isForceWin) {
     if (state != StateLevel::Playing) return;
     if (!isForceWin && !IsWinLevel()) return;
+    if (isForceChangeOutFit || IsSingleMudLevel()) {
+        changeOutfitInLevel.isCheckWin = true;
+        Observer::CurrentWomenOutfitChanged.Raise();
+    }
     if (GameManager* game = GameManager::Instance()) game->OnWinGame("Story");
     state = StateLevel::Win;
 }
