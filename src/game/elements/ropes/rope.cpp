@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/joint2d.h"
+#include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -13,11 +14,13 @@
 #include "game/state/observer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace game {
 
 void Rope::Describe(engine::Type<Rope>& type) {
     type.Field("lr", &Rope::lr)
+        .Field("generateStrechBridgeColliders", &Rope::generateStrechBridgeColliders)
         .Field("useLineRenderer", &Rope::useLineRenderer)
         .Field("lineWidthMultiplier", &Rope::lineWidthMultiplier)
         .Field("shortestNodeCount", &Rope::shortestNodeCount)
@@ -32,6 +35,14 @@ void RopeNode::Describe(engine::Type<RopeNode>& type) {
         .Field("nodeLength", &RopeNode::nodeLength);
 }
 ENGINE_TYPE(RopeNode, engine::Component)
+
+void StretchBridge::Describe(engine::Type<StretchBridge>& type) {
+    type.Field("joint", &StretchBridge::joint)
+        .Field("capCol", &StretchBridge::capCol)
+        .Field("thisNode", &StretchBridge::thisNode)
+        .Field("thatNode", &StretchBridge::thatNode);
+}
+ENGINE_TYPE(StretchBridge, engine::Component)
 
 namespace {
 constexpr float kLooseFade = 0.15f;
@@ -48,6 +59,57 @@ const std::vector<engine::Handle<RopeNode>>& Rope::GetNodes() {
             _cachedNodes.emplace_back(node);
     }
     return _cachedNodes;
+}
+
+void Rope::Start() {
+    RefreshVisuals();
+    if (generateStrechBridgeColliders) GenerateStrechBridgeColliders();
+}
+
+void Rope::GenerateStrechBridgeColliders() {
+    const auto nodes = GetNodes();
+    for (const auto& h : nodes) {
+        RopeNode* node = h.Get();
+        if (!node) continue;
+        for (engine::Joint2D* joint : node->object().GetComponents<engine::Joint2D>()) {
+            engine::Rigidbody2D* other = joint->connectedBody.Get();
+            const auto that = std::ranges::find_if(nodes, [&](const auto& n) { return n && n->rb.Get() == other; });
+            if (!other || that == nodes.end()) continue;
+            constexpr float kBridgeThickness = 0.1f;
+            auto& capsule = node->object().AddComponent<engine::CapsuleCollider2D>();
+            capsule.direction = engine::CapsuleDirection2D::Horizontal;
+            capsule.SetSize({kBridgeThickness, kBridgeThickness});
+            auto& bridge = node->object().AddComponent<StretchBridge>();
+            bridge.joint = joint;
+            bridge.capCol = &capsule;
+            bridge.thisNode = node;
+            bridge.thatNode = that->Get();
+            node->stretchBridge = &bridge;
+            for (RopeNode* end : {node, that->Get()})
+                if (engine::Collider2D* c = end->col.Get()) engine::Physics2D::IgnoreCollision(capsule, *c);
+        }
+    }
+}
+
+void StretchBridge::LateUpdate() {
+    RopeNode* self = thisNode.Get();
+    RopeNode* other = thatNode.Get();
+    engine::CapsuleCollider2D* capsule = capCol.Get();
+    if (!self || !other || !joint.Get()) {
+        Destroy();
+        return;
+    }
+    if (!capsule) return;
+    const engine::Transform& t = other->transform();
+    const engine::vec3 otherEnd = t.Position() + t.Right() * (other->nodeLength * 0.5f);
+    const engine::vec2 p(self->transform().InverseTransformPoint(otherEnd));
+    const engine::vec2 a(-self->nodeLength * 0.5f, 0);
+    // Rebuilt only when the link really stretched, not at every frame's rounding.
+    constexpr float kStretchEpsilon = 1e-3f;
+    const engine::vec2 offset = (a + p) * 0.5f;
+    const float width = std::abs(p.x - a.x);
+    if (glm::length(offset - capsule->offset) > kStretchEpsilon) capsule->SetOffset(offset);
+    if (std::abs(width - capsule->size.x) > kStretchEpsilon) capsule->SetSize({width, capsule->size.y});
 }
 
 bool Rope::IsLineRendering() const { return lr.Get() && useLineRenderer; }

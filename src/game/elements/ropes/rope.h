@@ -10,7 +10,9 @@
 #include <vector>
 
 namespace engine {
+class CapsuleCollider2D;
 class Collider2D;
+class Joint2D;
 class LineRenderer;
 class Rigidbody2D;
 class SpriteRenderer;
@@ -20,10 +22,13 @@ template <class T> class Type;
 namespace game {
 
 class RopeNode;
+class StretchBridge;
 
 class Rope final : public engine::Component {
 public:
     engine::Handle<engine::LineRenderer> lr;
+    /// Fills the gap of every link with a small capsule, so nothing slips through the rope between its nodes.
+    bool generateStrechBridgeColliders = false;
     bool useLineRenderer = true;
     float lineWidthMultiplier = 0.5f;
     /// The fewest nodes either piece of a cut keeps.
@@ -48,8 +53,9 @@ public:
     void RefreshVisuals();
     void UpdateLineRenderer();
     void SetLineWidth(float f);
+    void GenerateStrechBridgeColliders();
 
-    void Start() override { RefreshVisuals(); }
+    void Start() override;
     void LateUpdate() override { UpdateLineRenderer(); }
 
 private:
@@ -78,6 +84,22 @@ public:
     void SetUseLineRenderer(bool b);
     /// 1 when pinned to the world by a fixed joint, 2 by a hinge, else 0.
     [[nodiscard]] int GetFixedType() const;
+
+    engine::Handle<StretchBridge> stretchBridge;
+};
+
+/// The capsule that spans one link of a rope, from this node's left end to the other node's right end.
+class StretchBridge final : public engine::Component {
+public:
+    engine::Handle<engine::Joint2D> joint;
+    engine::Handle<engine::CapsuleCollider2D> capCol;
+    engine::Handle<RopeNode> thisNode;
+    engine::Handle<RopeNode> thatNode;
+
+    static void Describe(engine::Type<StretchBridge>& type);
+
+    /// Gone with either end of its link.
+    void LateUpdate() override;
 };
 
 } // namespace game
