@@ -8,6 +8,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "game/elements/body_lookup.h"
 #include "game/elements/bombs/bomb_tnt_controller.h"
 #include "game/elements/bombs/force_bomb.h"
 #include "game/feedback/effects/visual_effects_controller.h"
@@ -42,12 +43,6 @@ constexpr float kEffectSeconds = 3.0f;
 constexpr float kThrowDelay = 0.01f;
 constexpr float kRayShortBy = 0.1f;
 constexpr const char* kBigRock = "BigRock";
-
-template <class T> T* OnBodyOrSelf(engine::Collider2D& c) {
-    if (T* t = c.object().GetComponent<T>()) return t;
-    engine::Rigidbody2D* body = c.AttachedRigidbody();
-    return body ? body->object().GetComponent<T>() : nullptr;
-}
 } // namespace
 
 void Bomb2D::Start() {

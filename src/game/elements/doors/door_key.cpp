@@ -8,6 +8,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "game/cast/play_anim_by_animancer.h"
+#include "game/elements/body_lookup.h"
 #include "game/elements/element_level.h"
 #include "game/feedback/effects/visual_effects_controller.h"
 #include "game/feedback/sound/sound_controller.h"
@@ -36,15 +37,6 @@ void Spring::Describe(engine::Type<Spring>& type) {
         .Field("action", &Spring::action);
 }
 ENGINE_TYPE(Spring, engine::Component)
-
-namespace {
-/// A component of that kind on the collider's object or on its body's.
-template <class T> T* OnBodyOrSelf(engine::Collider2D& c) {
-    if (T* t = c.object().GetComponent<T>()) return t;
-    engine::Rigidbody2D* body = c.AttachedRigidbody();
-    return body ? body->object().GetComponent<T>() : nullptr;
-}
-} // namespace
 
 void Door::OpenTheDoor() {
     isOpened_ = true;

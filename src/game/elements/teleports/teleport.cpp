@@ -6,6 +6,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "game/elements/body_lookup.h"
 #include "game/elements/hazards.h"
 #include "game/state/observer.h"
 
@@ -22,12 +23,7 @@ void TeleportController::Describe(engine::Type<TeleportController>&) {}
 ENGINE_TYPE(TeleportController, engine::Component)
 
 namespace {
-/// The teleportable part of what entered: on the collider's object or on its body's.
-ITeleport* Teleportable(engine::Collider2D& c) {
-    if (auto* t = c.object().GetComponent<ITeleport>()) return t;
-    engine::Rigidbody2D* body = c.AttachedRigidbody();
-    return body ? body->object().GetComponent<ITeleport>() : nullptr;
-}
+ITeleport* Teleportable(engine::Collider2D& c) { return OnBodyOrSelf<ITeleport>(c); }
 /// The object that moves: the body's, when the collider hangs under one.
 engine::Object& Carried(engine::Collider2D& c) {
     engine::Rigidbody2D* body = c.AttachedRigidbody();
