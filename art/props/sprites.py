@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the props as SVG into art/props/sprites/: what the woman holds (hammer, pan, broom, phone, bag, dumbbell,
 flower, cup, apple), the five makeover tools in parts for their flat animations (scissors, razor, powder compact
-with its brush, lipstick, perfume), and ice.
+with its brush, lipstick, perfume), ice, and the level hazards: the bomb, the TNT crate with its detonator, and the
+teleport gate; and the mouldy cheese that only the rat should eat.
 
 Every picture's pivot (data-pivot, a fraction of the size from the bottom-left) is where it is held or hinged:
 a grip, a screw, a hinge, the bottom of a part that slides. The tools' parts share one scale, so a template can
@@ -187,11 +188,64 @@ def ice():
            lin("ice", "#F2FBFF", "#B8E6FF", "#8FCFF2"), pivot=(0, 0))
 
 
+def hazards():
+    # The bomb is drawn in light greys: the game tints it dark while armed and red as it goes off.
+    sprite("bomb", 160, 176,
+           '<path d="M20 -58 Q34 -84 58 -78" fill="none" stroke="#8A6A4A" stroke-width="9"/>'
+           '<rect x="-4" y="-72" width="30" height="24" rx="6" transform="rotate(28 11 -60)" fill="#D9DEF0" '
+           'stroke="#2E2432" stroke-width="5"/>'
+           '<circle cx="0" cy="12" r="62" fill="url(#bomb)" stroke="#2E2432" stroke-width="7"/>'
+           '<path d="M-34 -18 Q-22 -36 -2 -40" fill="none" stroke="#fff" stroke-width="10" opacity="0.8"/>'
+           '<path d="M6 -6 L-14 22 L2 22 L-8 46 L18 12 L2 12 L12 -6 Z" fill="#FFC53D" stroke="#9A6A1A" stroke-width="3"/>',
+           lin("bomb", "#FFFFFF", "#E2E4EE", "#B9BCCB"), pivot=(0, 12))
+    sprite("bomb_spark", 96, 96,
+           '<path d="M0 -44 L10 -12 L44 0 L10 12 L0 44 L-10 12 L-44 0 L-10 -12 Z" fill="#FFE08A" stroke="#FF8A3D" '
+           'stroke-width="4"/><circle r="12" fill="#fff"/>', pivot=(0, 0))
+    sprite("tnt", 176, 144,
+           '<rect x="-80" y="-60" width="160" height="124" rx="16" fill="url(#crate)" stroke="#7E1F1F" stroke-width="7"/>'
+           + "".join(f'<rect x="{x}" y="-60" width="26" height="124" fill="#C8322E" opacity="0.55"/>' for x in (-56, 30)) +
+           '<rect x="-50" y="-22" width="100" height="46" rx="10" fill="#FFF6EC" stroke="#7E1F1F" stroke-width="5"/>'
+           '<text x="0" y="14" font-family="Quicksand, sans-serif" font-weight="700" font-size="36" '
+           'text-anchor="middle" fill="#C8322E">TNT</text>'
+           '<rect x="-70" y="-52" width="140" height="10" rx="5" fill="#fff" opacity="0.45"/>',
+           lin("crate", "#FF7E6A", "#E0443A"), pivot=(0, 0))
+    sprite("detonator_box", 208, 112,
+           '<rect x="-96" y="-30" width="192" height="80" rx="16" fill="url(#det)" stroke="#5B2A57" stroke-width="7"/>'
+           '<rect x="-80" y="-20" width="160" height="12" rx="6" fill="#fff" opacity="0.5"/>'
+           '<circle cx="-56" cy="18" r="10" fill="#FF6F9C"/><circle cx="56" cy="18" r="10" fill="#4CD6A8"/>',
+           lin("det", "#DACBFF", "#9B7BF2"), pivot=(0, 0))
+    sprite("detonator_plunger", 144, 128,
+           '<rect x="-10" y="-20" width="20" height="70" fill="#A9B0CC" stroke="#46298A" stroke-width="5"/>'
+           '<rect x="-62" y="-52" width="124" height="34" rx="14" fill="#FF6F9C" stroke="#7E1F4F" stroke-width="6"/>'
+           '<rect x="-48" y="-46" width="96" height="9" rx="4" fill="#fff" opacity="0.6"/>', pivot=(0, 40))
+    sprite("teleport_gate", 192, 192,
+           '<circle r="86" fill="url(#portal)" stroke="#5B2A57" stroke-width="8"/>'
+           '<circle r="62" fill="none" stroke="#fff" stroke-width="7" stroke-dasharray="26 18" opacity="0.85"/>'
+           '<circle r="34" fill="none" stroke="#FFC53D" stroke-width="8" stroke-dasharray="16 12"/>'
+           '<circle r="12" fill="#fff"/>',
+           '<radialGradient id="portal"><stop offset="0" stop-color="#FFFFFF"/><stop offset="0.45" stop-color="#DACBFF"/>'
+           '<stop offset="1" stop-color="#9B7BF2"/></radialGradient>', pivot=(0, 0))
+
+
+def bad_food():
+    sprite("cheese_mouldy", 176, 144,
+           '<path d="M-76 40 L-76 -6 L62 -52 L76 -40 L76 40 Z" fill="url(#cheese)" stroke="#9A6A1A" stroke-width="6"/>'
+           '<path d="M-76 -6 L62 -52 L76 -40 L-62 6 Z" fill="#FFE9A0" stroke="#9A6A1A" stroke-width="4"/>'
+           '<circle cx="-30" cy="22" r="11" fill="#D9A83A"/><circle cx="26" cy="8" r="8" fill="#D9A83A"/>'
+           '<circle cx="46" cy="28" r="6" fill="#D9A83A"/>'
+           '<path d="M-60 30 Q-44 6 -18 18 Q4 -6 30 14 Q44 2 60 12 L64 40 L-64 40 Z" fill="#7FBF5A" opacity="0.85"/>'
+           '<circle cx="-40" cy="18" r="7" fill="#5E9E3E"/><circle cx="12" cy="10" r="6" fill="#5E9E3E"/>'
+           '<path d="M-8 -60 Q0 -74 -6 -88 M14 -58 Q24 -72 16 -86" fill="none" stroke="#7FBF5A" stroke-width="6" opacity="0.8"/>',
+           lin("cheese", "#FFD45C", "#F2B23A"), pivot=(0, 0))
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     held()
     tools()
     ice()
+    hazards()
+    bad_food()
     print(f"sprites.py: wrote {len(os.listdir(OUT))} pictures into art/props/sprites")
 
 

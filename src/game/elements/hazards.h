@@ -66,6 +66,31 @@ public:
     virtual void ExecuteLaserTrigger() = 0;
 };
 
+class ISpikeCollision {
+public:
+    virtual ~ISpikeCollision() = default;
+    virtual void OnSpikeCollision() = 0;
+};
+
+/// What can take keys; the key opens its doors after telling it.
+class IKeyTrigger {
+public:
+    virtual ~IKeyTrigger() = default;
+    virtual void OnTriggerKey() = 0;
+};
+
+/// What a spring pad bounces.
+class ISpring {
+public:
+    virtual ~ISpring() = default;
+};
+
+/// A marker: the walking woman turns toward what carries it.
+class IAttractPayer {
+public:
+    virtual ~IAttractPayer() = default;
+};
+
 class ITeleport {
 public:
     virtual ~ITeleport() = default;

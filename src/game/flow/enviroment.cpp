@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "game/elements/pins/pin2d.h"
+#include "game/elements/ropes/rope.h"
 #include "game/flow/level_controller.h"
 
 namespace game {
@@ -72,8 +73,12 @@ void Enviroment::RayElement(const engine::Finger& finger) const {
     const engine::RaycastHit2D hit =
         engine::Physics2D::GetRayIntersection(ray.origin, ray.direction, 1e9f, layerMaskInputRayElement);
     if (!hit) return;
-    if (hit.collider->CompareTag("Pin"))
+    if (hit.collider->CompareTag("Pin")) {
         if (Pin2D* pin = hit.collider->GetComponentInParent<Pin2D>(true)) pin->MovePin();
+    } else if (hit.collider->CompareTag("Rope")) {
+        if (RopeNode* node = hit.collider->GetComponentInParent<RopeNode>(true))
+            node->CutAt({hit.point.x, hit.point.y, 0}, false);
+    }
 }
 
 } // namespace game

@@ -80,7 +80,7 @@ public:
     static inline engine::Event<> OnMovePullPin;
     static inline engine::Event<> OnMoveKeyPin;
     static inline engine::Event<Pin2D&> OnInitKeyPin;
-    static inline engine::Event<Pin2D&> CutRope;
+    static inline engine::Event<Pin2D*> CutRope;
     static inline engine::Event<> PickUpGiftElement;
     static inline engine::Event<> OnWaitResult;
     static inline engine::Event<> OffBoxCheckProcessOut;

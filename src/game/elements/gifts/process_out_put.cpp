@@ -5,6 +5,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "game/cast/rat/enemy_get_food.h"
 #include "game/cast/woman/woman_pull_pin.h"
 #include "game/cast/woman/women_anim.h"
 #include "game/elements/gifts/element_gift.h"
@@ -35,8 +36,25 @@ void ProcessOutPut::OffFunction() {
     if (auto* box = Box()) box->SetEnabled(false);
 }
 
-void ProcessOutPut::SetData(WomanPullPin* woman) {
-    womanPullPin = typeCharacter == TypeCharacter::Player ? woman : nullptr;
+void ProcessOutPut::SetData(WomanPullPin* woman, EnemyGetFood* enemy) {
+    const bool player = typeCharacter == TypeCharacter::Player;
+    womanPullPin = player ? woman : nullptr;
+    enemyBase = player ? nullptr : enemy;
+}
+
+void ProcessOutPut::ProcessWithFood(ElementItem& item) {
+    EnemyGetFood* enemy = enemyBase.Get();
+    if (!enemy) return;
+    engine::Transform* anchor = item.DrinkLevel() ? enemy->targetDrink.Get() : enemy->targetElementGift.Get();
+    if (!anchor) anchor = &enemy->transform();
+    engine::Handle<EnemyGetFood> receiver = enemy;
+    engine::Handle<ElementItem> delivered = &item;
+    item.CallMove(
+        *anchor,
+        [receiver, delivered] {
+            if (receiver.Get() && delivered.Get()) receiver->ActionWithElementGift(*delivered);
+        },
+        false);
 }
 
 engine::Transform* ProcessOutPut::Anchor(ElementGift& gift) const {
@@ -75,16 +93,29 @@ void ProcessOutPut::OnTriggerEnter2D(engine::Collider2D& other) {
     engine::Rigidbody2D* body = other.AttachedRigidbody();
     ElementGift* gift = body ? body->object().GetComponent<ElementGift>() : other.object().GetComponent<ElementGift>();
     if (!gift) return;
-    // An enemy zone has no woman: only food and drink go to the enemy, and nothing else closes it.
-    if (typeCharacter == TypeCharacter::Enemy) return;
+    GameManager* game = GameManager::Instance();
+    const auto waitForResult = [game] {
+        if (game && game->gameState == GameState::PlayingGame) {
+            game->gameState = GameState::WaitingResult;
+            Observer::OnWaitResult.Raise();
+        }
+        Observer::PickUpGiftElement.Raise();
+    };
+    if (typeCharacter == TypeCharacter::Enemy) {
+        // Only food and drink go to the enemy; nothing else closes its zone.
+        auto* item = dynamic_cast<ElementItem*>(gift);
+        if (!item || !enemyBase.Get() || (!item->FoodLevel() && !item->DrinkLevel())) return;
+        // Bad food taken away from her ends nothing: the zone closes alone and play goes on. Good food was hers,
+        // so the result is awaited.
+        if (!item->ConditionBadFood()) waitForResult();
+        ProcessWithFood(*item);
+        OffFunction();
+        if (!item->ConditionBadFood()) Observer::DisableLoopSound.Raise();
+        return;
+    }
     WomanPullPin* woman = womanPullPin.Get();
     if (!woman) return;
-    GameManager* game = GameManager::Instance();
-    if (game && game->gameState == GameState::PlayingGame) {
-        game->gameState = GameState::WaitingResult;
-        Observer::OnWaitResult.Raise();
-    }
-    Observer::PickUpGiftElement.Raise();
+    waitForResult();
     if (gift->typeElement == TypeElement::Mud) {
         gift->object().SetActive(false);
         woman->WomenActionWithElementGift(*gift, false);

@@ -14,6 +14,7 @@ namespace game {
 
 class ElementGift;
 class ElementItem;
+class EnemyGetFood;
 class Level;
 class WomanPullPin;
 
@@ -24,12 +25,14 @@ public:
     TypeCharacter typeCharacter = TypeCharacter::Player;
     /// The receiver of a Player zone; the level hands her over when it starts.
     engine::Handle<WomanPullPin> womanPullPin;
+    /// The receiver of an Enemy zone.
+    engine::Handle<EnemyGetFood> enemyBase;
 
     static void Describe(engine::Type<ProcessOutPut>& type);
 
     [[nodiscard]] engine::BoxCollider2D* Box() const;
-    /// An Enemy zone keeps no woman.
-    void SetData(WomanPullPin* woman);
+    /// An Enemy zone keeps only the enemy, a Player zone only the woman.
+    void SetData(WomanPullPin* woman, EnemyGetFood* enemy);
     void OffFunction() override;
 
     void OnTriggerEnter2D(engine::Collider2D& other) override;
@@ -38,6 +41,8 @@ public:
 
 private:
     [[nodiscard]] engine::Transform* Anchor(ElementGift& gift) const;
+    /// Food and drink for the enemy fly straight to its anchors.
+    void ProcessWithFood(ElementItem& item);
     engine::Handle<Level> curLevel;
 };
 

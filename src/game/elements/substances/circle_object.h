@@ -5,6 +5,8 @@
 #include "game/elements/element_level.h"
 #include "game/elements/hazards.h"
 
+#include <functional>
+
 namespace game {
 
 class CircleObject : public ElementLevel, public ITeleport, public engine::CollisionListener2D {
@@ -16,6 +18,14 @@ public:
     [[nodiscard]] bool IsOnScaling() const override { return isOnScaling_; }
     void SetIsOnScaling(bool scaling) override { isOnScaling_ = scaling; }
     void OnTriggerTeleport() override {}
+
+    /// Leaves the flat world for the deep one: the circle and its 2D body go now, and a solid sphere, a trigger
+    /// sphere a hair larger and a 3D body carrying the 2D velocity come a moment later, once the 2D parts are
+    /// gone. `completed` runs when the body is made; nothing happens without a circle collider.
+    void ChangeTo3DPhysics(std::function<void()> completed);
+
+    /// Entering a holder hands the body over to 3D physics, so it settles among the holder's 3D walls.
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
 
 private:
     bool isOnScaling_ = false;

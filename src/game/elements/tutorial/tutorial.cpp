@@ -29,7 +29,7 @@ float Tutorial::timeMove() const {
 
 void Tutorial::Start() {
     Observer::OnMovePin.Subscribe(this, &Tutorial::OffTutorial);
-    Observer::CutRope.Subscribe(this, &Tutorial::OffTutorial);
+    Observer::CutRope.Subscribe(this, &Tutorial::OffTutorialByRope);
     const GameConfig* game = ConfigController::Game();
     if (game && Data::CurrentLevel() > game->maxLevel) {
         object().SetActive(false);
@@ -60,6 +60,7 @@ void Tutorial::MoveHand() {
 }
 
 void Tutorial::OffTutorial(Pin2D&) { object().SetActive(false); }
+void Tutorial::OffTutorialByRope(Pin2D*) { object().SetActive(false); }
 
 // The loop stops with the hand: hidden, it has nothing left to show.
 void Tutorial::OnDisable() {
@@ -69,7 +70,7 @@ void Tutorial::OnDisable() {
 
 void Tutorial::OnDestroy() {
     Observer::OnMovePin.Unsubscribe(this, &Tutorial::OffTutorial);
-    Observer::CutRope.Unsubscribe(this, &Tutorial::OffTutorial);
+    Observer::CutRope.Unsubscribe(this, &Tutorial::OffTutorialByRope);
 }
 
 } // namespace game

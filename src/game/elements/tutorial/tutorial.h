@@ -29,6 +29,8 @@ public:
     [[nodiscard]] float timeMove() const;
     void MoveHand();
     void OffTutorial(Pin2D& pin);
+    /// A cut rope has no pin.
+    void OffTutorialByRope(Pin2D* pin);
 
     void Start() override;
     void OnDisable() override;

@@ -5,7 +5,9 @@
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
+#include "game/cast/rat/enemy_get_food.h"
 #include "game/cast/woman/woman_pull_pin.h"
+#include "game/elements/bombs/bomb2d.h"
 #include "game/elements/gifts/element_gift.h"
 #include "game/elements/gifts/process_out_put.h"
 #include "game/elements/holders/holder.h"
@@ -33,7 +35,9 @@ void Level::Describe(engine::Type<Level>& type) {
         .Field("targetMultiNumber", &Level::targetMultiNumber)
         .Field("timeLoseMultiTarget", &Level::timeLoseMultiTarget)
         .Field("bonusMoney", &Level::bonusMoney)
-        .Field("goodElement", &Level::goodElement);
+        .Field("goodElement", &Level::goodElement)
+        .Field("isForceChangeOutFit", &Level::isForceChangeOutFit)
+        .Field("changeOutfitInLevel", &Level::changeOutfitInLevel);
 }
 ENGINE_TYPE(Level, LevelGetSet)
 
@@ -71,6 +75,9 @@ bool Level::IsShapeLevel() const {
     return std::ranges::any_of(object().GetComponentsInChildren<ElementItem>(true),
                                [](const ElementItem* g) { return g->typeElement == TypeElement::Shape; });
 }
+bool Level::IsSingleMudLevel() const {
+    return AnyGift(listElementGift, [](const ElementGift& g) { return g.typeElement == TypeElement::Mud; });
+}
 bool Level::IsTargetDrinkLevel() const {
     return std::ranges::any_of(object().GetComponentsInChildren<ElementItem>(true),
                                [](const ElementItem* g) { return g->Type == TypeGift::Good_Drink; });
@@ -79,6 +86,11 @@ bool Level::IsTargetFoodLevel() const {
     return std::ranges::any_of(object().GetComponentsInChildren<ElementItem>(true), [](const ElementItem* g) {
         return g->typeElement == TypeElement::Food && g->Type == TypeGift::Good_Food;
     });
+}
+
+int Level::BombExplosionCounter() const {
+    const auto bombs = object().GetComponentsInChildren<Bomb2D>(true);
+    return static_cast<int>(std::ranges::count_if(bombs, [](const Bomb2D* b) { return b->IsExploded(); }));
 }
 
 int Level::PinDraggedCounter() const { return PullPin2D::CountDragged(object()); }
@@ -122,13 +134,18 @@ void Level::GetInfor() {
         for (ProcessOutPut* zone : object().GetComponentsInChildren<ProcessOutPut>())
             listProcessOutPut.emplace_back(zone);
     WomanPullPin* woman = object().GetComponentInChildren<WomanPullPin>();
+    EnemyGetFood* enemyGetFood = object().GetComponentInChildren<EnemyGetFood>();
     for (const auto& zone : listProcessOutPut)
-        if (ProcessOutPut* z = zone.Get()) z->SetData(woman);
+        if (ProcessOutPut* z = zone.Get()) z->SetData(woman, enemyGetFood);
 }
 
 void Level::CheckWin(bool isForceWin) {
     if (state != StateLevel::Playing) return;
     if (!isForceWin && !IsWinLevel()) return;
+    if (isForceChangeOutFit || IsSingleMudLevel()) {
+        changeOutfitInLevel.isCheckWin = true;
+        Observer::CurrentWomenOutfitChanged.Raise();
+    }
     if (GameManager* game = GameManager::Instance()) game->OnWinGame("Story");
     state = StateLevel::Win;
 }

@@ -4,6 +4,7 @@
 /// and then judges: elements and characters ask it to check, and it reports a win or a loss to the GameManager
 /// when the goal is met or can no longer be.
 #include "engine/core/handle.h"
+#include "game/levels/pin/change_outfit_in_level.h"
 #include "game/levels/pin/level_get_set.h"
 #include "game/state/types.h"
 
@@ -37,6 +38,9 @@ public:
     float timeLoseMultiTarget = 6;
     /// Coins added to the win reward.
     int bonusMoney = 0;
+    /// The level dresses her in its own outfit and changes it when won.
+    bool isForceChangeOutFit = false;
+    ChangeOutfitInLevel changeOutfitInLevel;
     /// The gift handed to the woman when the level is skipped.
     engine::Handle<ElementGift> goodElement;
 
@@ -64,6 +68,7 @@ public:
     [[nodiscard]] bool IsHammer() const;
     [[nodiscard]] bool IsNoelGift() const;
     [[nodiscard]] bool IsShapeLevel() const;
+    [[nodiscard]] bool IsSingleMudLevel() const;
     [[nodiscard]] bool IsTargetDrinkLevel() const;
     [[nodiscard]] bool IsTargetFoodLevel() const;
     [[nodiscard]] bool ConditionShowMultiTarget() const {
@@ -72,8 +77,8 @@ public:
 
     /// Counters for the tasks, over everything under the level, inactive parts included.
     [[nodiscard]] int PinDraggedCounter() const;
-    /// Bombs and thieves are no part of these levels, so none has exploded or been defeated.
-    [[nodiscard]] int BombExplosionCounter() const { return 0; }
+    [[nodiscard]] int BombExplosionCounter() const;
+    /// Thieves are no part of these levels, so none has been defeated.
     [[nodiscard]] int ThiefDefeatedCounter() const { return 0; }
 
     /// Live units of the goal substance that no holder has counted yet.
