@@ -1,0 +1,99 @@
+// The long and story-choice levels in the whole game, through the playtest host: each is won by its stored
+// solution with real touches and lost by its wrong play, and ends in exactly one result.
+#include "engine/core/log.h"
+#include "game/flow/game_manager.h"
+#include "game/screens/popup_controller.h"
+#include "game/screens/result/popup_win.h"
+#include "game/screens/rewards/popup_collect_accessory.h"
+#include "game/state/accessory_config.h"
+#include "game/state/observer.h"
+#include "game_host.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every level number these tests play.
+constexpr int kLongLevel = 49;
+
+class StoryLevels : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::ResetCounts();
+        profile = fs::temp_directory_path() / ("pinpolish_story_levels_" + std::to_string(::getpid()));
+        fs::remove_all(profile);
+        fs::create_directories(profile);
+        playtest::HostOptions options;
+        options.profile = profile;
+        host = std::make_unique<playtest::GameHost>(options);
+        ASSERT_FALSE(host->Prepare());
+    }
+    void TearDown() override {
+        host.reset();
+        fs::remove_all(profile);
+        EXPECT_EQ(engine::Log::ErrorCount(), 0) << "errors were logged";
+    }
+    void PlayLevel(int number) {
+        ASSERT_FALSE(host->SetPreference("DONE_INTRO_Intro", "1"));
+        ASSERT_FALSE(host->SetPreference("INDEX_LEVEL_CURRENT", std::to_string(number)));
+        ASSERT_FALSE(host->Launch());
+        ASSERT_FALSE(host->PlayLevel());
+        game::Observer::WinNormalLevel.Subscribe(results, [this] { ++wins; });
+        game::Observer::LoseNormalLevel.Subscribe(results, [this] { ++losses; });
+    }
+    void Seconds(float s) { host->RunFrames(static_cast<int>(s * playtest::kFramesPerSecond)); }
+    bool Tap(const std::string& name, const std::string& kind) {
+        for (const playtest::Target& t : host->Targets())
+            if (t.kind == kind && t.name == name) return !host->Tap(t.x, t.y);
+        return false;
+    }
+    template <class T> static bool Shown() {
+        const T* popup = game::PopupController::Instance()->Get<T>();
+        return popup && popup->object().ActiveSelf();
+    }
+    static game::GameState State() { return game::GameManager::Instance()->gameState; }
+
+    fs::path profile;
+    std::unique_ptr<playtest::GameHost> host;
+    engine::Tracked results;
+    int wins = 0;
+    int losses = 0;
+};
+
+TEST_F(StoryLevels, TheLongLevelIsWonIntoItsAccessoryAndOnToTheWinScreen) {
+    PlayLevel(kLongLevel);
+    const auto why = host->SolveLevel();
+    ASSERT_FALSE(why) << *why;
+    EXPECT_EQ(State(), game::GameState::WinGame);
+    Seconds(5);
+    ASSERT_TRUE(Shown<game::PopupCollectAccessory>());
+    const auto* offered = game::PopupController::Instance()->Get<game::PopupCollectAccessory>()->Offered();
+    ASSERT_NE(offered, nullptr) << "a new player owns no accessory yet";
+    ASSERT_TRUE(Tap("Claim", "button"));
+    Seconds(1);
+    EXPECT_TRUE(Shown<game::PopupWin>());
+    EXPECT_TRUE(offered->IsUnlocked());
+    EXPECT_TRUE(offered->IsEquipped());
+    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(losses, 0);
+}
+
+TEST_F(StoryLevels, LavaOnTheLongLevelsGiftBoxLosesIt) {
+    PlayLevel(kLongLevel);
+    ASSERT_TRUE(Tap("PinTop", "pin"));
+    // The camera goes down with the balls, and the lava's pin comes into reach.
+    Seconds(2.5f);
+    ASSERT_TRUE(Tap("PinLava", "pin"));
+    Seconds(6);
+    EXPECT_EQ(State(), game::GameState::LoseGame);
+    EXPECT_EQ(wins, 0);
+    EXPECT_EQ(losses, 1);
+}
+
+} // namespace
