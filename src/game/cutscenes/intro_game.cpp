@@ -9,6 +9,7 @@
 #include "game/flow/level_controller.h"
 #include "game/screens/in_game/popup_in_game.h"
 #include "game/screens/popup_controller.h"
+#include "game/screens/result/popup_lose.h"
 #include "game/state/data.h"
 #include "game/state/observer.h"
 
@@ -57,9 +58,16 @@ void IntroGame::DoneIntro(CutSceneType type) {
     if (current_ && IsDatingType(*current_)) return;
     GameManager* flow = GameManager::Instance();
     const LevelController* levels = LevelController::Instance();
-    const bool storyChoiceWon = levels && levels->currentLevelSelect && flow && flow->gameState == GameState::WinGame;
-    // A story-choice level's winning ending starts its next level from its own end action.
-    if (!storyChoiceWon && flow) flow->PlayCurrentLevel();
+    const LevelSelect* storyChoice = levels ? levels->currentLevelSelect.Get() : nullptr;
+    const bool storyChoiceWon = storyChoice && flow && flow->gameState == GameState::WinGame;
+    // A story choice's losing ending ends on the replay prompt; its winning ending starts its next level from
+    // its own end action.
+    if (storyChoice && type == storyChoice->EndCutSceneLose()) {
+        PopupController* popups = popupController ? popupController.Get() : PopupController::Instance();
+        if (popups) popups->Show<PopupReplayLevelSelect>();
+    } else if (!storyChoiceWon && flow) {
+        flow->PlayCurrentLevel();
+    }
     current_.reset();
     object().SetActive(false);
     if (auto* popups = popupController.Get()) popups->Show<PopupInGame>();
