@@ -2,10 +2,14 @@
 // solution with real touches and lost by its wrong play, and ends in exactly one result.
 #include "engine/core/log.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/level_controller.h"
 #include "game/screens/popup_controller.h"
+#include "game/screens/result/popup_lose.h"
 #include "game/screens/result/popup_win.h"
 #include "game/screens/rewards/popup_collect_accessory.h"
 #include "game/state/accessory_config.h"
+#include "game/state/data.h"
+#include "game/state/game_config.h"
 #include "game/state/observer.h"
 #include "game_host.h"
 
@@ -21,6 +25,7 @@ namespace fs = std::filesystem;
 
 // Every level number these tests play.
 constexpr int kLongLevel = 49;
+constexpr int kStoryChoice = 50;
 
 class StoryLevels : public ::testing::Test {
 protected:
@@ -94,6 +99,38 @@ TEST_F(StoryLevels, LavaOnTheLongLevelsGiftBoxLosesIt) {
     EXPECT_EQ(State(), game::GameState::LoseGame);
     EXPECT_EQ(wins, 0);
     EXPECT_EQ(losses, 1);
+}
+
+TEST_F(StoryLevels, TheStoryChoicesGoodEndingPaysAtOnceAndGoesStraightOnToTheNextLevel) {
+    PlayLevel(kStoryChoice);
+    int rivalLost = 0;
+    game::Observer::BitchLose.Subscribe(results, [&rivalLost] { ++rivalLost; });
+    const int coins = game::Data::CurrencyTotal();
+    const auto why = host->SolveLevel();
+    ASSERT_FALSE(why) << *why;
+    Seconds(1);
+    EXPECT_EQ(game::Data::CurrencyTotal(), coins + game::LevelController::Game().winLevelMoney);
+    EXPECT_EQ(game::Data::CurrentLevel(), kStoryChoice + 1);
+    EXPECT_EQ(State(), game::GameState::PlayingGame);
+    EXPECT_FALSE(Shown<game::PopupWin>());
+    EXPECT_EQ(rivalLost, 1);
+    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(losses, 0);
+}
+
+TEST_F(StoryLevels, TheStoryChoicesBadEndingKeepsTheLevelAndOffersItAgain) {
+    PlayLevel(kStoryChoice);
+    ASSERT_TRUE(Tap("ThrowYourDrink", "button"));
+    Seconds(1);
+    EXPECT_EQ(State(), game::GameState::LoseGame);
+    EXPECT_EQ(game::Data::CurrentLevel(), kStoryChoice);
+    ASSERT_TRUE(Shown<game::PopupReplayLevelSelect>());
+    EXPECT_EQ(wins, 0);
+    EXPECT_EQ(losses, 1);
+    ASSERT_TRUE(Tap("Replay", "button"));
+    Seconds(1);
+    EXPECT_EQ(State(), game::GameState::PlayingGame);
+    EXPECT_EQ(game::Data::CurrentLevel(), kStoryChoice);
 }
 
 } // namespace
