@@ -1,8 +1,10 @@
 // The long and story-choice levels in the whole game, through the playtest host: each is won by its stored
 // solution with real touches and lost by its wrong play, and ends in exactly one result.
+#include "engine/content/assets.h"
 #include "engine/core/log.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_controller.h"
+#include "game/screens/challenge/challenge_screens.h"
 #include "game/screens/popup_controller.h"
 #include "game/screens/result/popup_lose.h"
 #include "game/screens/result/popup_win.h"
@@ -14,8 +16,10 @@
 #include "game_host.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 
@@ -26,6 +30,8 @@ namespace fs = std::filesystem;
 // Every level number these tests play.
 constexpr int kLongLevel = 49;
 constexpr int kStoryChoice = 50;
+/// A story level from which the challenge ladder's first group is open.
+constexpr int kChallengeOpen = 60;
 
 class StoryLevels : public ::testing::Test {
 protected:
@@ -61,6 +67,38 @@ protected:
     template <class T> static bool Shown() {
         const T* popup = game::PopupController::Instance()->Get<T>();
         return popup && popup->object().ActiveSelf();
+    }
+    /// From home into the ladder's playable stage, as a player would: past any full-screen ad, the challenge
+    /// button, the stage's play button.
+    void PlayChallenge() {
+        ASSERT_FALSE(host->SetPreference("DONE_INTRO_Intro", "1"));
+        ASSERT_FALSE(host->SetPreference("INDEX_LEVEL_CURRENT", std::to_string(kChallengeOpen)));
+        ASSERT_FALSE(host->Launch());
+        for (int tries = 0; tries < 20 && !Tap("Challenge", "button"); ++tries) {
+            Tap("Close", "button");
+            Seconds(0.5f);
+        }
+        Seconds(1);
+        ASSERT_TRUE(Tap("Play", "button"));
+        Seconds(1);
+        ASSERT_EQ(State(), game::GameState::PlayingGame);
+        game::ChallengeObserver::OnWinChallenge.Subscribe(results, [this](game::LevelChallenge&) { ++wins; });
+        game::ChallengeObserver::OnLoseChallenge.Subscribe(results, [this](game::LevelChallenge&) { ++losses; });
+    }
+    /// Plays a stored solution: "pull NAME" and "wait SECONDS" lines.
+    void Solve(const std::string& path) {
+        std::ifstream in(engine::Assets::Resolve(path));
+        std::string line;
+        while (std::getline(in, line)) {
+            std::istringstream words(line.substr(0, line.find('#')));
+            std::string step, what;
+            if (!(words >> step >> what)) continue;
+            if (step == "pull") {
+                ASSERT_TRUE(Tap(what, "pin")) << path << ": " << what;
+            } else {
+                Seconds(std::stof(what));
+            }
+        }
     }
     static game::GameState State() { return game::GameManager::Instance()->gameState; }
 
@@ -131,6 +169,50 @@ TEST_F(StoryLevels, TheStoryChoicesBadEndingKeepsTheLevelAndOffersItAgain) {
     Seconds(1);
     EXPECT_EQ(State(), game::GameState::PlayingGame);
     EXPECT_EQ(game::Data::CurrentLevel(), kStoryChoice);
+}
+
+TEST_F(StoryLevels, TheFirstChallengeStageIsWonByItsSolutionAndAdvancesTheLadderOnce) {
+    PlayChallenge();
+    Solve("levels/challenge/level_1.solution");
+    EXPECT_EQ(State(), game::GameState::WinGame);
+    Seconds(3);
+    EXPECT_TRUE(Shown<game::PopupChallengeWin>());
+    EXPECT_EQ(game::Data::CurrentChallengeLipstickLevel(), 2);
+    EXPECT_EQ(game::Data::CurrentChallengeLipstickProgress(), 1);
+    EXPECT_EQ(game::Data::CurrentLevel(), kChallengeOpen);
+    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(losses, 0);
+}
+
+TEST_F(StoryLevels, TheWrongCupOfTheSecondStageLosesIt) {
+    ASSERT_FALSE(host->SetPreference("CURRENT_CHALLENGE_LIPSTICK_LEVEL", "2"));
+    PlayChallenge();
+    ASSERT_TRUE(Tap("PinRight", "pin"));
+    Seconds(5);
+    EXPECT_EQ(State(), game::GameState::LoseGame);
+    EXPECT_TRUE(Shown<game::PopupChallengeLose>());
+    EXPECT_EQ(game::Data::CurrentChallengeLipstickLevel(), 2);
+    EXPECT_EQ(wins, 0);
+    EXPECT_EQ(losses, 1);
+}
+
+struct Stage {
+    int number;
+    const char* solution;
+};
+
+TEST_F(StoryLevels, EveryChallengeStageIsWonByItsSolution) {
+    const Stage stages[] = {{2, "levels/challenge/level_2.solution"}, {3, "levels/challenge/level_3.solution"}};
+    for (const Stage& stage : stages) {
+        SCOPED_TRACE(stage.solution);
+        TearDown();
+        SetUp();
+        ASSERT_FALSE(host->SetPreference("CURRENT_CHALLENGE_LIPSTICK_LEVEL", std::to_string(stage.number)));
+        PlayChallenge();
+        Solve(stage.solution);
+        EXPECT_EQ(State(), game::GameState::WinGame);
+        EXPECT_EQ(game::Data::CurrentChallengeLipstickLevel(), stage.number + 1);
+    }
 }
 
 } // namespace
