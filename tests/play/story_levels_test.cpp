@@ -202,7 +202,11 @@ struct Stage {
 };
 
 TEST_F(StoryLevels, EveryChallengeStageIsWonByItsSolution) {
-    const Stage stages[] = {{2, "levels/challenge/level_2.solution"}, {3, "levels/challenge/level_3.solution"}};
+    const Stage stages[] = {{2, "levels/challenge/level_2.solution"},
+                            {3, "levels/challenge/level_3.solution"},
+                            {4, "levels/challenge/level_4.solution"},
+                            {5, "levels/challenge/level_5.solution"},
+                            {6, "levels/challenge/level_6.solution"}};
     for (const Stage& stage : stages) {
         SCOPED_TRACE(stage.solution);
         TearDown();
