@@ -11,6 +11,8 @@
 namespace engine {
 class Object;
 class Rigidbody2D;
+class SpriteRenderer;
+class Transform;
 class Text;
 template <class T> class Type;
 } // namespace engine
@@ -64,6 +66,45 @@ private:
     bool isExpired_ = false;
     bool isAchieved_ = false;
     bool isShowLightMix_ = false;
+};
+
+/// A bomb of the challenge: it goes off when it meets a bomb, a lipstick or a big rock, or falls into the holder.
+/// Its blast throws the lipsticks it reaches out of the level (a solid wall in between only pushes them), breaks
+/// big rocks, and loses the stage when it reaches the holder unshielded.
+class ChallengeBomb final : public ChallengeObject {
+public:
+    float radius = 2;
+    float force = 100;
+    engine::Handle<engine::Transform> center;
+    /// What shields from the blast.
+    unsigned layerBlockBomb = 0;
+    /// Its look, coloured as it swells.
+    engine::Handle<engine::SpriteRenderer> look;
+
+    static void Describe(engine::Type<ChallengeBomb>& type);
+
+    [[nodiscard]] bool IsExploded() const { return isExploded_; }
+    void Explode();
+
+    void Start() override;
+    void OnDestroy() override;
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnCollisionEnter2D(const engine::Collision2D& collision) override;
+
+private:
+    static constexpr float kRedSeconds = 1.0f;
+    static constexpr float kSwellSeconds = 0.15f;
+    static constexpr float kSwell = 0.2f;
+    static constexpr float kRockEffectScale = 2.5f;
+    static constexpr float kHolderLosePopupDelay = 1.0f;
+    static constexpr float kShieldMargin = 0.1f;
+    [[nodiscard]] engine::vec3 Centre() const;
+    [[nodiscard]] bool Shielded(const engine::Component& target) const;
+    void Blast2D();
+    void Blast3D();
+
+    bool isExploded_ = false;
+    engine::Tween _sequence;
 };
 
 class ChallengeLipstickHolder final : public engine::Component {
