@@ -112,5 +112,32 @@ TEST_F(ChallengeLevelTest, ALipstickGoesTo3DOnceHoweverOftenItIsAsked) {
     EXPECT_EQ(lipstick.object().GetComponentsInChildren<engine::Rigidbody>().size(), 1u);
 }
 
+struct BombCase {
+    const char* stage;
+    bool holderBreaks;
+};
+
+class ChallengeBombTest : public ChallengeLevelTest, public ::testing::WithParamInterface<BombCase> {};
+
+TEST_P(ChallengeBombTest, ABlastBreaksTheHolderItReachesUnlessAWallShieldsIt) {
+    const BombCase c = GetParam();
+    Start(c.stage);
+    auto& bomb = Child<ChallengeBomb>("Bomb");
+    bomb.Explode();
+    bomb.Explode();
+    Seconds(0.2f);
+    EXPECT_FALSE(bomb.object().ActiveSelf());
+    EXPECT_EQ(Child<ChallengeLipstickHolder>("Holder").object().ActiveSelf(), !c.holderBreaks);
+    EXPECT_EQ(lost, c.holderBreaks ? 1 : 0);
+    Seconds(0.9f);
+    EXPECT_FALSE(Shown<PopupChallengeLose>());
+    Seconds(0.2f);
+    EXPECT_EQ(Shown<PopupChallengeLose>(), c.holderBreaks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bombs, ChallengeBombTest,
+                         ::testing::Values(BombCase{"challenge_bomb_open", true},
+                                           BombCase{"challenge_bomb_shielded", false}));
+
 } // namespace
 } // namespace game
