@@ -2,6 +2,8 @@
 // solution with real touches and lost by its wrong play, and ends in exactly one result.
 #include "engine/content/assets.h"
 #include "engine/core/log.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_controller.h"
 #include "game/screens/challenge/challenge_screens.h"
@@ -30,8 +32,8 @@ namespace fs = std::filesystem;
 // Every level number these tests play.
 constexpr int kLongLevel = 49;
 constexpr int kStoryChoice = 50;
-/// A story level from which the challenge ladder's first group is open.
-constexpr int kChallengeOpen = 60;
+/// A story level from which every group of the challenge ladder is open.
+constexpr int kChallengeOpen = 99;
 
 class StoryLevels : public ::testing::Test {
 protected:
@@ -79,6 +81,13 @@ protected:
             Seconds(0.5f);
         }
         Seconds(1);
+        // The playable stage's row scrolled into view, as a finger would.
+        auto* ladder = game::PopupController::Instance()->Get<game::PopupChallenge>();
+        auto* scroll = ladder->object().GetComponentInChildren<engine::ScrollRect>();
+        const int rows = static_cast<int>(ladder->contentTransform->Children().size());
+        const int row = (game::Data::CurrentChallengeLipstickLevel() - 1) / 3;
+        if (scroll && rows > 1) scroll->SetVerticalNormalizedPosition(1.0f - static_cast<float>(row) / (rows - 2));
+        Seconds(0.5f);
         ASSERT_TRUE(Tap("Play", "button"));
         Seconds(1);
         ASSERT_EQ(State(), game::GameState::PlayingGame);
@@ -202,11 +211,15 @@ struct Stage {
 };
 
 TEST_F(StoryLevels, EveryChallengeStageIsWonByItsSolution) {
-    const Stage stages[] = {{2, "levels/challenge/level_2.solution"},
-                            {3, "levels/challenge/level_3.solution"},
-                            {4, "levels/challenge/level_4.solution"},
-                            {5, "levels/challenge/level_5.solution"},
-                            {6, "levels/challenge/level_6.solution"}};
+    const Stage stages[] = {{2, "levels/challenge/level_2.solution"},   {3, "levels/challenge/level_3.solution"},
+                            {4, "levels/challenge/level_4.solution"},   {5, "levels/challenge/level_5.solution"},
+                            {6, "levels/challenge/level_6.solution"},   {7, "levels/challenge/level_7.solution"},
+                            {8, "levels/challenge/level_8.solution"},   {9, "levels/challenge/level_9.solution"},
+                            {10, "levels/challenge/level_10.solution"}, {11, "levels/challenge/level_11.solution"},
+                            {12, "levels/challenge/level_12.solution"}, {13, "levels/challenge/level_13.solution"},
+                            {14, "levels/challenge/level_14.solution"}, {15, "levels/challenge/level_15.solution"},
+                            {16, "levels/challenge/level_16.solution"}, {17, "levels/challenge/level_17.solution"},
+                            {18, "levels/challenge/level_18.solution"}};
     for (const Stage& stage : stages) {
         SCOPED_TRACE(stage.solution);
         TearDown();
