@@ -106,6 +106,7 @@ std::optional<std::string> GameHost::Holds(const std::string& kind, const std::s
 
 std::vector<Target> GameHost::Targets() {
     std::vector<Target> targets = ButtonTargets();
+    const float width = static_cast<float>(engine::Display::PixelSize().x);
     const float height = static_cast<float>(engine::Display::PixelSize().y);
     for (engine::Collider2D* collider : engine::World::Main().FindObjectsOfType<engine::Collider2D>()) {
         const engine::Object& o = collider->object();
@@ -119,7 +120,9 @@ std::vector<Target> GameHost::Targets() {
         if (!camera) continue;
         const engine::vec3 centre = o.transform().TransformPoint(engine::vec3(collider->offset, 0));
         const engine::vec3 screen = camera->WorldToScreenPoint(centre);
-        if (screen.z <= 0 || engine::EventSystem::IsOverInterface({screen.x, screen.y})) continue;
+        // Off the screen (a tall level's lower part) no finger reaches it.
+        const bool onScreen = screen.x >= 0 && screen.x <= width && screen.y >= 0 && screen.y <= height;
+        if (screen.z <= 0 || !onScreen || engine::EventSystem::IsOverInterface({screen.x, screen.y})) continue;
         targets.push_back({o.Name(), touch->kind, std::round(screen.x), std::round(height - screen.y)});
     }
     return targets;
@@ -175,12 +178,13 @@ void GameHost::SettleIntoLevel() {
 
 std::optional<std::string> GameHost::SolveLevel() {
     const game::LevelController* levels = game::LevelController::Instance();
-    if (!levels || !levels->currentLevel) return "no pin level is being played";
+    if (!levels || (!levels->currentLevel && !levels->currentLevelLong && !levels->currentLevelSelect))
+        return "no story level is being played";
     const int number = game::LevelController::TemplateNumber(game::Data::CurrentLevel(), game::LevelController::Game());
     const std::string path = "levels/level_" + std::to_string(number) + ".solution";
     if (!engine::Assets::Exists(path)) return "level " + std::to_string(number) + " stores no solution";
-    // One step a line: "pull NAME" touches the pin of that name where a finger reaches it, "wait SECONDS" lets
-    // the level run; "#" starts a comment.
+    // One step a line: "pull NAME" touches the pin of that name where a finger reaches it, "tap NAME" the button
+    // of that name, "wait SECONDS" lets the level run; "#" starts a comment.
     std::ifstream in(engine::Assets::Resolve(path));
     std::string line;
     for (int lineNumber = 1; std::getline(in, line); ++lineNumber) {
@@ -188,16 +192,17 @@ std::optional<std::string> GameHost::SolveLevel() {
         std::string step, what;
         if (!(words >> step)) continue;
         const std::string where = path + ":" + std::to_string(lineNumber) + ": ";
-        if (step == "pull" && words >> what) {
+        if ((step == "pull" || step == "tap") && words >> what) {
             const std::vector<Target> targets = Targets();
-            const auto pin =
-                std::find_if(targets.begin(), targets.end(), [&](const Target& t) { return t.name == what; });
-            if (pin == targets.end()) return where + "no pin '" + what + "' can be reached";
+            const std::string kind = step == "pull" ? "pin" : "button";
+            const auto pin = std::find_if(targets.begin(), targets.end(),
+                                          [&](const Target& t) { return t.name == what && t.kind == kind; });
+            if (pin == targets.end()) return where + "no " + kind + " '" + what + "' can be reached";
             if (auto why = Tap(pin->x, pin->y)) return where + *why;
         } else if (float seconds = 0; step == "wait" && words >> seconds && seconds >= 0) {
             RunFrames(static_cast<int>(std::lround(seconds * kFramesPerSecond)));
         } else {
-            return where + "a step is 'pull NAME' or 'wait SECONDS'";
+            return where + "a step is 'pull NAME', 'tap NAME' or 'wait SECONDS'";
         }
     }
     return std::nullopt;

@@ -11,6 +11,7 @@
 #include "game/flow/level_controller.h"
 #include "game/flow/touch_manager.h"
 #include "game/levels/challenge/level_challenge.h"
+#include "game/levels/challenge/level_challenge_lipstick.h"
 #include "game/levels/long/level_long.h"
 #include "game/levels/pin/dating_level_data_holder.h"
 #include "game/levels/pin/level.h"
@@ -484,8 +485,15 @@ void GameManager::StartChallenge(const LevelChallenge& levelChallenge) {
     LevelController* levels = levelController.Get();
     if (levels) levels->GenerateLevelChallenge(levelChallenge);
     SwitchEnvironment(GameEnvironment::Gameplay);
-    if (LevelChallenge* built = levels ? levels->currentLevelChallenge.Get() : nullptr)
-        ChallengeObserver::OnStartLevelChallenge.Raise(*built);
+    LevelChallenge* built = levels ? levels->currentLevelChallenge.Get() : nullptr;
+    if (!built) return;
+    ChallengeObserver::OnStartLevelChallenge.Raise(*built);
+    auto* popups = Popups();
+    auto* screen = popups ? popups->Get<PopupChallengeLipstickInGame>() : nullptr;
+    if (auto* lipstick = dynamic_cast<LevelChallengeLipstick*>(built); lipstick && screen) {
+        screen->Setup(StartedChallengeIndex(), *lipstick);
+        popups->Show<PopupChallengeLipstickInGame>();
+    }
 }
 
 bool GameManager::ChallengeDecided() const {
@@ -495,7 +503,8 @@ bool GameManager::ChallengeDecided() const {
 int GameManager::StartedChallengeIndex() const {
     const auto* popups = Popups();
     const auto* list = popups ? popups->Get<PopupChallenge>() : nullptr;
-    return list ? list->currentChallengeItem.index_ : 0;
+    const ChallengeItem* item = list ? list->currentChallengeItem.Get() : nullptr;
+    return item ? item->index : 0;
 }
 
 void GameManager::OnWinChallenge(ChallengeLevelType challengeLevelType, float delayPopupShowTime) {

@@ -15,7 +15,11 @@ protected:
         Open(1);
         Data::SetCurrentChallengeLipstickLevel(3);
         Data::SetCurrentChallengeLipstickProgress(2);
-        Popups().Get<PopupChallenge>()->currentChallengeItem.index_ = index;
+        // The stage's cell on the ladder, as the ladder leaves it when the player taps it.
+        auto& cell = engine::Instantiate(
+            engine::Templates::FromText("name: Cell\ncomponents: [{type: ChallengeItem}]\n", "cell.yaml"));
+        cell.GetComponent<ChallengeItem>()->index = index;
+        Popups().Get<PopupChallenge>()->currentChallengeItem = cell.GetComponent<ChallengeItem>();
         const auto& stage =
             *engine::Templates::FromText("name: Lipstick\ncomponents: [{type: LevelChallenge}]\n", "lipstick.yaml")
                  .GetComponent<LevelChallenge>();

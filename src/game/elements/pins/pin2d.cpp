@@ -67,43 +67,13 @@ void Pin2D::SetupPinSkins() {
     // A rotate pin is a shaped bar of its own, not a skinned pin.
     engine::Transform* container = PinContainer.Get();
     if (PinType == PinType::Rotate || !container) return;
-    Utility::Clear(*container);
-    CurrentPinSkin = nullptr;
-    const int wanted = Data::CurrentPinId();
-    for (const engine::Handle<engine::Object>& skin : ListPinSkins) {
-        const engine::Object* original = skin.Get();
-        const PinSkin* look = original ? original->GetComponent<PinSkin>() : nullptr;
-        if (!look || look->pinId != wanted) continue;
-        CurrentPinSkin = &engine::Instantiate(*look, container);
-    }
+    CurrentPinSkin = WearEquippedPinSkin(*container, ListPinSkins);
     UpdatePin();
 }
 
 void Pin2D::UpdatePin() {
-    PinSkin* skin = CurrentPinSkin.Get();
-    if (!skin) return;
-    engine::Transform& t = transform();
-    const engine::quat turned = t.Rotation();
-    t.SetRotation(engine::quat(1, 0, 0, 0));
-    if (engine::Transform* body = skin->Pin_body.Get()) {
-        engine::vec3 s = body->LocalScale();
-        body->SetLocalScale({Length, s.y, s.z});
-    }
-    if (engine::Transform* tail = skin->Pin_tail.Get())
-        if (const engine::Transform* anchor = skin->Pin_archor_tail.Get()) tail->SetPosition(anchor->Position());
-    const engine::Transform* left = skin->Pin_archor_left.Get();
-    const engine::Transform* right = skin->Pin_archor_right.Get();
-    if (left && right) {
-        const float l = left->Position().x;
-        const float r = right->Position().x;
-        const float x = t.Position().x;
-        for (engine::BoxCollider2D* box : {BoxPhysic2D.Get(), BoxTrigger2D.Get()}) {
-            if (!box) continue;
-            box->SetOffset({(l + r) / 2 - x, 0});
-            box->SetSize({std::abs(r - l), box->size.y});
-        }
-    }
-    t.SetRotation(turned);
+    if (PinSkin* skin = CurrentPinSkin.Get())
+        FitPinToSkin(transform(), *skin, Length, BoxPhysic2D.Get(), BoxTrigger2D.Get());
 }
 
 } // namespace game

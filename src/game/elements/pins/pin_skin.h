@@ -4,7 +4,11 @@
 #include "engine/core/handle.h"
 #include "engine/scene/component.h"
 
+#include <vector>
+
 namespace engine {
+class BoxCollider2D;
+class Object;
 class Transform;
 template <class T> class Type;
 } // namespace engine
@@ -22,5 +26,12 @@ public:
 
     static void Describe(engine::Type<PinSkin>& type);
 };
+
+/// Empties the container and puts in it the skin of the equipped pin among `skins` (the last of them when
+/// several match); nullptr when none does.
+PinSkin* WearEquippedPinSkin(engine::Transform& container, const std::vector<engine::Handle<engine::Object>>& skins);
+/// Stretches the skin's body to `length` and fits the pin's boxes over it, measured with the pin unrotated.
+void FitPinToSkin(engine::Transform& pin, PinSkin& skin, float length, engine::BoxCollider2D* solid,
+                  engine::BoxCollider2D* trigger);
 
 } // namespace game

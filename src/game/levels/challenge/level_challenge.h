@@ -1,7 +1,5 @@
 #pragma once
 /// The base of the challenge levels, whose templates the challenge screens hand to the level flow.
-///
-/// Begun with what the level flow reads of it; the lipstick rules join it with the challenge runtime.
 #include "engine/scene/component.h"
 #include "game/state/types.h"
 
@@ -16,6 +14,8 @@ public:
     ChallengeLevelType challengeLevelType = ChallengeLevelType::Lipstick;
 
     static void Describe(engine::Type<LevelChallenge>& type);
+
+    [[nodiscard]] virtual ChallengeLevelType ChallengeType() const { return challengeLevelType; }
 };
 
 } // namespace game

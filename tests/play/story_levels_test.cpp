@@ -1,0 +1,235 @@
+// The long and story-choice levels in the whole game, through the playtest host: each is won by its stored
+// solution with real touches and lost by its wrong play, and ends in exactly one result.
+#include "engine/content/assets.h"
+#include "engine/core/log.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/level_controller.h"
+#include "game/screens/challenge/challenge_screens.h"
+#include "game/screens/popup_controller.h"
+#include "game/screens/result/popup_lose.h"
+#include "game/screens/result/popup_win.h"
+#include "game/screens/rewards/popup_collect_accessory.h"
+#include "game/state/accessory_config.h"
+#include "game/state/data.h"
+#include "game/state/game_config.h"
+#include "game/state/observer.h"
+#include "game_host.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every level number these tests play.
+constexpr int kLongLevel = 49;
+constexpr int kStoryChoice = 50;
+/// A story level from which every group of the challenge ladder is open.
+constexpr int kChallengeOpen = 99;
+
+class StoryLevels : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::ResetCounts();
+        profile = fs::temp_directory_path() / ("pinpolish_story_levels_" + std::to_string(::getpid()));
+        fs::remove_all(profile);
+        fs::create_directories(profile);
+        playtest::HostOptions options;
+        options.profile = profile;
+        host = std::make_unique<playtest::GameHost>(options);
+        ASSERT_FALSE(host->Prepare());
+    }
+    void TearDown() override {
+        host.reset();
+        fs::remove_all(profile);
+        EXPECT_EQ(engine::Log::ErrorCount(), 0) << "errors were logged";
+    }
+    void PlayLevel(int number) {
+        ASSERT_FALSE(host->SetPreference("DONE_INTRO_Intro", "1"));
+        ASSERT_FALSE(host->SetPreference("INDEX_LEVEL_CURRENT", std::to_string(number)));
+        ASSERT_FALSE(host->Launch());
+        ASSERT_FALSE(host->PlayLevel());
+        game::Observer::WinNormalLevel.Subscribe(results, [this] { ++wins; });
+        game::Observer::LoseNormalLevel.Subscribe(results, [this] { ++losses; });
+    }
+    void Seconds(float s) { host->RunFrames(static_cast<int>(s * playtest::kFramesPerSecond)); }
+    bool Tap(const std::string& name, const std::string& kind) {
+        for (const playtest::Target& t : host->Targets())
+            if (t.kind == kind && t.name == name) return !host->Tap(t.x, t.y);
+        return false;
+    }
+    template <class T> static bool Shown() {
+        const T* popup = game::PopupController::Instance()->Get<T>();
+        return popup && popup->object().ActiveSelf();
+    }
+    /// From home into the ladder's playable stage, as a player would: past any full-screen ad, the challenge
+    /// button, the stage's play button.
+    void PlayChallenge() {
+        ASSERT_FALSE(host->SetPreference("DONE_INTRO_Intro", "1"));
+        ASSERT_FALSE(host->SetPreference("INDEX_LEVEL_CURRENT", std::to_string(kChallengeOpen)));
+        ASSERT_FALSE(host->Launch());
+        for (int tries = 0; tries < 20 && !Tap("Challenge", "button"); ++tries) {
+            Tap("Close", "button");
+            Seconds(0.5f);
+        }
+        Seconds(1);
+        // The playable stage's row scrolled into view, as a finger would.
+        auto* ladder = game::PopupController::Instance()->Get<game::PopupChallenge>();
+        auto* scroll = ladder->object().GetComponentInChildren<engine::ScrollRect>();
+        const int rows = static_cast<int>(ladder->contentTransform->Children().size());
+        const int row = (game::Data::CurrentChallengeLipstickLevel() - 1) / 3;
+        if (scroll && rows > 1) scroll->SetVerticalNormalizedPosition(1.0f - static_cast<float>(row) / (rows - 2));
+        Seconds(0.5f);
+        ASSERT_TRUE(Tap("Play", "button"));
+        Seconds(1);
+        ASSERT_EQ(State(), game::GameState::PlayingGame);
+        game::ChallengeObserver::OnWinChallenge.Subscribe(results, [this](game::LevelChallenge&) { ++wins; });
+        game::ChallengeObserver::OnLoseChallenge.Subscribe(results, [this](game::LevelChallenge&) { ++losses; });
+    }
+    /// Plays a stored solution: "pull NAME" and "wait SECONDS" lines.
+    void Solve(const std::string& path) {
+        std::ifstream in(engine::Assets::Resolve(path));
+        std::string line;
+        while (std::getline(in, line)) {
+            std::istringstream words(line.substr(0, line.find('#')));
+            std::string step, what;
+            if (!(words >> step >> what)) continue;
+            if (step == "pull") {
+                ASSERT_TRUE(Tap(what, "pin")) << path << ": " << what;
+            } else {
+                Seconds(std::stof(what));
+            }
+        }
+    }
+    static game::GameState State() { return game::GameManager::Instance()->gameState; }
+
+    fs::path profile;
+    std::unique_ptr<playtest::GameHost> host;
+    engine::Tracked results;
+    int wins = 0;
+    int losses = 0;
+};
+
+TEST_F(StoryLevels, TheLongLevelIsWonIntoItsAccessoryAndOnToTheWinScreen) {
+    PlayLevel(kLongLevel);
+    const auto why = host->SolveLevel();
+    ASSERT_FALSE(why) << *why;
+    EXPECT_EQ(State(), game::GameState::WinGame);
+    Seconds(5);
+    ASSERT_TRUE(Shown<game::PopupCollectAccessory>());
+    const auto* offered = game::PopupController::Instance()->Get<game::PopupCollectAccessory>()->Offered();
+    ASSERT_NE(offered, nullptr) << "a new player owns no accessory yet";
+    ASSERT_TRUE(Tap("Claim", "button"));
+    Seconds(1);
+    EXPECT_TRUE(Shown<game::PopupWin>());
+    EXPECT_TRUE(offered->IsUnlocked());
+    EXPECT_TRUE(offered->IsEquipped());
+    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(losses, 0);
+}
+
+TEST_F(StoryLevels, LavaOnTheLongLevelsGiftBoxLosesIt) {
+    PlayLevel(kLongLevel);
+    ASSERT_TRUE(Tap("PinTop", "pin"));
+    // The camera goes down with the balls, and the lava's pin comes into reach.
+    Seconds(2.5f);
+    ASSERT_TRUE(Tap("PinLava", "pin"));
+    Seconds(6);
+    EXPECT_EQ(State(), game::GameState::LoseGame);
+    EXPECT_EQ(wins, 0);
+    EXPECT_EQ(losses, 1);
+}
+
+TEST_F(StoryLevels, TheStoryChoicesGoodEndingPaysAtOnceAndGoesStraightOnToTheNextLevel) {
+    PlayLevel(kStoryChoice);
+    int rivalLost = 0;
+    game::Observer::BitchLose.Subscribe(results, [&rivalLost] { ++rivalLost; });
+    const int coins = game::Data::CurrencyTotal();
+    const auto why = host->SolveLevel();
+    ASSERT_FALSE(why) << *why;
+    Seconds(1);
+    EXPECT_EQ(game::Data::CurrencyTotal(), coins + game::LevelController::Game().winLevelMoney);
+    EXPECT_EQ(game::Data::CurrentLevel(), kStoryChoice + 1);
+    EXPECT_EQ(State(), game::GameState::PlayingGame);
+    EXPECT_FALSE(Shown<game::PopupWin>());
+    EXPECT_EQ(rivalLost, 1);
+    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(losses, 0);
+}
+
+TEST_F(StoryLevels, TheStoryChoicesBadEndingKeepsTheLevelAndOffersItAgain) {
+    PlayLevel(kStoryChoice);
+    ASSERT_TRUE(Tap("ThrowYourDrink", "button"));
+    Seconds(1);
+    EXPECT_EQ(State(), game::GameState::LoseGame);
+    EXPECT_EQ(game::Data::CurrentLevel(), kStoryChoice);
+    ASSERT_TRUE(Shown<game::PopupReplayLevelSelect>());
+    EXPECT_EQ(wins, 0);
+    EXPECT_EQ(losses, 1);
+    ASSERT_TRUE(Tap("Replay", "button"));
+    Seconds(1);
+    EXPECT_EQ(State(), game::GameState::PlayingGame);
+    EXPECT_EQ(game::Data::CurrentLevel(), kStoryChoice);
+}
+
+TEST_F(StoryLevels, TheFirstChallengeStageIsWonByItsSolutionAndAdvancesTheLadderOnce) {
+    PlayChallenge();
+    Solve("levels/challenge/level_1.solution");
+    EXPECT_EQ(State(), game::GameState::WinGame);
+    Seconds(3);
+    EXPECT_TRUE(Shown<game::PopupChallengeWin>());
+    EXPECT_EQ(game::Data::CurrentChallengeLipstickLevel(), 2);
+    EXPECT_EQ(game::Data::CurrentChallengeLipstickProgress(), 1);
+    EXPECT_EQ(game::Data::CurrentLevel(), kChallengeOpen);
+    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(losses, 0);
+}
+
+TEST_F(StoryLevels, TheWrongCupOfTheSecondStageLosesIt) {
+    ASSERT_FALSE(host->SetPreference("CURRENT_CHALLENGE_LIPSTICK_LEVEL", "2"));
+    PlayChallenge();
+    ASSERT_TRUE(Tap("PinRight", "pin"));
+    Seconds(5);
+    EXPECT_EQ(State(), game::GameState::LoseGame);
+    EXPECT_TRUE(Shown<game::PopupChallengeLose>());
+    EXPECT_EQ(game::Data::CurrentChallengeLipstickLevel(), 2);
+    EXPECT_EQ(wins, 0);
+    EXPECT_EQ(losses, 1);
+}
+
+struct Stage {
+    int number;
+    const char* solution;
+};
+
+TEST_F(StoryLevels, EveryChallengeStageIsWonByItsSolution) {
+    const Stage stages[] = {{2, "levels/challenge/level_2.solution"},   {3, "levels/challenge/level_3.solution"},
+                            {4, "levels/challenge/level_4.solution"},   {5, "levels/challenge/level_5.solution"},
+                            {6, "levels/challenge/level_6.solution"},   {7, "levels/challenge/level_7.solution"},
+                            {8, "levels/challenge/level_8.solution"},   {9, "levels/challenge/level_9.solution"},
+                            {10, "levels/challenge/level_10.solution"}, {11, "levels/challenge/level_11.solution"},
+                            {12, "levels/challenge/level_12.solution"}, {13, "levels/challenge/level_13.solution"},
+                            {14, "levels/challenge/level_14.solution"}, {15, "levels/challenge/level_15.solution"},
+                            {16, "levels/challenge/level_16.solution"}, {17, "levels/challenge/level_17.solution"},
+                            {18, "levels/challenge/level_18.solution"}};
+    for (const Stage& stage : stages) {
+        SCOPED_TRACE(stage.solution);
+        TearDown();
+        SetUp();
+        ASSERT_FALSE(host->SetPreference("CURRENT_CHALLENGE_LIPSTICK_LEVEL", std::to_string(stage.number)));
+        PlayChallenge();
+        Solve(stage.solution);
+        EXPECT_EQ(State(), game::GameState::WinGame);
+        EXPECT_EQ(game::Data::CurrentChallengeLipstickLevel(), stage.number + 1);
+    }
+}
+
+} // namespace
