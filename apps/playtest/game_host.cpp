@@ -112,10 +112,9 @@ std::vector<Target> GameHost::Targets() {
         const engine::Object& o = collider->object();
         const auto* touch = std::find_if(std::begin(kTouchKinds), std::end(kTouchKinds),
                                          [&](const TouchKind& k) { return o.CompareTag(k.tag); });
+        if (touch == std::end(kTouchKinds) || !collider->IsActiveAndEnabled() || !collider->HasShape()) continue;
         // A pin's handle is a trigger grip beside its body; the body alone names the pin.
-        if (touch == std::end(kTouchKinds) || collider->isTrigger || !collider->IsActiveAndEnabled() ||
-            !collider->HasShape())
-            continue;
+        if (collider->isTrigger && std::string_view(touch->kind) == "pin") continue;
         engine::Camera* camera = WorldCameraFor(o);
         if (!camera) continue;
         const engine::vec3 centre = o.transform().TransformPoint(engine::vec3(collider->offset, 0));
@@ -194,9 +193,11 @@ std::optional<std::string> GameHost::SolveLevel() {
         const std::string where = path + ":" + std::to_string(lineNumber) + ": ";
         if ((step == "pull" || step == "tap") && words >> what) {
             const std::vector<Target> targets = Targets();
+            // A pull touches a pin or cuts a rope; a tap presses a button.
             const std::string kind = step == "pull" ? "pin" : "button";
-            const auto pin = std::find_if(targets.begin(), targets.end(),
-                                          [&](const Target& t) { return t.name == what && t.kind == kind; });
+            const auto pin = std::find_if(targets.begin(), targets.end(), [&](const Target& t) {
+                return t.name == what && (t.kind == kind || (step == "pull" && t.kind == "rope"));
+            });
             if (pin == targets.end()) return where + "no " + kind + " '" + what + "' can be reached";
             if (auto why = Tap(pin->x, pin->y)) return where + *why;
         } else if (float seconds = 0; step == "wait" && words >> seconds && seconds >= 0) {

@@ -27,6 +27,9 @@
 
 namespace {
 
+/// The longest an ending's cutscene may take.
+constexpr int kCutSceneSeconds = 40;
+
 namespace fs = std::filesystem;
 
 // Every level number these tests play.
@@ -158,6 +161,10 @@ TEST_F(StoryLevels, TheStoryChoicesGoodEndingPaysAtOnceAndGoesStraightOnToTheNex
     Seconds(1);
     EXPECT_EQ(game::Data::CurrencyTotal(), coins + game::LevelController::Game().winLevelMoney);
     EXPECT_EQ(game::Data::CurrentLevel(), kStoryChoice + 1);
+    // The winning ending's cutscene plays, then the next level starts.
+    for (int frame = 0;
+         frame < kCutSceneSeconds * playtest::kFramesPerSecond && State() != game::GameState::PlayingGame; ++frame)
+        host->RunFrames(1);
     EXPECT_EQ(State(), game::GameState::PlayingGame);
     EXPECT_FALSE(Shown<game::PopupWin>());
     EXPECT_EQ(rivalLost, 1);
@@ -171,6 +178,10 @@ TEST_F(StoryLevels, TheStoryChoicesBadEndingKeepsTheLevelAndOffersItAgain) {
     Seconds(1);
     EXPECT_EQ(State(), game::GameState::LoseGame);
     EXPECT_EQ(game::Data::CurrentLevel(), kStoryChoice);
+    // The losing ending's cutscene plays, then the replay is offered.
+    for (int frame = 0; frame < kCutSceneSeconds * playtest::kFramesPerSecond && !Shown<game::PopupReplayLevelSelect>();
+         ++frame)
+        host->RunFrames(1);
     ASSERT_TRUE(Shown<game::PopupReplayLevelSelect>());
     EXPECT_EQ(wins, 0);
     EXPECT_EQ(losses, 1);

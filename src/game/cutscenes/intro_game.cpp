@@ -163,7 +163,7 @@ void IntroGame::Finish(CutSceneType type) {
     GameManager* flow = GameManager::Instance();
     const LevelController* levels = LevelController::Instance();
     const LevelSelect* choice = levels ? levels->currentLevelSelect.Get() : nullptr;
-    PopupController* popups = popupController.Get();
+    PopupController* popups = popupController ? popupController.Get() : PopupController::Instance();
     if (choice && choice->endCutSceneLose == type) {
         if (popups) popups->Show<PopupReplayLevelSelect>();
     } else if (!(choice && flow && flow->gameState == GameState::WinGame)) {
