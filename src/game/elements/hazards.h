@@ -7,6 +7,7 @@ class LavaSeed2D;
 class WaterSeed2D;
 class IceSeed2D;
 class WaterDirty;
+class RockPullPin;
 
 class IBombed {
 public:
@@ -64,6 +65,25 @@ public:
     virtual ~ILaserTrigger() = default;
     /// Every physics step while a beam reaches the object.
     virtual void ExecuteLaserTrigger() = 0;
+};
+
+class IStoneCollision {
+public:
+    virtual ~IStoneCollision() = default;
+    /// A falling rock struck the object at `relativeSpeed`; each target judges whether that hurts.
+    virtual void CollisionStone(RockPullPin& rock, float relativeSpeed) = 0;
+};
+
+class ISpikeCollision {
+public:
+    virtual ~ISpikeCollision() = default;
+    virtual void OnSpikeCollision() = 0;
+};
+
+class IPoison {
+public:
+    virtual ~IPoison() = default;
+    virtual void OnPoisonInteraction() = 0;
 };
 
 class ITeleport {

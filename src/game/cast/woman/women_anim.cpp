@@ -8,6 +8,7 @@
 #include "game/elements/gifts/element_gift.h"
 #include "game/elements/holders/heater_holder.h"
 #include "game/elements/holders/holder.h"
+#include "game/elements/weapons/weapon.h"
 #include "game/feedback/effects/visual_effects_controller.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_controller.h"
@@ -20,6 +21,14 @@ namespace game {
 ENGINE_TYPE(WomenAnim)
 
 namespace {
+
+engine::Transform* FindDescendant(const engine::Transform& root, std::string_view name) {
+    for (engine::Transform* child : root.Children()) {
+        if (child->object().Name() == name) return child;
+        if (engine::Transform* found = FindDescendant(*child, name)) return found;
+    }
+    return nullptr;
+}
 
 /// The loss she plays after bad food or drink and after freezing, asked of the level flow directly.
 void LoseStory() {
@@ -466,8 +475,30 @@ void WomenAnim::PlayAnimWinFreeHair(ElementGift&, const Action& completed) {
                [this, completed] { PlayBySide(idleWaitLeft, idleWaitRight, completed); });
 }
 
-void WomenAnim::PlayAnimWeaponItem(ElementGift&, const Action& completed) {
-    PlayBySide(standTakeLeft, standTakeRight, [this, completed] { Play(throwHammer, completed); });
+void WomenAnim::PlayAnimWeaponItem(ElementGift& gift, const Action& completed) {
+    engine::Handle<engine::Object> held(gift.object());
+    PlayBySide(standTakeLeft, standTakeRight, [this, held, completed] {
+        engine::Object* weapon = held.Get();
+        if (weapon) {
+            // Into the hand that throws towards the middle of the level.
+            const char* hand = Direction() == DirectionWomen::Left ? "anchor.hand.L" : "anchor.hand.R";
+            if (engine::Transform* grip = FindDescendant(transform(), hand)) weapon->transform().SetParent(grip, true);
+            weapon->transform().SetLocalPosition(engine::vec3(0));
+            weapon->SetActive(true);
+        }
+        PlayAnimByAnimancer* anim = playAnimByAnimancer.Get();
+        if (!anim) return;
+        // The moment her hand lets go in the drawn clip.
+        constexpr float kRelease = 0.48f;
+        anim->PlayAnimAddEvent(
+            throwHammer,
+            [this, held] {
+                engine::Object* thrown = held.Get();
+                if (Weapon* w = thrown ? thrown->GetComponent<Weapon>() : nullptr)
+                    w->BeingThrown(Direction() == DirectionWomen::Left);
+            },
+            kRelease, completed);
+    });
 }
 
 void WomenAnim::CallFXActionWithElement(ElementGift& gift, engine::Transform&) {

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
+#include "game/cast/enemies/enemy_level_pull_pin.h"
 #include "game/cast/woman/woman_pull_pin.h"
 #include "game/elements/gifts/element_gift.h"
 #include "game/elements/gifts/process_out_put.h"
@@ -121,6 +122,9 @@ void Level::GetInfor() {
     else
         for (ProcessOutPut* zone : object().GetComponentsInChildren<ProcessOutPut>())
             listProcessOutPut.emplace_back(zone);
+    enemiesLevelPullPin.clear();
+    for (EnemyLevelPullPin* enemy : object().GetComponentsInChildren<EnemyLevelPullPin>())
+        enemiesLevelPullPin.emplace_back(enemy);
     WomanPullPin* woman = object().GetComponentInChildren<WomanPullPin>();
     for (const auto& zone : listProcessOutPut)
         if (ProcessOutPut* z = zone.Get()) z->SetData(woman);
@@ -144,11 +148,34 @@ bool Level::IsWinLevel() {
     case TargetLevel::Single:
         return false;
     case TargetLevel::KillEnemy:
-        return true;
+        return IsWinTypeKillEnemy();
     case TargetLevel::DatingGroup:
         return true;
     }
     return true;
+}
+
+bool Level::IsWinTypeKillEnemy() const {
+    return std::ranges::all_of(enemiesLevelPullPin, [](const engine::Handle<EnemyLevelPullPin>& h) {
+        const EnemyLevelPullPin* enemy = h.Get();
+        return !enemy || enemy->IsDown();
+    });
+}
+
+bool Level::IsLoseKillEnemy() const {
+    const ElementGift* gift = object().GetComponentInChildren<ElementGift>(true);
+    return gift && !gift->IsActiveAndEnabled();
+}
+
+std::vector<EnemyLevelPullPin*> Level::enemies() const { return object().GetComponentsInChildren<EnemyLevelPullPin>(); }
+
+int Level::ThiefDefeatedCounter() const {
+    int defeated = 0;
+    for (const EnemyLevelPullPin* enemy : object().GetComponentsInChildren<EnemyLevelPullPin>(true))
+        if (enemy->isDie &&
+            (dynamic_cast<const ThinThiefPullPin*>(enemy) || dynamic_cast<const FatThiefPullPin*>(enemy)))
+            ++defeated;
+    return defeated;
 }
 
 bool Level::IsWinTypeMulti() {
@@ -183,7 +210,7 @@ bool Level::isLoseLevel() const {
     case TargetLevel::Single:
         return IsLoseTypeSingle();
     case TargetLevel::KillEnemy:
-        return false;
+        return IsLoseKillEnemy();
     case TargetLevel::DatingGroup:
         return IsLoseTypeDatingGroup();
     }

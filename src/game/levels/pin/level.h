@@ -17,6 +17,7 @@ template <class T> class Type;
 namespace game {
 
 class ElementGift;
+class EnemyLevelPullPin;
 class Holder;
 class ProcessOutPut;
 
@@ -72,9 +73,12 @@ public:
 
     /// Counters for the tasks, over everything under the level, inactive parts included.
     [[nodiscard]] int PinDraggedCounter() const;
-    /// Bombs and thieves are no part of these levels, so none has exploded or been defeated.
+    /// Bombs are no part of these levels, so none has exploded.
     [[nodiscard]] int BombExplosionCounter() const { return 0; }
-    [[nodiscard]] int ThiefDefeatedCounter() const { return 0; }
+    /// Thieves of the level that are dead.
+    [[nodiscard]] int ThiefDefeatedCounter() const;
+    /// The active enemies under the level, as found now.
+    [[nodiscard]] std::vector<EnemyLevelPullPin*> enemies() const;
 
     /// Live units of the goal substance that no holder has counted yet.
     [[nodiscard]] int GetCurrentElementMulti() const;
@@ -94,6 +98,8 @@ private:
     [[nodiscard]] bool IsLoseTypeMulti() const;
     [[nodiscard]] bool IsLoseTypeSingle() const;
     [[nodiscard]] bool IsLoseTypeDatingGroup() const;
+    [[nodiscard]] bool IsWinTypeKillEnemy() const;
+    [[nodiscard]] bool IsLoseKillEnemy() const;
     void OnWin(Level& level);
     void OnLose(Level& level);
     void MovePullPin();
@@ -105,6 +111,7 @@ private:
     engine::Handle<Holder> holder;
     std::vector<engine::Handle<ElementGift>> listElementGift;
     std::vector<engine::Handle<ProcessOutPut>> listProcessOutPut;
+    std::vector<engine::Handle<EnemyLevelPullPin>> enemiesLevelPullPin;
     bool _isCheckTime = false;
     float _timeLose = 0;
     int valueWhenWinDating_ = 0;
