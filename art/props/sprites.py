@@ -187,11 +187,46 @@ def ice():
            lin("ice", "#F2FBFF", "#B8E6FF", "#8FCFF2"), pivot=(0, 0))
 
 
+def grill():
+    """The cooking puzzle: a grill standing on its legs, its broken look, and the food that goes on it."""
+    bars = "".join(f'<path d="M{x} -34 L{x} -14" stroke="#3A2E44" stroke-width="7"/>' for x in range(-96, 97, 24))
+    legs = ('<path d="M-70 0 L-92 92 M70 0 L92 92 M0 0 L0 92" fill="none" stroke="#3A2E44" stroke-width="12"/>')
+    sprite("grill", 240, 200,
+           legs
+           + '<path d="M-112 -14 L112 -14 Q104 34 0 38 Q-104 34 -112 -14 Z" fill="url(#grill)" stroke="#3A2E44" stroke-width="7"/>'
+           + '<path d="M-80 0 Q-40 14 0 10" fill="none" stroke="#fff" stroke-width="7" opacity="0.45"/>'
+           + '<path d="M-108 -38 L108 -38" stroke="#3A2E44" stroke-width="9"/>' + bars
+           + '<ellipse cx="-30" cy="-20" rx="22" ry="7" fill="#FF8A3D" opacity="0.8"/>'
+           '<ellipse cx="36" cy="-20" rx="18" ry="6" fill="#FFC53D" opacity="0.8"/>',
+           lin("grill", "#9C8AB4", "#5E4C78"), pivot=(0, -38))
+    sprite("grill_broken", 240, 200,
+           '<path d="M-70 10 L-96 92 M64 20 L40 92" fill="none" stroke="#3A2E44" stroke-width="12"/>'
+           '<path d="M-112 -2 L-6 -10 L10 30 Q-90 40 -112 -2 Z" fill="url(#grillb)" stroke="#3A2E44" stroke-width="7"/>'
+           '<path d="M18 -6 L110 12 Q100 46 24 34 Z" fill="url(#grillb)" stroke="#3A2E44" stroke-width="7"/>'
+           '<path d="M-108 -26 L-12 -40 M24 -30 L104 -6" stroke="#3A2E44" stroke-width="9"/>'
+           '<path d="M-40 -34 L-44 -14 M-70 -30 L-74 -8 M50 -22 L46 0 M80 -14 L76 6" stroke="#3A2E44" stroke-width="7"/>',
+           lin("grillb", "#7A6A8C", "#46385A"), pivot=(0, -38))
+    sprite("sausage", 176, 80,
+           '<path d="M-70 -6 Q-74 -30 -44 -30 L44 -30 Q74 -30 70 -6 Q74 26 44 26 L-44 26 Q-74 26 -70 -6 Z" '
+           'fill="url(#sausage)" stroke="#7A2E1E" stroke-width="6"/>'
+           '<path d="M-40 -14 L-28 4 M-8 -14 L4 4 M24 -14 L36 4" stroke="#7A2E1E" stroke-width="5" opacity="0.7"/>'
+           '<path d="M-50 -20 Q-10 -26 30 -22" fill="none" stroke="#fff" stroke-width="6" opacity="0.5"/>',
+           lin("sausage", "#F08A64", "#C4543A"), pivot=(0, 0))
+    sprite("sausage_rotten", 176, 80,
+           '<path d="M-70 -6 Q-74 -30 -44 -30 L44 -30 Q74 -30 70 -6 Q74 26 44 26 L-44 26 Q-74 26 -70 -6 Z" '
+           'fill="url(#rotten)" stroke="#3E4A1E" stroke-width="6"/>'
+           '<circle cx="-30" cy="-6" r="9" fill="#6E7E2A"/><circle cx="18" cy="6" r="7" fill="#6E7E2A"/>'
+           '<circle cx="40" cy="-12" r="5" fill="#6E7E2A"/>'
+           '<path d="M-20 -36 Q-26 -48 -18 -58 M10 -36 Q4 -50 12 -62" fill="none" stroke="#9CB83A" stroke-width="5" opacity="0.8"/>',
+           lin("rotten", "#B8C46A", "#7E8C3A"), pivot=(0, 0))
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     held()
     tools()
     ice()
+    grill()
     print(f"sprites.py: wrote {len(os.listdir(OUT))} pictures into art/props/sprites")
 
 

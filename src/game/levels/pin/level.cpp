@@ -9,6 +9,7 @@
 #include "game/cast/woman/woman_pull_pin.h"
 #include "game/elements/gifts/element_gift.h"
 #include "game/elements/gifts/process_out_put.h"
+#include "game/elements/holders/grill_holder.h"
 #include "game/elements/holders/holder.h"
 #include "game/elements/packs/pack_element_controller.h"
 #include "game/elements/pins/pull_pin2d.h"
@@ -77,9 +78,11 @@ bool Level::IsTargetDrinkLevel() const {
                                [](const ElementItem* g) { return g->Type == TypeGift::Good_Drink; });
 }
 bool Level::IsTargetFoodLevel() const {
-    return std::ranges::any_of(object().GetComponentsInChildren<ElementItem>(true), [](const ElementItem* g) {
-        return g->typeElement == TypeElement::Food && g->Type == TypeGift::Good_Food;
-    });
+    const bool goodFood =
+        std::ranges::any_of(object().GetComponentsInChildren<ElementItem>(true), [](const ElementItem* g) {
+            return g->typeElement == TypeElement::Food && g->Type == TypeGift::Good_Food;
+        });
+    return goodFood || object().GetComponentInChildren<ElementHolderSingle>(true) != nullptr;
 }
 
 int Level::PinDraggedCounter() const { return PullPin2D::CountDragged(object()); }
@@ -233,6 +236,9 @@ bool Level::IsLoseTypeSingle() const {
         const auto* item = dynamic_cast<const ElementItem*>(gift);
         if (!item || item->typeElement != TypeElement::Food || item->ConditionGoodFood()) lost = false;
     }
+    // The grill's food keeps the level alive while it is still in play.
+    if (const ElementHolderSingle* food = object().GetComponentInChildren<ElementHolderSingle>(true))
+        if (food->IsOn() && food->object().ActiveInHierarchy()) lost = false;
     return lost;
 }
 
