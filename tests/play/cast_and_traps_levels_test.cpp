@@ -20,7 +20,8 @@ namespace {
 // Every level number these tests play, in one place.
 constexpr int kHammerLevel = 23;
 constexpr int kGrillLevel = 24;
-constexpr int kLevels[] = {kHammerLevel, kGrillLevel};
+constexpr int kGrayGemLevel = 25;
+constexpr int kLevels[] = {kHammerLevel, kGrillLevel, kGrayGemLevel};
 
 namespace fs = std::filesystem;
 
@@ -83,6 +84,7 @@ TEST_F(CastWrongMoves, TheWrongPinLosesTheLevel) {
     const WrongMove moves[] = {
         {kHammerLevel, "PinLava", "the lava's chute runs down to her"},
         {kGrillLevel, "PinLeft", "the rotten sausage lands on the grill"},
+        {kGrayGemLevel, "PinGray", "gray gems vanish in the sack and too few are left"},
     };
     for (const WrongMove& move : moves) {
         SCOPED_TRACE(move.why);

@@ -23,6 +23,7 @@ ENGINE_ENUM(TypeFrictionElement, None, NoFriction, HasFriction)
 
 void PackElementController::Describe(engine::Type<PackElementController>& type) {
     type.Field("multiTargetName", &PackElementController::multiTargetName)
+        .Field("grayState", &PackElementController::grayState)
         .Field("typeFrictionElement", &PackElementController::typeFrictionElement)
         .Field("parrent", &PackElementController::parrent);
 }
@@ -77,6 +78,7 @@ void PackElementController::Start() {
         engine::Object& element = engine::Instantiate(*objSpawn, &transform());
         element.transform().SetPosition(slot->Position());
         SetupMatElement(element);
+        if (auto* gem = element.GetComponent<Gold>()) gem->SetGrayState(grayState);
     }
 }
 

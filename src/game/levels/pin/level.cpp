@@ -261,6 +261,10 @@ int Level::GetCurrentElementMulti() const {
         for (const WaterSeed2D* water : object().GetComponentsInChildren<WaterSeed2D>())
             live += water->IsOn() && (!water->isTriggerHolder || water->triggerCharacter) ? 1 : 0;
         break;
+    case MultiTargetName::Gold:
+        for (const Gold* gem : object().GetComponentsInChildren<Gold>())
+            live += gem->IsOn() && !gem->isTriggerHolder ? 1 : 0;
+        break;
     default:
         break;
     }
