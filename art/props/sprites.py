@@ -221,12 +221,33 @@ def grill():
            lin("rotten", "#B8C46A", "#7E8C3A"), pivot=(0, 0))
 
 
+def dog():
+    """What the dog of a level waits for: its bowl of food and its chicken toy."""
+    sprite("dog_bowl", 176, 112,
+           '<ellipse cx="0" cy="-20" rx="70" ry="16" fill="#B06A3A" stroke="#6A3A22" stroke-width="5"/>'
+           '<circle cx="-30" cy="-26" r="12" fill="#D08A4A" stroke="#6A3A22" stroke-width="3"/>'
+           '<circle cx="2" cy="-30" r="13" fill="#D08A4A" stroke="#6A3A22" stroke-width="3"/>'
+           '<circle cx="32" cy="-25" r="11" fill="#D08A4A" stroke="#6A3A22" stroke-width="3"/>'
+           '<path d="M-78 -20 L78 -20 L62 40 Q0 52 -62 40 Z" fill="url(#bowl)" stroke="#7E1F4F" stroke-width="6"/>'
+           '<path d="M-20 4 Q-10 -6 0 4 Q10 -6 20 4 L0 24 Z" fill="#fff" opacity="0.9"/>',
+           lin("bowl", "#FF8FB8", "#E0508A"), pivot=(0, 0))
+    sprite("chicken_toy", 144, 144,
+           '<path d="M-50 10 Q-56 -30 -20 -40 Q-12 -66 14 -60 Q40 -54 34 -28 Q62 -20 56 16 Q50 52 0 54 Q-46 52 -50 10 Z" '
+           'fill="url(#chick)" stroke="#B07A12" stroke-width="6"/>'
+           '<path d="M34 -40 L58 -34 L36 -24 Z" fill="#FF8A3D" stroke="#B0501A" stroke-width="4"/>'
+           '<path d="M6 -64 Q10 -80 18 -66 Q24 -80 28 -62" fill="#FF4F6A" stroke="#B0203A" stroke-width="4"/>'
+           '<circle cx="18" cy="-40" r="6" fill="#3A2E44"/>'
+           '<path d="M-30 4 Q-10 24 14 8" fill="none" stroke="#B07A12" stroke-width="6"/>',
+           lin("chick", "#FFF3A8", "#FFC53D"), pivot=(0, 0))
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     held()
     tools()
     ice()
     grill()
+    dog()
     print(f"sprites.py: wrote {len(os.listdir(OUT))} pictures into art/props/sprites")
 
 

@@ -1,9 +1,12 @@
 // The levels of the enemies, weapons, grills, gems, snowballs and the dog, in the whole game through the playtest
 // host: each is won by its stored solution with real touches, and the wrong pin loses it.
+#include "engine/animation/player.h"
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "game/cast/dog/dog_pull_pin.h"
 #include "game/cast/enemies/enemy_level_pull_pin.h"
+#include "game/elements/weapons/traps.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_controller.h"
 #include "game/levels/pin/level.h"
@@ -21,7 +24,8 @@ namespace {
 constexpr int kHammerLevel = 23;
 constexpr int kGrillLevel = 24;
 constexpr int kGrayGemLevel = 25;
-constexpr int kLevels[] = {kHammerLevel, kGrillLevel, kGrayGemLevel};
+constexpr int kDogLevel = 26;
+constexpr int kLevels[] = {kHammerLevel, kGrillLevel, kGrayGemLevel, kDogLevel};
 
 namespace fs = std::filesystem;
 
@@ -85,6 +89,7 @@ TEST_F(CastWrongMoves, TheWrongPinLosesTheLevel) {
         {kHammerLevel, "PinLava", "the lava's chute runs down to her"},
         {kGrillLevel, "PinLeft", "the rotten sausage lands on the grill"},
         {kGrayGemLevel, "PinGray", "gray gems vanish in the sack and too few are left"},
+        {kDogLevel, "PinLava", "the lava's chute runs down to the dog"},
     };
     for (const WrongMove& move : moves) {
         SCOPED_TRACE(move.why);
@@ -106,6 +111,31 @@ TEST_F(CastWrongMoves, AThrownHammerThatMissesLosesTheLevelInsteadOfWaitingForEv
     ASSERT_EQ(State(), game::GameState::WaitingResult) << "the hammer is thrown by now";
     Seconds(4);
     EXPECT_EQ(State(), game::GameState::LoseGame);
+}
+
+TEST_F(CastWrongMoves, AFrozenDogLosesWithTheLoseScreenAlthoughItsClipIsStopped) {
+    PlayLevel(kDogLevel);
+    game::DogPullPin& dog = *Current().GetComponentInChildren<game::DogPullPin>();
+    dog.DieIce();
+    EXPECT_TRUE(dog.ice->ActiveSelf());
+    EXPECT_FALSE(dog.dogAnim->animator->Enabled());
+    Seconds(3);
+    std::string status;
+    ASSERT_FALSE(host->Status(status));
+    EXPECT_NE(status.find("PopupLose"), std::string::npos) << status;
+}
+
+TEST_F(CastWrongMoves, ARockHurtsTheDogOnlyFromTheDeadlySpeedOn) {
+    PlayLevel(kDogLevel);
+    game::DogPullPin& dog = *Current().GetComponentInChildren<game::DogPullPin>();
+    auto& rock = Current().object().AddComponent<game::RockPullPin>();
+    dog.CollisionStone(rock, 0.74f);
+    Seconds(0.5f);
+    EXPECT_EQ(State(), game::GameState::PlayingGame);
+    dog.CollisionStone(rock, 0.75f);
+    Seconds(0.5f);
+    EXPECT_EQ(State(), game::GameState::LoseGame);
+    EXPECT_FALSE(dog.isDieBomb) << "a rock leaves its look alone and it plays its plain loss";
 }
 
 } // namespace

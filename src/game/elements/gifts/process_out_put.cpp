@@ -5,6 +5,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "game/cast/dog/dog_pull_pin.h"
 #include "game/cast/woman/woman_pull_pin.h"
 #include "game/cast/woman/women_anim.h"
 #include "game/elements/gifts/element_gift.h"
@@ -35,8 +36,27 @@ void ProcessOutPut::OffFunction() {
     if (auto* box = Box()) box->SetEnabled(false);
 }
 
-void ProcessOutPut::SetData(WomanPullPin* woman) {
+void ProcessOutPut::SetData(WomanPullPin* woman, DogPullPin* dog) {
     womanPullPin = typeCharacter == TypeCharacter::Player ? woman : nullptr;
+    dogPullPin = typeCharacter == TypeCharacter::Player ? dog : nullptr;
+}
+
+bool ProcessOutPut::DeliverToDog(ElementGift& gift) {
+    DogPullPin* dog = dogPullPin.Get();
+    if (!dog) return false;
+    engine::Transform* anchor = gift.typeFreeItem == TypeFreeItem::DogBowl ? dog->TargetBowl() : dog->TargetEat();
+    if (!anchor) anchor = &dog->transform();
+    engine::Handle<DogAnim> receiver = dog->dogAnim;
+    engine::Handle<engine::Transform> at = anchor;
+    engine::Handle<ElementGift> delivered = gift;
+    gift.CallMove(
+        *anchor,
+        [receiver, at, delivered] {
+            if (DogAnim* anim = receiver.Get(); anim && at.Get() && delivered.Get())
+                anim->CallFxAction(*delivered, *at);
+        },
+        true);
+    return true;
 }
 
 engine::Transform* ProcessOutPut::Anchor(ElementGift& gift) const {
@@ -78,14 +98,16 @@ void ProcessOutPut::OnTriggerEnter2D(engine::Collider2D& other) {
     // An enemy zone has no woman: only food and drink go to the enemy, and nothing else closes it.
     if (typeCharacter == TypeCharacter::Enemy) return;
     WomanPullPin* woman = womanPullPin.Get();
-    if (!woman) return;
+    if (!woman && !dogPullPin.Get()) return;
     GameManager* game = GameManager::Instance();
     if (game && game->gameState == GameState::PlayingGame) {
         game->gameState = GameState::WaitingResult;
         Observer::OnWaitResult.Raise();
     }
     Observer::PickUpGiftElement.Raise();
-    if (gift->typeElement == TypeElement::Mud) {
+    if (!woman) {
+        DeliverToDog(*gift);
+    } else if (gift->typeElement == TypeElement::Mud) {
         gift->object().SetActive(false);
         woman->WomenActionWithElementGift(*gift, false);
     } else {

@@ -16,6 +16,7 @@ class ElementGift;
 class ElementItem;
 class Level;
 class WomanPullPin;
+class DogPullPin;
 
 enum class TypeCharacter { Player = 0, Enemy = 1 };
 
@@ -24,12 +25,14 @@ public:
     TypeCharacter typeCharacter = TypeCharacter::Player;
     /// The receiver of a Player zone; the level hands her over when it starts.
     engine::Handle<WomanPullPin> womanPullPin;
+    /// The receiver of a Player zone in a level whose player is the dog.
+    engine::Handle<DogPullPin> dogPullPin;
 
     static void Describe(engine::Type<ProcessOutPut>& type);
 
     [[nodiscard]] engine::BoxCollider2D* Box() const;
-    /// An Enemy zone keeps no woman.
-    void SetData(WomanPullPin* woman);
+    /// An Enemy zone keeps no woman and no dog.
+    void SetData(WomanPullPin* woman, DogPullPin* dog = nullptr);
     void OffFunction() override;
 
     void OnTriggerEnter2D(engine::Collider2D& other) override;
@@ -38,6 +41,8 @@ public:
 
 private:
     [[nodiscard]] engine::Transform* Anchor(ElementGift& gift) const;
+    /// Flies a bowl or a toy to the dog; true when there is a dog to take it.
+    bool DeliverToDog(ElementGift& gift);
     engine::Handle<Level> curLevel;
 };
 

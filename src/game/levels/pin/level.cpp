@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
+#include "game/cast/dog/dog_pull_pin.h"
 #include "game/cast/enemies/enemy_level_pull_pin.h"
 #include "game/cast/woman/woman_pull_pin.h"
 #include "game/elements/gifts/element_gift.h"
@@ -35,6 +36,7 @@ void Level::Describe(engine::Type<Level>& type) {
         .Field("targetMultiNumber", &Level::targetMultiNumber)
         .Field("timeLoseMultiTarget", &Level::timeLoseMultiTarget)
         .Field("bonusMoney", &Level::bonusMoney)
+        .Field("isStartDirty", &Level::isStartDirty)
         .Field("goodElement", &Level::goodElement);
 }
 ENGINE_TYPE(Level, LevelGetSet)
@@ -129,8 +131,9 @@ void Level::GetInfor() {
     for (EnemyLevelPullPin* enemy : object().GetComponentsInChildren<EnemyLevelPullPin>())
         enemiesLevelPullPin.emplace_back(enemy);
     WomanPullPin* woman = object().GetComponentInChildren<WomanPullPin>();
+    DogPullPin* dog = object().GetComponentInChildren<DogPullPin>();
     for (const auto& zone : listProcessOutPut)
-        if (ProcessOutPut* z = zone.Get()) z->SetData(woman);
+        if (ProcessOutPut* z = zone.Get()) z->SetData(woman, dog);
 }
 
 void Level::CheckWin(bool isForceWin) {

@@ -38,6 +38,8 @@ public:
     float timeLoseMultiTarget = 6;
     /// Coins added to the win reward.
     int bonusMoney = 0;
+    /// The dog of the level starts dirty, for its washing goal.
+    bool isStartDirty = false;
     /// The gift handed to the woman when the level is skipped.
     engine::Handle<ElementGift> goodElement;
 
