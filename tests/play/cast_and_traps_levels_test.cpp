@@ -25,7 +25,8 @@ constexpr int kHammerLevel = 23;
 constexpr int kGrillLevel = 24;
 constexpr int kGrayGemLevel = 25;
 constexpr int kDogLevel = 26;
-constexpr int kLevels[] = {kHammerLevel, kGrillLevel, kGrayGemLevel, kDogLevel};
+constexpr int kSnowballLevel = 27;
+constexpr int kLevels[] = {kHammerLevel, kGrillLevel, kGrayGemLevel, kDogLevel, kSnowballLevel};
 
 namespace fs = std::filesystem;
 
@@ -90,6 +91,7 @@ TEST_F(CastWrongMoves, TheWrongPinLosesTheLevel) {
         {kGrillLevel, "PinLeft", "the rotten sausage lands on the grill"},
         {kGrayGemLevel, "PinGray", "gray gems vanish in the sack and too few are left"},
         {kDogLevel, "PinLava", "the lava's chute runs down to the dog"},
+        {kSnowballLevel, "PinSnow", "the snowballs melt to nothing in the tank and too little water is left"},
     };
     for (const WrongMove& move : moves) {
         SCOPED_TRACE(move.why);

@@ -14,6 +14,7 @@ void ObjectConfig::Describe(engine::Type<ObjectConfig>& type) {
     type.Field("lavaSeedPrefab", &ObjectConfig::lavaSeedPrefab)
         .Field("waterSeedPrefab", &ObjectConfig::waterSeedPrefab)
         .Field("goldPrefab", &ObjectConfig::goldPrefab)
+        .Field("ballPreafb", &ObjectConfig::ballPreafb)
         .Field("matHasFriction", &ObjectConfig::matHasFriction)
         .Field("matNoFriction", &ObjectConfig::matNoFriction);
 }
@@ -46,6 +47,9 @@ void PackElementController::SetupPack() {
         break;
     case MultiTargetName::Gold:
         path = &config->goldPrefab;
+        break;
+    case MultiTargetName::Ball:
+        path = &config->ballPreafb;
         break;
     default:
         break;

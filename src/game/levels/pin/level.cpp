@@ -14,6 +14,7 @@
 #include "game/elements/holders/holder.h"
 #include "game/elements/packs/pack_element_controller.h"
 #include "game/elements/pins/pull_pin2d.h"
+#include "game/elements/substances/ball.h"
 #include "game/elements/substances/gold.h"
 #include "game/elements/substances/lava_seed2d.h"
 #include "game/elements/substances/water_seed2d.h"
@@ -254,6 +255,10 @@ bool Level::IsLoseTypeDatingGroup() const {
 
 int Level::GetCurrentElementMulti() const {
     int live = 0;
+    // A snowball may still turn into the substance.
+    if (multiTargetName == MultiTargetName::Lava || multiTargetName == MultiTargetName::Water ||
+        multiTargetName == MultiTargetName::WaterDirty)
+        live += static_cast<int>(object().GetComponentsInChildren<Ball>().size());
     switch (multiTargetName) {
     case MultiTargetName::Lava:
         for (const LavaSeed2D* lava : object().GetComponentsInChildren<LavaSeed2D>())
