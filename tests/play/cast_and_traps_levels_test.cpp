@@ -7,9 +7,11 @@
 #include "game/cast/dog/dog_pull_pin.h"
 #include "game/cast/enemies/enemy_level_pull_pin.h"
 #include "game/elements/weapons/traps.h"
+#include "game/elements/weapons/weapon.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_controller.h"
 #include "game/levels/pin/level.h"
+#include "game/state/observer.h"
 #include "game_host.h"
 
 #include <filesystem>
@@ -26,7 +28,10 @@ constexpr int kGrillLevel = 24;
 constexpr int kGrayGemLevel = 25;
 constexpr int kDogLevel = 26;
 constexpr int kSnowballLevel = 27;
-constexpr int kLevels[] = {kHammerLevel, kGrillLevel, kGrayGemLevel, kDogLevel, kSnowballLevel};
+constexpr int kThievesLevel = 28;
+constexpr int kRottenEggLevel = 29;
+constexpr int kLevels[] = {kHammerLevel,   kGrillLevel,   kGrayGemLevel,  kDogLevel,
+                           kSnowballLevel, kThievesLevel, kRottenEggLevel};
 
 namespace fs = std::filesystem;
 
@@ -92,6 +97,8 @@ TEST_F(CastWrongMoves, TheWrongPinLosesTheLevel) {
         {kGrayGemLevel, "PinGray", "gray gems vanish in the sack and too few are left"},
         {kDogLevel, "PinLava", "the lava's chute runs down to the dog"},
         {kSnowballLevel, "PinSnow", "the snowballs melt to nothing in the tank and too little water is left"},
+        {kThievesLevel, "PinLava", "the lava falls on her"},
+        {kRottenEggLevel, "PinLava", "the lava's chute runs down to her"},
     };
     for (const WrongMove& move : moves) {
         SCOPED_TRACE(move.why);
@@ -113,6 +120,18 @@ TEST_F(CastWrongMoves, AThrownHammerThatMissesLosesTheLevelInsteadOfWaitingForEv
     ASSERT_EQ(State(), game::GameState::WaitingResult) << "the hammer is thrown by now";
     Seconds(4);
     EXPECT_EQ(State(), game::GameState::LoseGame);
+}
+
+TEST_F(CastWrongMoves, ARottenEggThatMeetsLavaLosesTheLevelOnce) {
+    PlayLevel(kRottenEggLevel);
+    int losses = 0;
+    engine::Tracked listener;
+    game::Observer::LoseLevel.Subscribe(listener, [&losses](game::Level&) { ++losses; });
+    game::RottenEgg& egg = *Current().GetComponentInChildren<game::RottenEgg>();
+    egg.TriggerWithLava();
+    egg.TriggerWithLava();
+    EXPECT_EQ(State(), game::GameState::LoseGame);
+    EXPECT_EQ(losses, 1);
 }
 
 TEST_F(CastWrongMoves, AFrozenDogLosesWithTheLoseScreenAlthoughItsClipIsStopped) {
