@@ -30,8 +30,9 @@ constexpr int kDogLevel = 26;
 constexpr int kSnowballLevel = 27;
 constexpr int kThievesLevel = 28;
 constexpr int kRottenEggLevel = 29;
-constexpr int kLevels[] = {kHammerLevel,   kGrillLevel,   kGrayGemLevel,  kDogLevel,
-                           kSnowballLevel, kThievesLevel, kRottenEggLevel};
+constexpr int kPerfumeLevel = 30;
+constexpr int kLevels[] = {kHammerLevel,   kGrillLevel,   kGrayGemLevel,   kDogLevel,
+                           kSnowballLevel, kThievesLevel, kRottenEggLevel, kPerfumeLevel};
 
 namespace fs = std::filesystem;
 
@@ -99,6 +100,7 @@ TEST_F(CastWrongMoves, TheWrongPinLosesTheLevel) {
         {kSnowballLevel, "PinSnow", "the snowballs melt to nothing in the tank and too little water is left"},
         {kThievesLevel, "PinLava", "the lava falls on her"},
         {kRottenEggLevel, "PinLava", "the lava's chute runs down to her"},
+        {kPerfumeLevel, "PinLava", "the lava's chute runs down to her"},
     };
     for (const WrongMove& move : moves) {
         SCOPED_TRACE(move.why);

@@ -2,6 +2,7 @@
 
 #include "engine/animation/player.h"
 #include "engine/content/type.h"
+#include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "game/cast/woman/woman_pull_pin.h"
@@ -15,6 +16,7 @@
 #include "game/levels/pin/level.h"
 #include "game/state/data.h"
 #include "game/state/observer.h"
+#include "game/wardrobe/makeover_tools.h"
 
 namespace game {
 
@@ -501,14 +503,30 @@ void WomenAnim::PlayAnimWeaponItem(ElementGift& gift, const Action& completed) {
     });
 }
 
-void WomenAnim::CallFXActionWithElement(ElementGift& gift, engine::Transform&) {
+void WomenAnim::CallFXActionWithElement(ElementGift& gift, engine::Transform& posFX) {
     const GameManager* manager = GameManager::Instance();
     if (manager && manager->gameState == GameState::LoseGame) return;
     WomanPullPin* woman = womanPullPin.Get();
     if (!woman) return;
     if (gift.typeElement == TypeElement::FreeItem && gift.typeFreeItem == TypeFreeItem::Perfume)
-        if (engine::Object* fx = fXPerfume.Get()) fx->SetActive(true);
+        CallFX(fXPerfume.Get(), posFX, {});
     woman->WomenActionWithElementGift(gift, false);
+}
+
+void WomenAnim::CallFX(engine::Object* tool, engine::Transform& posFX, Action completed) {
+    FXTransformBase* fx = tool ? tool->GetComponentInChildren<FXTransformBase>(true) : nullptr;
+    if (!fx) {
+        if (completed) completed();
+        return;
+    }
+    tool->SetActive(true);
+    tool->transform().SetPosition(posFX.Position());
+    fx->ShowLook();
+    // The wider camera of a level has its own list of poses.
+    constexpr float kWideCamera = 10.0f;
+    const Level* level = currentLevel();
+    const engine::Camera* camera = level ? level->camPlayer.Get() : nullptr;
+    fx->StartAnim(posFX, std::move(completed), camera && camera->orthographicSize >= kWideCamera);
 }
 
 } // namespace game
