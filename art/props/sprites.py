@@ -241,6 +241,20 @@ def dog():
            lin("chick", "#FFF3A8", "#FFC53D"), pivot=(0, 0))
 
 
+def piggy_bank():
+    """The piggy bank that a spike, a blast or a beam breaks open."""
+    sprite("piggy_bank", 200, 160,
+           '<path d="M-60 56 L-60 72 M-20 60 L-20 74 M24 60 L24 74 M60 54 L60 70" stroke="#C24A7A" stroke-width="14"/>'
+           '<ellipse cx="0" cy="4" rx="86" ry="62" fill="url(#pig)" stroke="#C24A7A" stroke-width="6"/>'
+           '<path d="M-48 -50 L-36 -78 L-18 -56 Z M18 -56 L36 -78 L48 -50 Z" fill="#FF9CC2" stroke="#C24A7A" stroke-width="5"/>'
+           '<ellipse cx="70" cy="10" rx="22" ry="18" fill="#FF9CC2" stroke="#C24A7A" stroke-width="5"/>'
+           '<circle cx="64" cy="10" r="4" fill="#C24A7A"/><circle cx="76" cy="10" r="4" fill="#C24A7A"/>'
+           '<circle cx="36" cy="-16" r="7" fill="#3A2E44"/>'
+           '<path d="M-24 -52 L16 -52" stroke="#7E1F4F" stroke-width="8"/>'
+           '<path d="M-50 -20 Q-20 -44 20 -36" fill="none" stroke="#fff" stroke-width="8" opacity="0.55"/>',
+           lin("pig", "#FFC2DA", "#FF7EAE"), pivot=(0, 0))
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     held()
@@ -248,6 +262,7 @@ def main():
     ice()
     grill()
     dog()
+    piggy_bank()
     print(f"sprites.py: wrote {len(os.listdir(OUT))} pictures into art/props/sprites")
 
 

@@ -1,5 +1,6 @@
-// The levels of the enemies, weapons, grills, gems, snowballs and the dog, in the whole game through the playtest
-// host: each is won by its stored solution with real touches, and the wrong pin loses it.
+// The levels of the enemies, weapons, traps, grills, gems, snowballs, the piggy bank, the perfume and the dog, in the
+// whole game through the playtest host: each is won by its stored solution with real touches, and the wrong pin loses
+// it.
 #include "engine/animation/player.h"
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
@@ -31,8 +32,9 @@ constexpr int kSnowballLevel = 27;
 constexpr int kThievesLevel = 28;
 constexpr int kRottenEggLevel = 29;
 constexpr int kPerfumeLevel = 30;
-constexpr int kLevels[] = {kHammerLevel,   kGrillLevel,   kGrayGemLevel,   kDogLevel,
-                           kSnowballLevel, kThievesLevel, kRottenEggLevel, kPerfumeLevel};
+constexpr int kPiggyBankLevel = 31;
+constexpr int kLevels[] = {kHammerLevel,  kGrillLevel,     kGrayGemLevel, kDogLevel,      kSnowballLevel,
+                           kThievesLevel, kRottenEggLevel, kPerfumeLevel, kPiggyBankLevel};
 
 namespace fs = std::filesystem;
 
@@ -101,6 +103,7 @@ TEST_F(CastWrongMoves, TheWrongPinLosesTheLevel) {
         {kThievesLevel, "PinLava", "the lava falls on her"},
         {kRottenEggLevel, "PinLava", "the lava's chute runs down to her"},
         {kPerfumeLevel, "PinLava", "the lava's chute runs down to her"},
+        {kPiggyBankLevel, "PinLava", "lava melts the piggy bank, gems and all"},
     };
     for (const WrongMove& move : moves) {
         SCOPED_TRACE(move.why);
