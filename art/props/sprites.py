@@ -237,6 +237,72 @@ def bad_food():
            '<circle cx="-40" cy="18" r="7" fill="#5E9E3E"/><circle cx="12" cy="10" r="6" fill="#5E9E3E"/>'
            '<path d="M-8 -60 Q0 -74 -6 -88 M14 -58 Q24 -72 16 -86" fill="none" stroke="#7FBF5A" stroke-width="6" opacity="0.8"/>',
            lin("cheese", "#FFD45C", "#F2B23A"), pivot=(0, 0))
+def grill():
+    """The cooking puzzle: a grill standing on its legs, its broken look, and the food that goes on it."""
+    bars = "".join(f'<path d="M{x} -34 L{x} -14" stroke="#3A2E44" stroke-width="7"/>' for x in range(-96, 97, 24))
+    legs = ('<path d="M-70 0 L-92 92 M70 0 L92 92 M0 0 L0 92" fill="none" stroke="#3A2E44" stroke-width="12"/>')
+    sprite("grill", 240, 200,
+           legs
+           + '<path d="M-112 -14 L112 -14 Q104 34 0 38 Q-104 34 -112 -14 Z" fill="url(#grill)" stroke="#3A2E44" stroke-width="7"/>'
+           + '<path d="M-80 0 Q-40 14 0 10" fill="none" stroke="#fff" stroke-width="7" opacity="0.45"/>'
+           + '<path d="M-108 -38 L108 -38" stroke="#3A2E44" stroke-width="9"/>' + bars
+           + '<ellipse cx="-30" cy="-20" rx="22" ry="7" fill="#FF8A3D" opacity="0.8"/>'
+           '<ellipse cx="36" cy="-20" rx="18" ry="6" fill="#FFC53D" opacity="0.8"/>',
+           lin("grill", "#9C8AB4", "#5E4C78"), pivot=(0, -38))
+    sprite("grill_broken", 240, 200,
+           '<path d="M-70 10 L-96 92 M64 20 L40 92" fill="none" stroke="#3A2E44" stroke-width="12"/>'
+           '<path d="M-112 -2 L-6 -10 L10 30 Q-90 40 -112 -2 Z" fill="url(#grillb)" stroke="#3A2E44" stroke-width="7"/>'
+           '<path d="M18 -6 L110 12 Q100 46 24 34 Z" fill="url(#grillb)" stroke="#3A2E44" stroke-width="7"/>'
+           '<path d="M-108 -26 L-12 -40 M24 -30 L104 -6" stroke="#3A2E44" stroke-width="9"/>'
+           '<path d="M-40 -34 L-44 -14 M-70 -30 L-74 -8 M50 -22 L46 0 M80 -14 L76 6" stroke="#3A2E44" stroke-width="7"/>',
+           lin("grillb", "#7A6A8C", "#46385A"), pivot=(0, -38))
+    sprite("sausage", 176, 80,
+           '<path d="M-70 -6 Q-74 -30 -44 -30 L44 -30 Q74 -30 70 -6 Q74 26 44 26 L-44 26 Q-74 26 -70 -6 Z" '
+           'fill="url(#sausage)" stroke="#7A2E1E" stroke-width="6"/>'
+           '<path d="M-40 -14 L-28 4 M-8 -14 L4 4 M24 -14 L36 4" stroke="#7A2E1E" stroke-width="5" opacity="0.7"/>'
+           '<path d="M-50 -20 Q-10 -26 30 -22" fill="none" stroke="#fff" stroke-width="6" opacity="0.5"/>',
+           lin("sausage", "#F08A64", "#C4543A"), pivot=(0, 0))
+    sprite("sausage_rotten", 176, 80,
+           '<path d="M-70 -6 Q-74 -30 -44 -30 L44 -30 Q74 -30 70 -6 Q74 26 44 26 L-44 26 Q-74 26 -70 -6 Z" '
+           'fill="url(#rotten)" stroke="#3E4A1E" stroke-width="6"/>'
+           '<circle cx="-30" cy="-6" r="9" fill="#6E7E2A"/><circle cx="18" cy="6" r="7" fill="#6E7E2A"/>'
+           '<circle cx="40" cy="-12" r="5" fill="#6E7E2A"/>'
+           '<path d="M-20 -36 Q-26 -48 -18 -58 M10 -36 Q4 -50 12 -62" fill="none" stroke="#9CB83A" stroke-width="5" opacity="0.8"/>',
+           lin("rotten", "#B8C46A", "#7E8C3A"), pivot=(0, 0))
+
+
+def dog():
+    """What the dog of a level waits for: its bowl of food and its chicken toy."""
+    sprite("dog_bowl", 176, 112,
+           '<ellipse cx="0" cy="-20" rx="70" ry="16" fill="#B06A3A" stroke="#6A3A22" stroke-width="5"/>'
+           '<circle cx="-30" cy="-26" r="12" fill="#D08A4A" stroke="#6A3A22" stroke-width="3"/>'
+           '<circle cx="2" cy="-30" r="13" fill="#D08A4A" stroke="#6A3A22" stroke-width="3"/>'
+           '<circle cx="32" cy="-25" r="11" fill="#D08A4A" stroke="#6A3A22" stroke-width="3"/>'
+           '<path d="M-78 -20 L78 -20 L62 40 Q0 52 -62 40 Z" fill="url(#bowl)" stroke="#7E1F4F" stroke-width="6"/>'
+           '<path d="M-20 4 Q-10 -6 0 4 Q10 -6 20 4 L0 24 Z" fill="#fff" opacity="0.9"/>',
+           lin("bowl", "#FF8FB8", "#E0508A"), pivot=(0, 0))
+    sprite("chicken_toy", 144, 144,
+           '<path d="M-50 10 Q-56 -30 -20 -40 Q-12 -66 14 -60 Q40 -54 34 -28 Q62 -20 56 16 Q50 52 0 54 Q-46 52 -50 10 Z" '
+           'fill="url(#chick)" stroke="#B07A12" stroke-width="6"/>'
+           '<path d="M34 -40 L58 -34 L36 -24 Z" fill="#FF8A3D" stroke="#B0501A" stroke-width="4"/>'
+           '<path d="M6 -64 Q10 -80 18 -66 Q24 -80 28 -62" fill="#FF4F6A" stroke="#B0203A" stroke-width="4"/>'
+           '<circle cx="18" cy="-40" r="6" fill="#3A2E44"/>'
+           '<path d="M-30 4 Q-10 24 14 8" fill="none" stroke="#B07A12" stroke-width="6"/>',
+           lin("chick", "#FFF3A8", "#FFC53D"), pivot=(0, 0))
+
+
+def piggy_bank():
+    """The piggy bank that a spike, a blast or a beam breaks open."""
+    sprite("piggy_bank", 200, 160,
+           '<path d="M-60 56 L-60 72 M-20 60 L-20 74 M24 60 L24 74 M60 54 L60 70" stroke="#C24A7A" stroke-width="14"/>'
+           '<ellipse cx="0" cy="4" rx="86" ry="62" fill="url(#pig)" stroke="#C24A7A" stroke-width="6"/>'
+           '<path d="M-48 -50 L-36 -78 L-18 -56 Z M18 -56 L36 -78 L48 -50 Z" fill="#FF9CC2" stroke="#C24A7A" stroke-width="5"/>'
+           '<ellipse cx="70" cy="10" rx="22" ry="18" fill="#FF9CC2" stroke="#C24A7A" stroke-width="5"/>'
+           '<circle cx="64" cy="10" r="4" fill="#C24A7A"/><circle cx="76" cy="10" r="4" fill="#C24A7A"/>'
+           '<circle cx="36" cy="-16" r="7" fill="#3A2E44"/>'
+           '<path d="M-24 -52 L16 -52" stroke="#7E1F4F" stroke-width="8"/>'
+           '<path d="M-50 -20 Q-20 -44 20 -36" fill="none" stroke="#fff" stroke-width="8" opacity="0.55"/>',
+           lin("pig", "#FFC2DA", "#FF7EAE"), pivot=(0, 0))
 
 
 def main():
@@ -246,6 +312,9 @@ def main():
     ice()
     hazards()
     bad_food()
+    grill()
+    dog()
+    piggy_bank()
     print(f"sprites.py: wrote {len(os.listdir(OUT))} pictures into art/props/sprites")
 
 

@@ -7,6 +7,7 @@ class LavaSeed2D;
 class WaterSeed2D;
 class IceSeed2D;
 class WaterDirty;
+class RockPullPin;
 
 class IBombed {
 public:
@@ -66,6 +67,13 @@ public:
     virtual void ExecuteLaserTrigger() = 0;
 };
 
+class IStoneCollision {
+public:
+    virtual ~IStoneCollision() = default;
+    /// A falling rock struck the object at `relativeSpeed`; each target judges whether that hurts.
+    virtual void CollisionStone(RockPullPin& rock, float relativeSpeed) = 0;
+};
+
 class ISpikeCollision {
 public:
     virtual ~ISpikeCollision() = default;
@@ -89,6 +97,12 @@ public:
 class IAttractPayer {
 public:
     virtual ~IAttractPayer() = default;
+};
+
+class IPoison {
+public:
+    virtual ~IPoison() = default;
+    virtual void OnPoisonInteraction() = 0;
 };
 
 class ITeleport {

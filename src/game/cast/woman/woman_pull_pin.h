@@ -40,7 +40,8 @@ class WomanPullPin : public ElementLevel,
                      public ILaserTrigger,
                      public IWaterDirtyTrigger,
                      public IIceCollision,
-                     public IIceTrigger {
+                     public IIceTrigger,
+                     public IStoneCollision {
 public:
     using Action = std::function<void()>;
 
@@ -107,7 +108,7 @@ public:
     void CollisionIce(IceSeed2D& ice) override;
     void TriggerIce(IceSeed2D& ice) override;
     /// A rock at relativeSpeed of at least deadForce knocks her out.
-    void CollisionStone(RockPullPin& rock, float relativeSpeed);
+    void CollisionStone(RockPullPin& rock, float relativeSpeed) override;
 
 private:
     void OnPickUpGift() { OffBox(); }

@@ -2,24 +2,35 @@
 
 #include "engine/animation/player.h"
 #include "engine/content/type.h"
+#include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "game/cast/woman/woman_pull_pin.h"
 #include "game/elements/gifts/element_gift.h"
 #include "game/elements/holders/heater_holder.h"
 #include "game/elements/holders/holder.h"
+#include "game/elements/weapons/weapon.h"
 #include "game/feedback/effects/visual_effects_controller.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_controller.h"
 #include "game/levels/pin/level.h"
 #include "game/state/data.h"
 #include "game/state/observer.h"
+#include "game/wardrobe/makeover_tools.h"
 
 namespace game {
 
 ENGINE_TYPE(WomenAnim)
 
 namespace {
+
+engine::Transform* FindDescendant(const engine::Transform& root, std::string_view name) {
+    for (engine::Transform* child : root.Children()) {
+        if (child->object().Name() == name) return child;
+        if (engine::Transform* found = FindDescendant(*child, name)) return found;
+    }
+    return nullptr;
+}
 
 /// The loss she plays after bad food or drink and after freezing, asked of the level flow directly.
 void LoseStory() {
@@ -471,18 +482,56 @@ void WomenAnim::PlayAnimWinFreeHair(ElementGift&, const Action& completed) {
                [this, completed] { PlayBySide(idleWaitLeft, idleWaitRight, completed); });
 }
 
-void WomenAnim::PlayAnimWeaponItem(ElementGift&, const Action& completed) {
-    PlayBySide(standTakeLeft, standTakeRight, [this, completed] { Play(throwHammer, completed); });
+void WomenAnim::PlayAnimWeaponItem(ElementGift& gift, const Action& completed) {
+    engine::Handle<engine::Object> held(gift.object());
+    PlayBySide(standTakeLeft, standTakeRight, [this, held, completed] {
+        engine::Object* weapon = held.Get();
+        if (weapon) {
+            // Into the hand that throws towards the middle of the level.
+            const char* hand = Direction() == DirectionWomen::Left ? "anchor.hand.L" : "anchor.hand.R";
+            if (engine::Transform* grip = FindDescendant(transform(), hand)) weapon->transform().SetParent(grip, true);
+            weapon->transform().SetLocalPosition(engine::vec3(0));
+            weapon->SetActive(true);
+        }
+        PlayAnimByAnimancer* anim = playAnimByAnimancer.Get();
+        if (!anim) return;
+        // The moment her hand lets go in the drawn clip.
+        constexpr float kRelease = 0.48f;
+        anim->PlayAnimAddEvent(
+            throwHammer,
+            [this, held] {
+                engine::Object* thrown = held.Get();
+                if (Weapon* w = thrown ? thrown->GetComponent<Weapon>() : nullptr)
+                    w->BeingThrown(Direction() == DirectionWomen::Left);
+            },
+            kRelease, completed);
+    });
 }
 
-void WomenAnim::CallFXActionWithElement(ElementGift& gift, engine::Transform&) {
+void WomenAnim::CallFXActionWithElement(ElementGift& gift, engine::Transform& posFX) {
     const GameManager* manager = GameManager::Instance();
     if (manager && manager->gameState == GameState::LoseGame) return;
     WomanPullPin* woman = womanPullPin.Get();
     if (!woman) return;
     if (gift.typeElement == TypeElement::FreeItem && gift.typeFreeItem == TypeFreeItem::Perfume)
-        if (engine::Object* fx = fXPerfume.Get()) fx->SetActive(true);
+        CallFX(fXPerfume.Get(), posFX, {});
     woman->WomenActionWithElementGift(gift, false);
+}
+
+void WomenAnim::CallFX(engine::Object* tool, engine::Transform& posFX, Action completed) {
+    FXTransformBase* fx = tool ? tool->GetComponentInChildren<FXTransformBase>(true) : nullptr;
+    if (!fx) {
+        if (completed) completed();
+        return;
+    }
+    tool->SetActive(true);
+    tool->transform().SetPosition(posFX.Position());
+    fx->ShowLook();
+    // The wider camera of a level has its own list of poses.
+    constexpr float kWideCamera = 10.0f;
+    const Level* level = currentLevel();
+    const engine::Camera* camera = level ? level->camPlayer.Get() : nullptr;
+    fx->StartAnim(posFX, std::move(completed), camera && camera->orthographicSize >= kWideCamera);
 }
 
 } // namespace game

@@ -82,6 +82,9 @@ public:
     void PlayAnimLoseFreeze(const Action& callback);
     void ChangeShapeWithFx(bool isIncreasingSize);
     void CallFXActionWithElement(ElementGift& gift, engine::Transform& posFX);
+    /// Plays the makeover tool of `tool` at `posFX` on her; `completed` runs after its last pose (at once
+    /// without a tool).
+    void CallFX(engine::Object* tool, engine::Transform& posFX, Action completed);
     /// The good or bad shape effect at her effect point, under the level, for 1 s.
     void ShapeEffect(bool good, float scale);
 

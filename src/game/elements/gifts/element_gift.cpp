@@ -7,6 +7,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "game/elements/weapons/weapon.h"
 #include "game/feedback/effects/visual_effects_controller.h"
 #include "game/levels/pin/level.h"
 #include "game/state/observer.h"
@@ -137,7 +138,10 @@ void ElementGift::ExecuteLaserTrigger() {
     ForceBombCompleted();
 }
 
-void ElementGift::CollisionLavaSeed2D(LavaSeed2D&) { ActionFireByLava(); }
+void ElementGift::CollisionLavaSeed2D(LavaSeed2D&) {
+    if (auto* egg = object().GetComponent<RottenEgg>()) egg->TriggerWithLava();
+    ActionFireByLava();
+}
 
 void ElementGift::UpdateMatFireLava() {
     if (auto* look = fireLook.Get()) look->SetActive(true);

@@ -5,6 +5,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "game/cast/dog/dog_pull_pin.h"
 #include "game/cast/rat/enemy_get_food.h"
 #include "game/cast/woman/woman_pull_pin.h"
 #include "game/cast/woman/women_anim.h"
@@ -36,10 +37,29 @@ void ProcessOutPut::OffFunction() {
     if (auto* box = Box()) box->SetEnabled(false);
 }
 
-void ProcessOutPut::SetData(WomanPullPin* woman, EnemyGetFood* enemy) {
+void ProcessOutPut::SetData(WomanPullPin* woman, EnemyGetFood* enemy, DogPullPin* dog) {
     const bool player = typeCharacter == TypeCharacter::Player;
     womanPullPin = player ? woman : nullptr;
+    dogPullPin = player ? dog : nullptr;
     enemyBase = player ? nullptr : enemy;
+}
+
+bool ProcessOutPut::DeliverToDog(ElementGift& gift) {
+    DogPullPin* dog = dogPullPin.Get();
+    if (!dog) return false;
+    engine::Transform* anchor = gift.typeFreeItem == TypeFreeItem::DogBowl ? dog->TargetBowl() : dog->TargetEat();
+    if (!anchor) anchor = &dog->transform();
+    engine::Handle<DogAnim> receiver = dog->dogAnim;
+    engine::Handle<engine::Transform> at = anchor;
+    engine::Handle<ElementGift> delivered = gift;
+    gift.CallMove(
+        *anchor,
+        [receiver, at, delivered] {
+            if (DogAnim* anim = receiver.Get(); anim && at.Get() && delivered.Get())
+                anim->CallFxAction(*delivered, *at);
+        },
+        true);
+    return true;
 }
 
 void ProcessOutPut::ProcessWithFood(ElementItem& item) {
@@ -114,9 +134,11 @@ void ProcessOutPut::OnTriggerEnter2D(engine::Collider2D& other) {
         return;
     }
     WomanPullPin* woman = womanPullPin.Get();
-    if (!woman) return;
+    if (!woman && !dogPullPin.Get()) return;
     waitForResult();
-    if (gift->typeElement == TypeElement::Mud) {
+    if (!woman) {
+        DeliverToDog(*gift);
+    } else if (gift->typeElement == TypeElement::Mud) {
         gift->object().SetActive(false);
         woman->WomenActionWithElementGift(*gift, false);
     } else {

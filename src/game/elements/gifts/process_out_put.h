@@ -14,6 +14,7 @@ namespace game {
 
 class ElementGift;
 class ElementItem;
+class DogPullPin;
 class EnemyGetFood;
 class Level;
 class WomanPullPin;
@@ -27,12 +28,14 @@ public:
     engine::Handle<WomanPullPin> womanPullPin;
     /// The receiver of an Enemy zone.
     engine::Handle<EnemyGetFood> enemyBase;
+    /// The receiver of a Player zone in a level whose player is the dog.
+    engine::Handle<DogPullPin> dogPullPin;
 
     static void Describe(engine::Type<ProcessOutPut>& type);
 
     [[nodiscard]] engine::BoxCollider2D* Box() const;
-    /// An Enemy zone keeps only the enemy, a Player zone only the woman.
-    void SetData(WomanPullPin* woman, EnemyGetFood* enemy);
+    /// An Enemy zone keeps only the enemy, a Player zone only the woman or the dog.
+    void SetData(WomanPullPin* woman, EnemyGetFood* enemy, DogPullPin* dog = nullptr);
     void OffFunction() override;
 
     void OnTriggerEnter2D(engine::Collider2D& other) override;
@@ -43,6 +46,8 @@ private:
     [[nodiscard]] engine::Transform* Anchor(ElementGift& gift) const;
     /// Food and drink for the enemy fly straight to its anchors.
     void ProcessWithFood(ElementItem& item);
+    /// Flies a bowl or a toy to the dog; true when there is a dog to take it.
+    bool DeliverToDog(ElementGift& gift);
     engine::Handle<Level> curLevel;
 };
 

@@ -18,6 +18,7 @@ struct ObjectConfig {
     std::string lavaSeedPrefab;
     std::string waterSeedPrefab;
     std::string goldPrefab;
+    std::string ballPreafb;
     std::shared_ptr<engine::PhysicsMaterial2D> matHasFriction;
     std::shared_ptr<engine::PhysicsMaterial2D> matNoFriction;
 

@@ -14,6 +14,7 @@ void ObjectConfig::Describe(engine::Type<ObjectConfig>& type) {
     type.Field("lavaSeedPrefab", &ObjectConfig::lavaSeedPrefab)
         .Field("waterSeedPrefab", &ObjectConfig::waterSeedPrefab)
         .Field("goldPrefab", &ObjectConfig::goldPrefab)
+        .Field("ballPreafb", &ObjectConfig::ballPreafb)
         .Field("matHasFriction", &ObjectConfig::matHasFriction)
         .Field("matNoFriction", &ObjectConfig::matNoFriction);
 }
@@ -23,6 +24,7 @@ ENGINE_ENUM(TypeFrictionElement, None, NoFriction, HasFriction)
 
 void PackElementController::Describe(engine::Type<PackElementController>& type) {
     type.Field("multiTargetName", &PackElementController::multiTargetName)
+        .Field("grayState", &PackElementController::grayState)
         .Field("typeFrictionElement", &PackElementController::typeFrictionElement)
         .Field("parrent", &PackElementController::parrent);
 }
@@ -45,6 +47,9 @@ void PackElementController::SetupPack() {
         break;
     case MultiTargetName::Gold:
         path = &config->goldPrefab;
+        break;
+    case MultiTargetName::Ball:
+        path = &config->ballPreafb;
         break;
     default:
         break;
@@ -77,6 +82,7 @@ void PackElementController::Start() {
         engine::Object& element = engine::Instantiate(*objSpawn, &transform());
         element.transform().SetPosition(slot->Position());
         SetupMatElement(element);
+        if (auto* gem = element.GetComponent<Gold>()) gem->SetGrayState(grayState);
     }
 }
 

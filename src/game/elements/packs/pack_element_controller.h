@@ -3,6 +3,7 @@
 /// under its slot container, with the friction the designer chose.
 #include "engine/core/handle.h"
 #include "game/elements/element_level.h"
+#include "game/elements/substances/gold.h"
 
 #include <memory>
 #include <vector>
@@ -20,6 +21,8 @@ enum class TypeFrictionElement { None = 0, NoFriction = 1, HasFriction = 2 };
 class PackElementController final : public ElementLevel {
 public:
     MultiTargetName multiTargetName = MultiTargetName::Water;
+    /// The colour of the gems of a gold pack.
+    game::GrayState grayState = game::GrayState::Normal;
     TypeFrictionElement typeFrictionElement = TypeFrictionElement::None;
     /// The slot container; every transform under it is a slot.
     engine::Handle<engine::Transform> parrent;

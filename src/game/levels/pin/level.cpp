@@ -5,14 +5,18 @@
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
+#include "game/cast/dog/dog_pull_pin.h"
+#include "game/cast/enemies/enemy_level_pull_pin.h"
 #include "game/cast/rat/enemy_get_food.h"
 #include "game/cast/woman/woman_pull_pin.h"
 #include "game/elements/bombs/bomb2d.h"
 #include "game/elements/gifts/element_gift.h"
 #include "game/elements/gifts/process_out_put.h"
+#include "game/elements/holders/grill_holder.h"
 #include "game/elements/holders/holder.h"
 #include "game/elements/packs/pack_element_controller.h"
 #include "game/elements/pins/pull_pin2d.h"
+#include "game/elements/substances/ball.h"
 #include "game/elements/substances/gold.h"
 #include "game/elements/substances/lava_seed2d.h"
 #include "game/elements/substances/water_seed2d.h"
@@ -35,6 +39,7 @@ void Level::Describe(engine::Type<Level>& type) {
         .Field("targetMultiNumber", &Level::targetMultiNumber)
         .Field("timeLoseMultiTarget", &Level::timeLoseMultiTarget)
         .Field("bonusMoney", &Level::bonusMoney)
+        .Field("isStartDirty", &Level::isStartDirty)
         .Field("goodElement", &Level::goodElement)
         .Field("isForceChangeOutFit", &Level::isForceChangeOutFit)
         .Field("changeOutfitInLevel", &Level::changeOutfitInLevel);
@@ -83,9 +88,11 @@ bool Level::IsTargetDrinkLevel() const {
                                [](const ElementItem* g) { return g->Type == TypeGift::Good_Drink; });
 }
 bool Level::IsTargetFoodLevel() const {
-    return std::ranges::any_of(object().GetComponentsInChildren<ElementItem>(true), [](const ElementItem* g) {
-        return g->typeElement == TypeElement::Food && g->Type == TypeGift::Good_Food;
-    });
+    const bool goodFood =
+        std::ranges::any_of(object().GetComponentsInChildren<ElementItem>(true), [](const ElementItem* g) {
+            return g->typeElement == TypeElement::Food && g->Type == TypeGift::Good_Food;
+        });
+    return goodFood || object().GetComponentInChildren<ElementHolderSingle>(true) != nullptr;
 }
 
 int Level::BombExplosionCounter() const {
@@ -133,10 +140,14 @@ void Level::GetInfor() {
     else
         for (ProcessOutPut* zone : object().GetComponentsInChildren<ProcessOutPut>())
             listProcessOutPut.emplace_back(zone);
+    enemiesLevelPullPin.clear();
+    for (EnemyLevelPullPin* enemy : object().GetComponentsInChildren<EnemyLevelPullPin>())
+        enemiesLevelPullPin.emplace_back(enemy);
     WomanPullPin* woman = object().GetComponentInChildren<WomanPullPin>();
     EnemyGetFood* enemyGetFood = object().GetComponentInChildren<EnemyGetFood>();
+    DogPullPin* dog = object().GetComponentInChildren<DogPullPin>();
     for (const auto& zone : listProcessOutPut)
-        if (ProcessOutPut* z = zone.Get()) z->SetData(woman, enemyGetFood);
+        if (ProcessOutPut* z = zone.Get()) z->SetData(woman, enemyGetFood, dog);
 }
 
 void Level::CheckWin(bool isForceWin) {
@@ -161,11 +172,34 @@ bool Level::IsWinLevel() {
     case TargetLevel::Single:
         return false;
     case TargetLevel::KillEnemy:
-        return true;
+        return IsWinTypeKillEnemy();
     case TargetLevel::DatingGroup:
         return true;
     }
     return true;
+}
+
+bool Level::IsWinTypeKillEnemy() const {
+    return std::ranges::all_of(enemiesLevelPullPin, [](const engine::Handle<EnemyLevelPullPin>& h) {
+        const EnemyLevelPullPin* enemy = h.Get();
+        return !enemy || enemy->IsDown();
+    });
+}
+
+bool Level::IsLoseKillEnemy() const {
+    const ElementGift* gift = object().GetComponentInChildren<ElementGift>(true);
+    return gift && !gift->IsActiveAndEnabled();
+}
+
+std::vector<EnemyLevelPullPin*> Level::enemies() const { return object().GetComponentsInChildren<EnemyLevelPullPin>(); }
+
+int Level::ThiefDefeatedCounter() const {
+    int defeated = 0;
+    for (const EnemyLevelPullPin* enemy : object().GetComponentsInChildren<EnemyLevelPullPin>(true))
+        if (enemy->isDie &&
+            (dynamic_cast<const ThinThiefPullPin*>(enemy) || dynamic_cast<const FatThiefPullPin*>(enemy)))
+            ++defeated;
+    return defeated;
 }
 
 bool Level::IsWinTypeMulti() {
@@ -200,7 +234,7 @@ bool Level::isLoseLevel() const {
     case TargetLevel::Single:
         return IsLoseTypeSingle();
     case TargetLevel::KillEnemy:
-        return false;
+        return IsLoseKillEnemy();
     case TargetLevel::DatingGroup:
         return IsLoseTypeDatingGroup();
     }
@@ -223,6 +257,9 @@ bool Level::IsLoseTypeSingle() const {
         const auto* item = dynamic_cast<const ElementItem*>(gift);
         if (!item || item->typeElement != TypeElement::Food || item->ConditionGoodFood()) lost = false;
     }
+    // The grill's food keeps the level alive while it is still in play.
+    if (const ElementHolderSingle* food = object().GetComponentInChildren<ElementHolderSingle>(true))
+        if (food->IsOn() && food->object().ActiveInHierarchy()) lost = false;
     return lost;
 }
 
@@ -235,6 +272,10 @@ bool Level::IsLoseTypeDatingGroup() const {
 
 int Level::GetCurrentElementMulti() const {
     int live = 0;
+    // A snowball may still turn into the substance.
+    if (multiTargetName == MultiTargetName::Lava || multiTargetName == MultiTargetName::Water ||
+        multiTargetName == MultiTargetName::WaterDirty)
+        live += static_cast<int>(object().GetComponentsInChildren<Ball>().size());
     switch (multiTargetName) {
     case MultiTargetName::Lava:
         for (const LavaSeed2D* lava : object().GetComponentsInChildren<LavaSeed2D>())
@@ -244,6 +285,10 @@ int Level::GetCurrentElementMulti() const {
         // A drop the woman's holder has counted still counts as live, as the goal always read it.
         for (const WaterSeed2D* water : object().GetComponentsInChildren<WaterSeed2D>())
             live += water->IsOn() && (!water->isTriggerHolder || water->triggerCharacter) ? 1 : 0;
+        break;
+    case MultiTargetName::Gold:
+        for (const Gold* gem : object().GetComponentsInChildren<Gold>())
+            live += gem->IsOn() && !gem->isTriggerHolder ? 1 : 0;
         break;
     default:
         break;

@@ -18,6 +18,7 @@ template <class T> class Type;
 namespace game {
 
 class ElementGift;
+class EnemyLevelPullPin;
 class Holder;
 class ProcessOutPut;
 
@@ -41,6 +42,8 @@ public:
     /// The level dresses her in its own outfit and changes it when won.
     bool isForceChangeOutFit = false;
     ChangeOutfitInLevel changeOutfitInLevel;
+    /// The dog of the level starts dirty, for its washing goal.
+    bool isStartDirty = false;
     /// The gift handed to the woman when the level is skipped.
     engine::Handle<ElementGift> goodElement;
 
@@ -78,8 +81,10 @@ public:
     /// Counters for the tasks, over everything under the level, inactive parts included.
     [[nodiscard]] int PinDraggedCounter() const;
     [[nodiscard]] int BombExplosionCounter() const;
-    /// Thieves are no part of these levels, so none has been defeated.
-    [[nodiscard]] int ThiefDefeatedCounter() const { return 0; }
+    /// Thieves of the level that are dead.
+    [[nodiscard]] int ThiefDefeatedCounter() const;
+    /// The active enemies under the level, as found now.
+    [[nodiscard]] std::vector<EnemyLevelPullPin*> enemies() const;
 
     /// Live units of the goal substance that no holder has counted yet.
     [[nodiscard]] int GetCurrentElementMulti() const;
@@ -99,6 +104,8 @@ private:
     [[nodiscard]] bool IsLoseTypeMulti() const;
     [[nodiscard]] bool IsLoseTypeSingle() const;
     [[nodiscard]] bool IsLoseTypeDatingGroup() const;
+    [[nodiscard]] bool IsWinTypeKillEnemy() const;
+    [[nodiscard]] bool IsLoseKillEnemy() const;
     void OnWin(Level& level);
     void OnLose(Level& level);
     void MovePullPin();
@@ -110,6 +117,7 @@ private:
     engine::Handle<Holder> holder;
     std::vector<engine::Handle<ElementGift>> listElementGift;
     std::vector<engine::Handle<ProcessOutPut>> listProcessOutPut;
+    std::vector<engine::Handle<EnemyLevelPullPin>> enemiesLevelPullPin;
     bool _isCheckTime = false;
     float _timeLose = 0;
     int valueWhenWinDating_ = 0;

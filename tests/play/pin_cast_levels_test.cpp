@@ -1,0 +1,167 @@
+// The levels of the enemies, weapons, traps, grills, gems, snowballs, the piggy bank, the perfume and the dog, in the
+// whole game through the playtest host: each is won by its stored solution with real touches, and the wrong pin loses
+// it.
+#include "engine/animation/player.h"
+#include "engine/core/log.h"
+#include "engine/scene/object.h"
+#include "engine/scene/transform.h"
+#include "game/cast/dog/dog_pull_pin.h"
+#include "game/cast/enemies/enemy_level_pull_pin.h"
+#include "game/elements/weapons/traps.h"
+#include "game/elements/weapons/weapon.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/level_controller.h"
+#include "game/levels/pin/level.h"
+#include "game/state/observer.h"
+#include "game_host.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// Every level number these tests play, in one place.
+constexpr int kHammerLevel = 23;
+constexpr int kGrillLevel = 24;
+constexpr int kGrayGemLevel = 25;
+constexpr int kDogLevel = 26;
+constexpr int kSnowballLevel = 27;
+constexpr int kThievesLevel = 28;
+constexpr int kRottenEggLevel = 29;
+constexpr int kPerfumeLevel = 30;
+constexpr int kPiggyBankLevel = 31;
+constexpr int kLevels[] = {kHammerLevel,  kGrillLevel,     kGrayGemLevel, kDogLevel,      kSnowballLevel,
+                           kThievesLevel, kRottenEggLevel, kPerfumeLevel, kPiggyBankLevel};
+
+namespace fs = std::filesystem;
+
+class CastLevels : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        engine::Log::ResetCounts();
+        profile = fs::temp_directory_path() / ("pinpolish_cast_levels_" + std::to_string(::getpid()));
+        fs::remove_all(profile);
+        fs::create_directories(profile);
+        playtest::HostOptions options;
+        options.profile = profile;
+        host = std::make_unique<playtest::GameHost>(options);
+        ASSERT_FALSE(host->Prepare());
+    }
+    void TearDown() override {
+        host.reset();
+        fs::remove_all(profile);
+        EXPECT_EQ(engine::Log::ErrorCount(), 0) << "errors were logged";
+    }
+    void PlayLevel(int number) {
+        ASSERT_FALSE(host->SetPreference("DONE_INTRO_Intro", "1"));
+        ASSERT_FALSE(host->SetPreference("INDEX_LEVEL_CURRENT", std::to_string(number)));
+        ASSERT_FALSE(host->Launch());
+        ASSERT_FALSE(host->PlayLevel());
+    }
+    void Seconds(float s) { host->RunFrames(static_cast<int>(s * playtest::kFramesPerSecond)); }
+    bool Pull(const std::string& pin) {
+        for (const playtest::Target& t : host->Targets())
+            if (t.kind == "pin" && t.name == pin) return !host->Tap(t.x, t.y);
+        return false;
+    }
+    static game::GameState State() { return game::GameManager::Instance()->gameState; }
+    static game::Level& Current() { return *game::LevelController::Instance()->currentLevel; }
+
+    fs::path profile;
+    std::unique_ptr<playtest::GameHost> host;
+};
+
+TEST_P(CastLevels, TheStoredSolutionWinsTheLevel) {
+    PlayLevel(GetParam());
+    ASSERT_EQ(State(), game::GameState::PlayingGame);
+    const auto why = host->SolveLevel();
+    ASSERT_FALSE(why) << *why;
+    Seconds(1);
+    EXPECT_EQ(State(), game::GameState::WinGame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, CastLevels, ::testing::ValuesIn(kLevels));
+
+struct WrongMove {
+    int level;
+    const char* pin;
+    const char* why;
+};
+
+class CastWrongMoves : public CastLevels {};
+
+TEST_F(CastWrongMoves, TheWrongPinLosesTheLevel) {
+    const WrongMove moves[] = {
+        {kHammerLevel, "PinLava", "the lava's chute runs down to her"},
+        {kGrillLevel, "PinLeft", "the rotten sausage lands on the grill"},
+        {kGrayGemLevel, "PinGray", "gray gems vanish in the sack and too few are left"},
+        {kDogLevel, "PinLava", "the lava's chute runs down to the dog"},
+        {kSnowballLevel, "PinSnow", "the snowballs melt to nothing in the tank and too little water is left"},
+        {kThievesLevel, "PinLava", "the lava falls on her"},
+        {kRottenEggLevel, "PinLava", "the lava's chute runs down to her"},
+        {kPerfumeLevel, "PinLava", "the lava's chute runs down to her"},
+        {kPiggyBankLevel, "PinLava", "lava melts the piggy bank, gems and all"},
+    };
+    for (const WrongMove& move : moves) {
+        SCOPED_TRACE(move.why);
+        TearDown();
+        SetUp();
+        PlayLevel(move.level);
+        ASSERT_TRUE(Pull(move.pin));
+        Seconds(9);
+        EXPECT_EQ(State(), game::GameState::LoseGame);
+    }
+}
+
+TEST_F(CastWrongMoves, AThrownHammerThatMissesLosesTheLevelInsteadOfWaitingForEver) {
+    PlayLevel(kHammerLevel);
+    // The rival steps out of the hammer's line.
+    Current().GetComponentInChildren<game::EnemyLevelPullPin>()->transform().SetPosition({3.6f, 20, 0});
+    ASSERT_TRUE(Pull("PinHammer"));
+    Seconds(5);
+    ASSERT_EQ(State(), game::GameState::WaitingResult) << "the hammer is thrown by now";
+    Seconds(4);
+    EXPECT_EQ(State(), game::GameState::LoseGame);
+}
+
+TEST_F(CastWrongMoves, ARottenEggThatMeetsLavaLosesTheLevelOnce) {
+    PlayLevel(kRottenEggLevel);
+    int losses = 0;
+    engine::Tracked listener;
+    game::Observer::LoseLevel.Subscribe(listener, [&losses](game::Level&) { ++losses; });
+    game::RottenEgg& egg = *Current().GetComponentInChildren<game::RottenEgg>();
+    egg.TriggerWithLava();
+    egg.TriggerWithLava();
+    EXPECT_EQ(State(), game::GameState::LoseGame);
+    EXPECT_EQ(losses, 1);
+}
+
+TEST_F(CastWrongMoves, AFrozenDogLosesWithTheLoseScreenAlthoughItsClipIsStopped) {
+    PlayLevel(kDogLevel);
+    game::DogPullPin& dog = *Current().GetComponentInChildren<game::DogPullPin>();
+    dog.DieIce();
+    EXPECT_TRUE(dog.ice->ActiveSelf());
+    EXPECT_FALSE(dog.dogAnim->animator->Enabled());
+    Seconds(3);
+    std::string status;
+    ASSERT_FALSE(host->Status(status));
+    EXPECT_NE(status.find("PopupLose"), std::string::npos) << status;
+}
+
+TEST_F(CastWrongMoves, ARockHurtsTheDogOnlyFromTheDeadlySpeedOn) {
+    PlayLevel(kDogLevel);
+    game::DogPullPin& dog = *Current().GetComponentInChildren<game::DogPullPin>();
+    auto& rock = Current().object().AddComponent<game::RockPullPin>();
+    dog.CollisionStone(rock, 0.74f);
+    Seconds(0.5f);
+    EXPECT_EQ(State(), game::GameState::PlayingGame);
+    dog.CollisionStone(rock, 0.75f);
+    Seconds(0.5f);
+    EXPECT_EQ(State(), game::GameState::LoseGame);
+    EXPECT_FALSE(dog.isDieBomb) << "a rock leaves its look alone and it plays its plain loss";
+}
+
+} // namespace
