@@ -172,7 +172,8 @@ void GameHost::SettleIntoLevel() {
 
 std::optional<std::string> GameHost::SolveLevel() {
     const game::LevelController* levels = game::LevelController::Instance();
-    if (!levels || !levels->currentLevel) return "no pin level is being played";
+    if (!levels || (!levels->currentLevel && !levels->currentLevelPuzzle))
+        return "no pin or puzzle level is being played";
     const int number = game::LevelController::TemplateNumber(game::Data::CurrentLevel(), game::LevelController::Game());
     const std::string path = "levels/level_" + std::to_string(number) + ".solution";
     if (!engine::Assets::Exists(path)) return "level " + std::to_string(number) + " stores no solution";
