@@ -33,6 +33,8 @@ enum Levels : int {
     kFood = 42,
     kWeb = 43,
     kFatThief = 44,
+    kRival = 45,
+    kGhost = 46,
 };
 
 class PuzzleLevels : public ::testing::TestWithParam<int> {
@@ -101,7 +103,8 @@ TEST_P(PuzzleLevels, TheStoredSolutionWinsTheLevelOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, PuzzleLevels,
-                         ::testing::Values(kGems, kDog, kHammer, kFirePlace, kMirror, kFood, kWeb, kFatThief));
+                         ::testing::Values(kGems, kDog, kHammer, kFirePlace, kMirror, kFood, kWeb, kFatThief, kRival,
+                                           kGhost));
 
 struct WrongMove {
     int level;
@@ -116,6 +119,8 @@ TEST_F(PuzzleLevels, TheWrongPinLosesTheLevelOnce) {
         {kMirror, {"PinCage"}, "the bat drops on her"},
         {kFood, {"PinTrapdoor", "PinGate"}, "she falls onto the spikes"},
         {kFatThief, {"PinGems"}, "the fat thief loots the gems"},
+        {kRival, {"PinGate"}, "the rival's rotten egg dirties her"},
+        {kGhost, {"PinGate"}, "the ghost meets her on its way"},
     };
     for (const WrongMove& move : moves) {
         SCOPED_TRACE(move.why);

@@ -51,7 +51,7 @@ ENGINE_ENUM(TypeTarget, None, Right, Left)
 ENGINE_ENUM(FatThiefPuzzleLootState, None, Loot)
 
 bool IsWalkerAtTheEnd(const engine::Object& hit) {
-    const CharacterPuzzle* walker = hit.GetComponent<CharacterPuzzle>();
+    const CharacterPuzzle* walker = hit.GetComponentInParent<CharacterPuzzle>();
     if (!walker) return false;
     switch (walker->State()) {
     case StateCharacter::Win:
@@ -374,9 +374,12 @@ void EnemyPuzzle::Update() {
 }
 
 void EnemyPuzzle::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (!other.object().CompareTag("Trap")) return;
-    Die({});
-    Observer::SoundSpikeTrap.Raise();
+    if (other.object().CompareTag("Trap")) {
+        Die({});
+        Observer::SoundSpikeTrap.Raise();
+        return;
+    }
+    HitByRock(other.object(), other.AttachedRigidbody());
 }
 
 void EnemyPuzzle::OnTriggerStay2D(engine::Collider2D& other) {
@@ -387,9 +390,11 @@ void EnemyPuzzle::OnTriggerStay2D(engine::Collider2D& other) {
 }
 
 void EnemyPuzzle::OnCollisionEnter2D(const engine::Collision2D& collision) {
-    engine::Object& other = collision.gameObject();
+    HitByRock(collision.gameObject(), collision.otherRigidbody);
+}
+
+void EnemyPuzzle::HitByRock(const engine::Object& other, const engine::Rigidbody2D* body) {
     if (!other.CompareTag("SmallRock") && !other.CompareTag("BigRock")) return;
-    const engine::Rigidbody2D* body = collision.otherRigidbody;
     if (body && glm::length(body->Velocity()) >= deathForce) Die({});
 }
 

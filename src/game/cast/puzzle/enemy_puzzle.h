@@ -130,6 +130,8 @@ protected:
     bool CheckGround();
     [[nodiscard]] bool IsOver() const;
     void Burn();
+    /// A rock falling or rolling fast enough kills it, whether it meets its body or its reach.
+    void HitByRock(const engine::Object& other, const engine::Rigidbody2D* body);
     /// Turns toward the side, or runs toward it once facing it.
     void GoToward(bool right);
     /// The sound cues of its kind.
@@ -155,7 +157,7 @@ public:
     void Update() override;
 };
 
-/// The woman as the walker sees her in an enemy's line; none when the hit is someone else.
+/// Whether what an enemy sees is a walker whose level has ended for her (won or lost).
 [[nodiscard]] bool IsWalkerAtTheEnd(const engine::Object& hit);
 
 } // namespace game
