@@ -199,4 +199,38 @@ TEST_F(PuzzleLevels, SheFallsWhereTheFloorEndsAndDriftsSlowly) {
     EXPECT_LT(woman->transform().Position().y, y0) << "the body falls";
 }
 
+TEST_F(PuzzleLevels, TheLevelWinsOnlyForItsOwnGoalAndTakesTheFirstResult) {
+    PlayLevel(kHammer); // goal: every enemy dead, one thief standing
+    game::LevelPuzzle* level = game::LevelController::Instance()->currentLevelPuzzle.Get();
+    ASSERT_NE(level, nullptr);
+    Results results;
+    game::Observer::CheckWinPuzzle.Raise(game::TargetLevelPuzzle::CollectCoin, false);
+    game::Observer::CheckWinPuzzle.Raise(game::TargetLevelPuzzle::KillAllEnemies, false);
+    EXPECT_EQ(level->State(), game::StateLevel::Playing) << "another goal, or a thief still standing";
+    EXPECT_EQ(level->CountThiefActive(), 1);
+    game::Observer::CheckLosePuzzle.Raise(false);
+    EXPECT_EQ(level->State(), game::StateLevel::Lose) << "any request to lose loses";
+    game::Observer::CheckWinPuzzle.Raise(game::TargetLevelPuzzle::KillAllEnemies, true);
+    Seconds(3);
+    EXPECT_EQ(State(), game::GameState::LoseGame);
+    EXPECT_EQ(results.losses, 1);
+    EXPECT_EQ(results.wins, 0);
+    EXPECT_EQ(level->ThiefDefeatedCounter(), 0);
+}
+
+TEST_F(PuzzleLevels, AForcedWinWinsWhateverTheGoal) {
+    PlayLevel(kGems);
+    game::Observer::CheckWinPuzzle.Raise(game::TargetLevelPuzzle::UseMirror, true);
+    EXPECT_EQ(State(), game::GameState::WinGame);
+}
+
+TEST_F(PuzzleLevels, KnockingTheThiefDownCountsForTheTasks) {
+    PlayLevel(kHammer);
+    game::LevelPuzzle* level = game::LevelController::Instance()->currentLevelPuzzle.Get();
+    ASSERT_FALSE(host->SolveLevel());
+    EXPECT_EQ(level->ThiefDefeatedCounter(), 1);
+    EXPECT_EQ(level->CountThiefActive(), 0);
+    EXPECT_EQ(level->PinDraggedCounter(), 1);
+}
+
 } // namespace
