@@ -35,6 +35,7 @@ enum Levels : int {
     kFatThief = 44,
     kRival = 45,
     kGhost = 46,
+    kSlide = 47,
 };
 
 class PuzzleLevels : public ::testing::TestWithParam<int> {
@@ -231,6 +232,21 @@ TEST_F(PuzzleLevels, KnockingTheThiefDownCountsForTheTasks) {
     EXPECT_EQ(level->ThiefDefeatedCounter(), 1);
     EXPECT_EQ(level->CountThiefActive(), 0);
     EXPECT_EQ(level->PinDraggedCounter(), 1);
+}
+
+TEST_F(PuzzleLevels, SheRidesASlidePinStandingOnIt) {
+    PlayLevel(kSlide);
+    game::WomenLevelPuzzle* woman = Woman();
+    ASSERT_NE(woman, nullptr);
+    const engine::vec3 start = woman->transform().Position();
+    ASSERT_TRUE(Pull("PinSlide"));
+    Seconds(0.5f);
+    const engine::vec3 halfway = woman->transform().Position();
+    EXPECT_NEAR(halfway.x, start.x, 0.05f) << "carried straight down, not walking";
+    EXPECT_LT(halfway.y, start.y - 1.0f);
+    EXPECT_EQ(woman->State(), game::StateCharacter::Idle);
+    Seconds(0.8f);
+    EXPECT_NEAR(woman->transform().Position().y, -8.05f, 0.1f) << "she stands on the ground floor";
 }
 
 } // namespace
