@@ -3,7 +3,9 @@
 #include "engine/fixture.h"
 #include "engine/physics/physics2d.h"
 #include "engine/scene/object.h"
+#include "engine/scene/pool.h"
 #include "engine/scene/transform.h"
+#include "game/cast/puzzle/bitch_puzzle.h"
 #include "game/cast/puzzle/character_puzzle.h"
 #include "game/cast/puzzle/enemy_puzzle.h"
 #include "game/cast/puzzle/women_level_puzzle.h"
@@ -263,6 +265,81 @@ components:
         player.Destroy();
         Frames(1);
     }
+}
+
+constexpr const char* kRival = R"(
+name: Rival
+tag: Enemy
+components:
+  - type: BitchPuzzle
+    enemyType: Bitch
+    enemyFaceDirection: Left
+    groundLayer: 1
+    targetLayer: 1
+    mainTransform: "@Model"
+    enemyPuzzleAnim: "@"
+    posRaycast: "@Sight"
+    rottenEggBulletPuzzle: prefabs/cast/puzzle/rotten_egg.yaml
+    holdToThrowTransform: "@Hold"
+  - type: PlayAnimByAnimancer
+    mixer: "@Model"
+  - type: EnemyPuzzleAnim
+    playAnimByAnimancer: "@"
+    attack: {clip: "models/rival.glb#attack"}
+    attackAt: 0.4706
+children:
+  - name: Model
+    components: [{type: AnimationPlayer}]
+  - {name: Sight, position: [0, 1.3, 0]}
+  - {name: Hold, position: [-1, 1.3, 0]}
+)";
+
+class RivalTest : public PuzzleCastTest {
+protected:
+    /// Eggs in flight, and eggs broken and back in the pool, after the rival has watched a target on her left.
+    static std::size_t EggsThrown(bool freezeHer, game::EnemyState& state);
+};
+
+std::size_t RivalTest::EggsThrown(bool freezeHer, game::EnemyState& state) {
+    engine::Instantiate(engine::Templates::FromText(kFloor, "fixture"));
+    // Something on her right, or she never looks left.
+    engine::Instantiate(engine::Templates::FromText(R"(
+name: WallRight
+tag: Wall
+position: [8, 1, 0]
+components: [{type: BoxCollider2D, size: [0.5, 4]}]
+)",
+                                                    "fixture"));
+    engine::Instantiate(engine::Templates::FromText(R"(
+name: Target
+tag: Player
+position: [-6, 1.3, 0]
+components: [{type: BoxCollider2D, size: [0.5, 2]}]
+)",
+                                                    "fixture"));
+    auto& rival =
+        *engine::Instantiate(engine::Templates::FromText(kRival, "fixture")).GetComponent<game::BitchPuzzle>();
+    rival.transform().SetPosition({0, 0.1f, 0});
+    Frames(2);
+    state = rival.EnemyState();
+    if (state != game::EnemyState::Attack) return 0;
+    if (freezeHer) rival.DieIce();
+    Frames(90);
+    state = rival.EnemyState();
+    return engine::World::Main().FindObjectsOfType<game::RottenEggBulletPuzzle>(false).size() +
+           engine::Pool::FreeCount(engine::Templates::Load("prefabs/cast/puzzle/rotten_egg.yaml"));
+}
+
+TEST_F(RivalTest, SheThrowsWhileTheWomanIsInLine) {
+    game::EnemyState state{};
+    EXPECT_GE(EggsThrown(false, state), 1u);
+    EXPECT_EQ(state, game::EnemyState::Attack) << "throwing again";
+}
+
+TEST_F(RivalTest, FrozenBeforeHerThrowSheThrowsNothingAndStaysFrozen) {
+    game::EnemyState state{};
+    EXPECT_EQ(EggsThrown(true, state), 0u);
+    EXPECT_EQ(state, game::EnemyState::Freeze);
 }
 
 } // namespace
