@@ -177,7 +177,8 @@ void GameHost::SettleIntoLevel() {
 
 std::optional<std::string> GameHost::SolveLevel() {
     const game::LevelController* levels = game::LevelController::Instance();
-    if (!levels || (!levels->currentLevel && !levels->currentLevelLong && !levels->currentLevelSelect))
+    if (!levels || (!levels->currentLevel && !levels->currentLevelPuzzle && !levels->currentLevelLong &&
+                    !levels->currentLevelSelect))
         return "no story level is being played";
     const int number = game::LevelController::TemplateNumber(game::Data::CurrentLevel(), game::LevelController::Game());
     const std::string path = "levels/level_" + std::to_string(number) + ".solution";

@@ -113,4 +113,23 @@ public:
     virtual void OnTriggerTeleport() = 0;
 };
 
+/// Marks what the puzzle walker turns toward when she sights it.
+class IAttractPayer {
+public:
+    virtual ~IAttractPayer() = default;
+};
+
+class IMirror {
+public:
+    virtual ~IMirror() = default;
+    virtual void OnMirrorTrigger() = 0;
+};
+
+/// Hit by an enemy standing against it.
+class ITakeDamage {
+public:
+    virtual ~ITakeDamage() = default;
+    virtual void TakeDamage() = 0;
+};
+
 } // namespace game

@@ -56,4 +56,9 @@ ENGINE_ENUM(BackgroundName, SalonBathroom1, SalonBathroom2, Salon1, Salon2, Salo
             Room6_old, noel_city_1, noel_city_2, noel_city_3, noel_house_1, noel_house_2, Background_Gym,
             Background_Eat, City5_Snow, City6_Snow)
 
+ENGINE_ENUM(StateCharacter, Idle, Win, Lose, Eat, Run, Jump, TurnAround, FinishTurnAround, Save, Collect, WearMask,
+            CleanHouse, WinToiletPaper, LoseToiletPaper, IdleToiletPaper, CollectFood, WinToiletPuzzle, Attack, Die,
+            CollectDrink, DieIceFreeze, AttackWithHammer, StandMirror)
+ENGINE_ENUM(CharacterDieType, Trap, EnemyHit, Fire, Freeze, DirtyGreen)
+
 } // namespace game

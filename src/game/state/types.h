@@ -193,4 +193,32 @@ enum class BackgroundName {
     City6_Snow = 29
 };
 
+/// The puzzle walker's states and what killed her.
+enum class StateCharacter {
+    Idle = 0,
+    Win = 1,
+    Lose = 2,
+    Eat = 3,
+    Run = 4,
+    Jump = 5,
+    TurnAround = 6,
+    FinishTurnAround = 7,
+    Save = 8,
+    Collect = 9,
+    WearMask = 10,
+    CleanHouse = 11,
+    WinToiletPaper = 12,
+    LoseToiletPaper = 13,
+    IdleToiletPaper = 14,
+    CollectFood = 15,
+    WinToiletPuzzle = 16,
+    Attack = 17,
+    Die = 18,
+    CollectDrink = 19,
+    DieIceFreeze = 20,
+    AttackWithHammer = 21,
+    StandMirror = 22
+};
+enum class CharacterDieType { Trap = 0, EnemyHit = 1, Fire = 2, Freeze = 3, DirtyGreen = 4 };
+
 } // namespace game

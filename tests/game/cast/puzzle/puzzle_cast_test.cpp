@@ -1,0 +1,345 @@
+// The puzzle house's walker, enemies and traps on their own, in a small world with the game playing.
+#include "engine/content/templates.h"
+#include "engine/fixture.h"
+#include "engine/physics/physics2d.h"
+#include "engine/scene/object.h"
+#include "engine/scene/pool.h"
+#include "engine/scene/transform.h"
+#include "game/cast/puzzle/bitch_puzzle.h"
+#include "game/cast/puzzle/character_puzzle.h"
+#include "game/cast/puzzle/enemy_puzzle.h"
+#include "game/cast/puzzle/women_level_puzzle.h"
+#include "game/flow/game_manager.h"
+#include "game/state/observer.h"
+
+#include <string>
+
+namespace {
+
+class PuzzleCastTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Physics2D::SetGravity({0, -9.81f});
+        flow = &engine::World::Main().Create("Flow").AddComponent<game::GameManager>();
+        Frames(1);
+        flow->gameState = game::GameState::PlayingGame;
+        game::Observer::CheckLosePuzzle.Subscribe(heard, [this](bool) { ++losses; });
+    }
+    static engine::Object& Make(const std::string& yaml) {
+        return engine::Instantiate(engine::Templates::FromText(yaml, "fixture"));
+    }
+    game::GameManager* flow = nullptr;
+    engine::Tracked heard;
+    int losses = 0;
+};
+
+constexpr const char* kFloor = R"(
+name: Floor
+tag: Wall
+components:
+  - type: BoxCollider2D
+    size: [40, 0.5]
+    offset: [0, -0.25]
+)";
+
+constexpr const char* kWalker = R"(
+name: Walker
+components:
+  - type: CharacterStatePuzzle
+  - type: CharacterPuzzle
+    characterStatePuzzle: "@"
+    modelCharacter: "@Model"
+children:
+  - name: Model
+)";
+
+TEST_F(PuzzleCastTest, AnEndDuringTheStartTurnKeepsTheWalkerWhereSheFell) {
+    for (const game::StateCharacter end : {game::StateCharacter::Die, game::StateCharacter::Lose}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        auto& walker = *Make(kWalker).GetComponent<game::CharacterPuzzle>();
+        Frames(1);
+        game::Observer::OnMoveKeyPin.Raise();
+        Frames(3);
+        walker.SetState(end);
+        Frames(30);
+        EXPECT_EQ(walker.State(), end);
+        walker.object().Destroy();
+        Frames(1);
+    }
+}
+
+constexpr const char* kWoman = R"(
+name: Woman
+tag: Player
+layer: 8
+components:
+  - type: Rigidbody2D
+    constraints: 4
+  - type: BoxCollider2D
+    size: [0.8, 2.5]
+    offset: [0, 1.3]
+  - type: WomenStatePuzzle
+    womenAnimPuzzle: "@"
+    womenPuzzle: "@"
+  - type: WomenLevelPuzzle
+    characterStatePuzzle: "@"
+    modelCharacter: "@Model"
+    raycastCheckOnGround: "@Feet"
+    layerCheckTurnAround: 1
+    animLevelPuzzle: "@"
+  - type: PlayAnimByAnimancer
+    mixer: "@Model"
+  - type: WomenAnimLevelPuzzle
+    playAnimByAnimancer: "@"
+    womenPuzzle: "@"
+    wearMask: {clip: "models/woman.glb#wearMask"}
+children:
+  - name: Model
+    components: [{type: AnimationPlayer}]
+  - name: Feet
+    position: [0, 0.15, 0]
+)";
+
+TEST_F(PuzzleCastTest, OnlyHerFirstDeathCountsAndALaterOneLeavesHerEnding) {
+    Make(kFloor);
+    auto& woman = *Make(kWoman).GetComponent<game::WomenLevelPuzzle>();
+    Frames(1);
+    woman.Die(game::CharacterDieType::Fire);
+    EXPECT_TRUE(woman.isDead);
+    EXPECT_EQ(woman.State(), game::StateCharacter::Die);
+    EXPECT_EQ(losses, 1);
+    // The level's loss turns her to her lose clip; a rock landing afterwards must not take it back.
+    woman.SetState(game::StateCharacter::Lose);
+    woman.Die(game::CharacterDieType::Trap);
+    EXPECT_EQ(woman.State(), game::StateCharacter::Lose);
+    EXPECT_EQ(losses, 1);
+}
+
+TEST_F(PuzzleCastTest, AMaskTakenMidTurnFinishesTheTurnAndSheWalksOn) {
+    Make(kFloor);
+    auto& woman = *Make(kWoman).GetComponent<game::WomenLevelPuzzle>();
+    Frames(1);
+    woman.SetState(game::StateCharacter::Run);
+    woman.ChangeDirection(game::TypeDirection::Back);
+    ASSERT_EQ(woman.State(), game::StateCharacter::TurnAround);
+    Frames(6);
+    woman.TakeMask();
+    ASSERT_EQ(woman.State(), game::StateCharacter::WearMask);
+    Frames(120);
+    EXPECT_EQ(woman.State(), game::StateCharacter::Run);
+    EXPECT_EQ(woman.directionVariable, -1);
+    const float x = woman.transform().Position().x;
+    Frames(30);
+    EXPECT_LT(woman.transform().Position().x, x) << "she walks the new way";
+}
+
+constexpr const char* kFatThief = R"(
+name: Thief
+tag: Enemy
+components:
+  - type: FatThiefEnemyPuzzle
+    enemyType: FatThief
+    enemyFaceDirection: Right
+    groundLayer: 1
+    targetLayer: 1
+    mainTransform: "@Model"
+    posRaycast: "@Sight"
+children:
+  - name: Model
+  - {name: Sight, position: [0, 1.3, 0]}
+)";
+
+constexpr const char* kGemAhead = R"(
+name: GemAhead
+tag: Gem
+position: [4, 1, 0]
+components:
+  - type: BoxCollider2D
+    size: [0.5, 0.5]
+)";
+
+TEST_F(PuzzleCastTest, AFrozenFatThiefStaysWhereHeFroze) {
+    Make(kFloor);
+    Make(kGemAhead);
+    struct Case {
+        bool frozen;
+        bool moves;
+    };
+    for (const Case c : {Case{false, true}, Case{true, false}}) {
+        SCOPED_TRACE(c.frozen);
+        auto& thief = *Make(kFatThief).GetComponent<game::FatThiefEnemyPuzzle>();
+        thief.transform().SetPosition({0, 0.1f, 0});
+        Frames(1);
+        if (c.frozen) thief.DieIce();
+        Frames(10);
+        EXPECT_EQ(thief.transform().Position().x > 0.1f, c.moves);
+        EXPECT_EQ(thief.EnemyState() == game::EnemyState::Freeze, c.frozen);
+        thief.object().Destroy();
+        Frames(1);
+    }
+}
+
+constexpr const char* kThief = R"(
+name: Thief
+tag: Enemy
+components:
+  - type: EnemyPuzzle
+    enemyFaceDirection: Left
+    groundLayer: 1
+    targetLayer: 1
+    mainTransform: "@Model"
+    posRaycast: "@Sight"
+children:
+  - name: Model
+  - {name: Sight, position: [0, 1.3, 0]}
+)";
+
+constexpr const char* kTarget = R"(
+name: Target
+tag: Player
+position: [-3, 1.4, 0]
+components:
+  - type: BoxCollider2D
+    size: [0.5, 0.5]
+)";
+
+TEST_F(PuzzleCastTest, AnEnemyThatLosesSightOnTheLeftTakesATargetOnTheRight) {
+    Make(kFloor);
+    Make(R"(
+name: WallRight
+tag: Wall
+position: [8, 1, 0]
+components: [{type: BoxCollider2D, size: [0.5, 4]}]
+)");
+    auto& thief = *Make(kThief).GetComponent<game::EnemyPuzzle>();
+    thief.transform().SetPosition({0, 0.1f, 0});
+    engine::Object& target = Make(kTarget);
+    Frames(2);
+    EXPECT_EQ(thief._targetDir, game::TypeTarget::Left);
+    EXPECT_LT(thief.transform().Position().x, 0);
+    target.transform().SetPosition({5, 1.4f, 0});
+    Frames(30);
+    EXPECT_EQ(thief._targetDir, game::TypeTarget::Right);
+    EXPECT_EQ(thief.enemyFaceDirection, game::EnemyFaceDirection::Right);
+    EXPECT_GT(thief.transform().Position().x, 0);
+}
+
+TEST_F(PuzzleCastTest, TrapsLeaveAPinLevelsPlayerAlone) {
+    // A pin level's player carries the tag but is no walker. The spikes still ring, which shows the touch.
+    struct Case {
+        const char* trap;
+        int rings;
+    };
+    int rings = 0;
+    game::Observer::SoundSpikeTrap.Subscribe(heard, [&rings] { ++rings; });
+    const Case cases[] = {
+        {"{type: BatTrap}", 0}, {"{type: GhostTrap}", 0}, {"{type: SpiderTrap}", 0}, {"{type: SpikeTrap}", 1}};
+    for (const auto [trap, expectedRings] : cases) {
+        SCOPED_TRACE(trap);
+        rings = 0;
+        engine::Object& t = Make(std::string(R"(
+name: Trap
+components:
+  - type: Rigidbody2D
+    bodyType: Kinematic
+    gravityScale: 0
+  - type: CircleCollider2D
+    isTrigger: true
+    radius: 0.5
+  - )") + trap + "\n");
+        engine::Object& player = Make(R"(
+name: Player
+tag: Player
+components:
+  - type: Rigidbody2D
+    gravityScale: 0
+  - type: CircleCollider2D
+    radius: 0.5
+)");
+        Frames(5);
+        EXPECT_TRUE(t.ActiveSelf());
+        EXPECT_EQ(losses, 0);
+        EXPECT_EQ(rings, expectedRings);
+        t.Destroy();
+        player.Destroy();
+        Frames(1);
+    }
+}
+
+constexpr const char* kRival = R"(
+name: Rival
+tag: Enemy
+components:
+  - type: BitchPuzzle
+    enemyType: Bitch
+    enemyFaceDirection: Left
+    groundLayer: 1
+    targetLayer: 1
+    mainTransform: "@Model"
+    enemyPuzzleAnim: "@"
+    posRaycast: "@Sight"
+    rottenEggBulletPuzzle: prefabs/cast/puzzle/rotten_egg.yaml
+    holdToThrowTransform: "@Hold"
+  - type: PlayAnimByAnimancer
+    mixer: "@Model"
+  - type: EnemyPuzzleAnim
+    playAnimByAnimancer: "@"
+    attack: {clip: "models/rival.glb#attack"}
+    attackAt: 0.4706
+children:
+  - name: Model
+    components: [{type: AnimationPlayer}]
+  - {name: Sight, position: [0, 1.3, 0]}
+  - {name: Hold, position: [-1, 1.3, 0]}
+)";
+
+class RivalTest : public PuzzleCastTest {
+protected:
+    /// Eggs in flight, and eggs broken and back in the pool, after the rival has watched a target on her left.
+    static std::size_t EggsThrown(bool freezeHer, game::EnemyState& state);
+};
+
+std::size_t RivalTest::EggsThrown(bool freezeHer, game::EnemyState& state) {
+    engine::Instantiate(engine::Templates::FromText(kFloor, "fixture"));
+    // Something on her right, or she never looks left.
+    engine::Instantiate(engine::Templates::FromText(R"(
+name: WallRight
+tag: Wall
+position: [8, 1, 0]
+components: [{type: BoxCollider2D, size: [0.5, 4]}]
+)",
+                                                    "fixture"));
+    engine::Instantiate(engine::Templates::FromText(R"(
+name: Target
+tag: Player
+position: [-6, 1.3, 0]
+components: [{type: BoxCollider2D, size: [0.5, 2]}]
+)",
+                                                    "fixture"));
+    auto& rival =
+        *engine::Instantiate(engine::Templates::FromText(kRival, "fixture")).GetComponent<game::BitchPuzzle>();
+    rival.transform().SetPosition({0, 0.1f, 0});
+    Frames(2);
+    state = rival.EnemyState();
+    if (state != game::EnemyState::Attack) return 0;
+    if (freezeHer) rival.DieIce();
+    Frames(90);
+    state = rival.EnemyState();
+    return engine::World::Main().FindObjectsOfType<game::RottenEggBulletPuzzle>(false).size() +
+           engine::Pool::FreeCount(engine::Templates::Load("prefabs/cast/puzzle/rotten_egg.yaml"));
+}
+
+TEST_F(RivalTest, SheThrowsWhileTheWomanIsInLine) {
+    game::EnemyState state{};
+    EXPECT_GE(EggsThrown(false, state), 1u);
+    EXPECT_EQ(state, game::EnemyState::Attack) << "throwing again";
+}
+
+TEST_F(RivalTest, FrozenBeforeHerThrowSheThrowsNothingAndStaysFrozen) {
+    game::EnemyState state{};
+    EXPECT_EQ(EggsThrown(true, state), 0u);
+    EXPECT_EQ(state, game::EnemyState::Freeze);
+}
+
+} // namespace

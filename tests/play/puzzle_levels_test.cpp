@@ -1,0 +1,252 @@
+// The shipped puzzle levels in the whole game: each is won by its stored solution with real touches, each
+// wrong pin loses it, and the walker moves as a player sees her.
+#include "engine/core/log.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/scene/transform.h"
+#include "game/cast/puzzle/enemy_puzzle.h"
+#include "game/cast/puzzle/women_level_puzzle.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/level_controller.h"
+#include "game/levels/puzzle/level_puzzle.h"
+#include "game/state/observer.h"
+#include "game_host.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Every level number these tests play, by what it teaches.
+enum Levels : int {
+    kGems = 37,
+    kDog = 38,
+    kHammer = 39,
+    kFirePlace = 40,
+    kMirror = 41,
+    kFood = 42,
+    kWeb = 43,
+    kFatThief = 44,
+    kRival = 45,
+    kGhost = 46,
+    kSlide = 47,
+};
+
+class PuzzleLevels : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        engine::Log::ResetCounts();
+        profile = fs::temp_directory_path() / ("pinpolish_puzzle_levels_" + std::to_string(::getpid()));
+        fs::remove_all(profile);
+        fs::create_directories(profile);
+        playtest::HostOptions options;
+        options.profile = profile;
+        host = std::make_unique<playtest::GameHost>(options);
+        ASSERT_FALSE(host->Prepare());
+    }
+    void TearDown() override {
+        host.reset();
+        fs::remove_all(profile);
+        EXPECT_EQ(engine::Log::ErrorCount(), 0) << "errors were logged";
+    }
+    void PlayLevel(int number) {
+        ASSERT_FALSE(host->SetPreference("DONE_INTRO_Intro", "1"));
+        ASSERT_FALSE(host->SetPreference("INDEX_LEVEL_CURRENT", std::to_string(number)));
+        ASSERT_FALSE(host->Launch());
+        ASSERT_FALSE(host->PlayLevel());
+    }
+    void Seconds(float s) { host->RunFrames(static_cast<int>(s * playtest::kFramesPerSecond)); }
+    bool Pull(const std::string& pin) {
+        for (const playtest::Target& t : host->Targets())
+            if (t.kind == "pin" && t.name == pin) return !host->Tap(t.x, t.y);
+        return false;
+    }
+    static game::GameState State() { return game::GameManager::Instance()->gameState; }
+    static game::WomenLevelPuzzle* Woman() {
+        game::LevelPuzzle* level = game::LevelController::Instance()->currentLevelPuzzle.Get();
+        return level ? level->InitObjectInLevelPuzzle.womenLevelPuzzle.Get() : nullptr;
+    }
+
+    fs::path profile;
+    std::unique_ptr<playtest::GameHost> host;
+};
+
+/// Counts the results the level flow announces while a level plays.
+class Results : public engine::Tracked {
+public:
+    Results() {
+        game::Observer::WinLevelPuzzle.Subscribe(*this, [this](game::LevelPuzzle&) { ++wins; });
+        game::Observer::LoseLevelPuzzle.Subscribe(*this, [this](game::LevelPuzzle&) { ++losses; });
+        game::Observer::ShowPopupWin.Subscribe(*this, [this] { ++winScreens; });
+        game::Observer::ShowPopupLose.Subscribe(*this, [this] { ++loseScreens; });
+    }
+    int wins = 0, losses = 0, winScreens = 0, loseScreens = 0;
+};
+
+TEST_P(PuzzleLevels, TheStoredSolutionWinsTheLevelOnce) {
+    PlayLevel(GetParam());
+    ASSERT_EQ(State(), game::GameState::PlayingGame);
+    Results results;
+    const auto why = host->SolveLevel();
+    ASSERT_FALSE(why) << *why;
+    Seconds(4);
+    EXPECT_EQ(State(), game::GameState::WinGame);
+    EXPECT_EQ(results.wins, 1);
+    EXPECT_EQ(results.losses, 0);
+    EXPECT_EQ(results.winScreens, 1);
+    EXPECT_EQ(results.loseScreens, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, PuzzleLevels,
+                         ::testing::Values(kGems, kDog, kHammer, kFirePlace, kMirror, kFood, kWeb, kFatThief, kRival,
+                                           kGhost));
+
+struct WrongMove {
+    int level;
+    std::vector<const char*> pins;
+    const char* why;
+};
+
+TEST_F(PuzzleLevels, TheWrongPinLosesTheLevelOnce) {
+    const WrongMove moves[] = {
+        {kDog, {"PinDoor"}, "the thief reaches the dog first"},
+        {kFirePlace, {"PinRock"}, "the rock falls on her head"},
+        {kMirror, {"PinCage"}, "the bat drops on her"},
+        {kFood, {"PinTrapdoor", "PinGate"}, "she falls onto the spikes"},
+        {kFatThief, {"PinGems"}, "the fat thief loots the gems"},
+        {kRival, {"PinGate"}, "the rival's rotten egg dirties her"},
+        {kGhost, {"PinGate"}, "the ghost meets her on its way"},
+    };
+    for (const WrongMove& move : moves) {
+        SCOPED_TRACE(move.why);
+        TearDown();
+        SetUp();
+        PlayLevel(move.level);
+        Results results;
+        for (const char* pin : move.pins) {
+            ASSERT_TRUE(Pull(pin)) << pin;
+            Seconds(0.5f);
+        }
+        Seconds(10);
+        EXPECT_EQ(State(), game::GameState::LoseGame);
+        EXPECT_EQ(results.losses, 1);
+        EXPECT_EQ(results.wins, 0);
+        EXPECT_EQ(results.loseScreens, 1);
+        EXPECT_EQ(results.winScreens, 0);
+    }
+}
+
+TEST_F(PuzzleLevels, SheWalksAtHalfHerSpeedWithHerFeetOnTheFloor) {
+    PlayLevel(kGems);
+    game::WomenLevelPuzzle* woman = Woman();
+    ASSERT_NE(woman, nullptr);
+    const float floorY = woman->transform().Position().y;
+    ASSERT_TRUE(Pull("PinGate"));
+    Seconds(0.6f); // the start turn, then walking
+    ASSERT_EQ(woman->State(), game::StateCharacter::Run);
+    const float x0 = woman->transform().Position().x;
+    Seconds(1);
+    const engine::vec3 p = woman->transform().Position();
+    EXPECT_NEAR(p.x - x0, woman->speed * 0.5f, 0.05f);
+    EXPECT_NEAR(p.y, floorY, 0.02f);
+}
+
+TEST_F(PuzzleLevels, SheTurnsBackAtAPinAndAtAWall) {
+    // Level 43: she sights the broom, takes it, and then paces between the shut gate and the wall.
+    PlayLevel(kWeb);
+    game::WomenLevelPuzzle* woman = Woman();
+    ASSERT_NE(woman, nullptr);
+    std::vector<int> senses{woman->directionVariable};
+    float rightmost = woman->transform().Position().x;
+    for (int frame = 0; frame < 8 * playtest::kFramesPerSecond; ++frame) {
+        host->RunFrames(1);
+        if (woman->directionVariable != senses.back()) senses.push_back(woman->directionVariable);
+        rightmost = std::max(rightmost, woman->transform().Position().x);
+    }
+    EXPECT_TRUE(woman->IsBroom());
+    ASSERT_GE(senses.size(), 3u);
+    EXPECT_EQ(senses[1], -1);
+    EXPECT_EQ(senses[2], 1);
+    EXPECT_LT(rightmost, -2.0f) << "she never passes the gate";
+    EXPECT_EQ(State(), game::GameState::PlayingGame);
+}
+
+TEST_F(PuzzleLevels, SheFallsWhereTheFloorEndsAndDriftsSlowly) {
+    PlayLevel(kDog);
+    game::WomenLevelPuzzle* woman = Woman();
+    ASSERT_NE(woman, nullptr);
+    ASSERT_TRUE(Pull("PinBridge"));
+    bool fell = false;
+    for (int frame = 0; frame < 4 * playtest::kFramesPerSecond && !fell; ++frame) {
+        host->RunFrames(1);
+        fell = woman->State() == game::StateCharacter::Jump;
+    }
+    ASSERT_TRUE(fell);
+    const float x0 = woman->transform().Position().x;
+    const float y0 = woman->transform().Position().y;
+    const float bodyX0 = woman->rb->Velocity().x;
+    host->RunFrames(6);
+    ASSERT_EQ(woman->State(), game::StateCharacter::Jump);
+    const float seconds = 6.0f / playtest::kFramesPerSecond;
+    // Her own drift, over what the body carries from sliding off the edge.
+    const float bodyX = 0.5f * (bodyX0 + woman->rb->Velocity().x);
+    EXPECT_NEAR((woman->transform().Position().x - x0) / seconds - bodyX, woman->speed * 0.2f, 0.05f);
+    EXPECT_LT(woman->transform().Position().y, y0) << "the body falls";
+}
+
+TEST_F(PuzzleLevels, TheLevelWinsOnlyForItsOwnGoalAndTakesTheFirstResult) {
+    PlayLevel(kHammer); // goal: every enemy dead, one thief standing
+    game::LevelPuzzle* level = game::LevelController::Instance()->currentLevelPuzzle.Get();
+    ASSERT_NE(level, nullptr);
+    Results results;
+    game::Observer::CheckWinPuzzle.Raise(game::TargetLevelPuzzle::CollectCoin, false);
+    game::Observer::CheckWinPuzzle.Raise(game::TargetLevelPuzzle::KillAllEnemies, false);
+    EXPECT_EQ(level->State(), game::StateLevel::Playing) << "another goal, or a thief still standing";
+    EXPECT_EQ(level->CountThiefActive(), 1);
+    game::Observer::CheckLosePuzzle.Raise(false);
+    EXPECT_EQ(level->State(), game::StateLevel::Lose) << "any request to lose loses";
+    game::Observer::CheckWinPuzzle.Raise(game::TargetLevelPuzzle::KillAllEnemies, true);
+    Seconds(3);
+    EXPECT_EQ(State(), game::GameState::LoseGame);
+    EXPECT_EQ(results.losses, 1);
+    EXPECT_EQ(results.wins, 0);
+    EXPECT_EQ(level->ThiefDefeatedCounter(), 0);
+}
+
+TEST_F(PuzzleLevels, AForcedWinWinsWhateverTheGoal) {
+    PlayLevel(kGems);
+    game::Observer::CheckWinPuzzle.Raise(game::TargetLevelPuzzle::UseMirror, true);
+    EXPECT_EQ(State(), game::GameState::WinGame);
+}
+
+TEST_F(PuzzleLevels, KnockingTheThiefDownCountsForTheTasks) {
+    PlayLevel(kHammer);
+    game::LevelPuzzle* level = game::LevelController::Instance()->currentLevelPuzzle.Get();
+    ASSERT_FALSE(host->SolveLevel());
+    EXPECT_EQ(level->ThiefDefeatedCounter(), 1);
+    EXPECT_EQ(level->CountThiefActive(), 0);
+    EXPECT_EQ(level->PinDraggedCounter(), 1);
+}
+
+TEST_F(PuzzleLevels, SheRidesASlidePinStandingOnIt) {
+    PlayLevel(kSlide);
+    game::WomenLevelPuzzle* woman = Woman();
+    ASSERT_NE(woman, nullptr);
+    const engine::vec3 start = woman->transform().Position();
+    ASSERT_TRUE(Pull("PinSlide"));
+    Seconds(0.5f);
+    const engine::vec3 halfway = woman->transform().Position();
+    EXPECT_NEAR(halfway.x, start.x, 0.05f) << "carried straight down, not walking";
+    EXPECT_LT(halfway.y, start.y - 1.0f);
+    EXPECT_EQ(woman->State(), game::StateCharacter::Idle);
+    Seconds(0.8f);
+    EXPECT_NEAR(woman->transform().Position().y, -8.05f, 0.1f) << "she stands on the ground floor";
+}
+
+} // namespace
