@@ -113,12 +113,6 @@ public:
     virtual void OnTriggerTeleport() = 0;
 };
 
-/// Marks what the puzzle walker turns toward when she sights it.
-class IAttractPayer {
-public:
-    virtual ~IAttractPayer() = default;
-};
-
 class IMirror {
 public:
     virtual ~IMirror() = default;
