@@ -62,6 +62,9 @@ engine::Event<int>& PreviewEvent(ItemType type) {
     return Observer::PreviewShoesSkin;
 }
 
+/// What she wore from the start is hers, though the save never marks it owned: she can always put it on again.
+bool Owned(const ItemData& item) { return item.IsUnlocked() || item.buyType == BuyType::Default; }
+
 void ShowPrice(const engine::Handle<engine::Text>& label, int price) {
     if (engine::Text* text = label.Get()) text->text = std::to_string(price);
 }
@@ -222,7 +225,7 @@ void SkinShopItem::Setup(PopupShop* popup, const ItemData* data) {
     if (!data) return;
     ShowIcon(icon, data->shopIcon);
     SetActive(selected, data->IsEquipped());
-    if (data->IsUnlocked()) return;
+    if (Owned(*data)) return;
     switch (data->buyType) {
     case BuyType::BuyMoney: {
         const bool affordable = Data::CurrencyTotal() >= data->coin;
@@ -242,7 +245,6 @@ void SkinShopItem::Setup(PopupShop* popup, const ItemData* data) {
     case BuyType::LimitedEvent:
         SetActive(data->IsItemOfEndedLimitedEvent() ? lockIcon : btnLimitedEvent, true);
         break;
-    case BuyType::Default:
     case BuyType::BuyRandom:
         SetActive(lockIcon, true);
         break;
@@ -253,7 +255,7 @@ void SkinShopItem::Setup(PopupShop* popup, const ItemData* data) {
 
 void SkinShopItem::OnClickSelect() {
     if (!itemData) return;
-    if (itemData->IsUnlocked()) {
+    if (Owned(*itemData)) {
         const engine::Handle<PopupShop> shop = popupShop;
         itemData->SetIsEquipped(true);
         Rebuild(shop);
