@@ -7,10 +7,12 @@
 #include "engine/scene/world.h"
 #include "game/cast/woman/woman_pull_pin.h"
 #include "game/flow/game_manager.h"
+#include "game/screens/in_game/popup_in_game.h"
 #include "game/screens/popup_controller.h"
 #include "game/screens/shop/popup_accessory.h"
 #include "game/screens/shop/popup_makeup.h"
 #include "game/screens/shop/popup_shop.h"
+#include "game/screens/teasers/teasers.h"
 #include "game/state/data.h"
 #include "game_host.h"
 #include "platform/ads/house_ads.h"
@@ -174,6 +176,31 @@ TEST_P(Wardrobe, TheMakeupAndAccessoryScreensShowHerAndTheSpinAreaTurnsHer) {
     Seconds(0.1f);
     EXPECT_NEAR(accessories->model->transform().LocalEulerAngles().y, 180.0f, 4.0f);
     Shot("accessory_back");
+}
+
+TEST_P(Wardrobe, TheShopTeaserOfItsLevelOpensTheShopAndBackReturnsIntoTheRunningLevel) {
+    ASSERT_FALSE(host->SetPreference("DONE_INTRO_Intro", "1"));
+    ASSERT_FALSE(host->SetPreference("IS_FIRST_OPEN_GAME", "0"));
+    ASSERT_FALSE(host->SetPreference("INDEX_LEVEL_CURRENT", std::to_string(kShopLevel)));
+    LaunchHome();
+    ASSERT_FALSE(host->PlayLevel());
+    Seconds(1);
+    ASSERT_TRUE(Screen<game::PopupShopItemNotify>()->object().ActiveSelf());
+    Shot("teaser");
+    ASSERT_TRUE(TapButton("Go"));
+    Seconds(1);
+    game::GameManager& flow = *game::GameManager::Instance();
+    EXPECT_TRUE(Screen<game::PopupShop>()->object().ActiveSelf());
+    EXPECT_EQ(flow.gameState, game::GameState::PlayingGame);
+    EXPECT_FALSE(flow.gameplayEnvironment->ActiveSelf()) << "the level is put away behind the shop";
+
+    ASSERT_TRUE(TapButton("Back"));
+    Seconds(1);
+    EXPECT_FALSE(Screen<game::PopupShop>()->object().ActiveSelf());
+    EXPECT_TRUE(Screen<game::PopupInGame>()->object().ActiveSelf());
+    EXPECT_TRUE(flow.gameplayEnvironment->ActiveSelf());
+    EXPECT_EQ(flow.gameState, game::GameState::PlayingGame);
+    EXPECT_EQ(game::Data::CurrentLevel(), kShopLevel);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, Wardrobe, ::testing::Values(Shape{540, 960}, Shape{540, 1170}), [](const auto& info) {
