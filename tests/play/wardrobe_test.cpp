@@ -183,8 +183,8 @@ TEST_P(Wardrobe, TheShopTeaserOfItsLevelOpensTheShopAndBackReturnsIntoTheRunning
     ASSERT_FALSE(host->SetPreference("IS_FIRST_OPEN_GAME", "0"));
     ASSERT_FALSE(host->SetPreference("INDEX_LEVEL_CURRENT", std::to_string(kShopLevel)));
     LaunchHome();
-    ASSERT_FALSE(host->PlayLevel());
-    Seconds(1);
+    ASSERT_TRUE(TapButton("Play"));
+    Seconds(3);
     ASSERT_TRUE(Screen<game::PopupShopItemNotify>()->object().ActiveSelf());
     Shot("teaser");
     ASSERT_TRUE(TapButton("Go"));
