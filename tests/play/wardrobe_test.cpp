@@ -9,11 +9,13 @@
 #include "game/flow/game_manager.h"
 #include "game/screens/in_game/popup_in_game.h"
 #include "game/screens/popup_controller.h"
+#include "game/screens/rewards/popup_get_skin.h"
 #include "game/screens/shop/popup_accessory.h"
 #include "game/screens/shop/popup_makeup.h"
 #include "game/screens/shop/popup_shop.h"
 #include "game/screens/teasers/teasers.h"
 #include "game/state/data.h"
+#include "game/state/item_config.h"
 #include "game_host.h"
 #include "platform/ads/house_ads.h"
 
@@ -176,6 +178,33 @@ TEST_P(Wardrobe, TheMakeupAndAccessoryScreensShowHerAndTheSpinAreaTurnsHer) {
     Seconds(0.1f);
     EXPECT_NEAR(accessories->model->transform().LocalEulerAngles().y, 180.0f, 4.0f);
     Shot("accessory_back");
+}
+
+TEST_P(Wardrobe, ARandomPieceWonByVideoIsTheOneOnOfferAtThePressThoughTheShopRebuiltMeanwhile) {
+    ASSERT_FALSE(host->SetPreference("DONE_INTRO_Intro", "1"));
+    ASSERT_FALSE(host->SetPreference("IS_FIRST_OPEN_GAME", "0"));
+    ASSERT_FALSE(host->SetPreference("INDEX_LEVEL_CURRENT", std::to_string(kShopLevel)));
+    LaunchHome();
+    ASSERT_TRUE(TapButton("Shop"));
+    Seconds(1);
+    const game::ItemData* offer = Screen<game::PopupShop>()->RandomOffer(game::ItemType::Top);
+    ASSERT_NE(offer, nullptr);
+    ASSERT_TRUE(TapButton("Video"));
+    Seconds(1);
+    ASSERT_TRUE(platform::HouseAds::AnyFullScreen()) << "the video plays";
+    EXPECT_FALSE(offer->IsUnlocked()) << "nothing is given while it runs";
+    // Coins arriving meanwhile rebuild the shop, which draws its offers anew, until another piece is on offer.
+    for (int coin = 0; coin < 10 && Screen<game::PopupShop>()->RandomOffer(game::ItemType::Top) == offer; ++coin)
+        game::Data::SetCurrencyTotal(game::Data::CurrencyTotal() + 1);
+    ASSERT_NE(Screen<game::PopupShop>()->RandomOffer(game::ItemType::Top), offer);
+    Seconds(5);
+    ASSERT_TRUE(TapButton("Close"));
+    Seconds(1);
+    EXPECT_TRUE(offer->IsUnlocked());
+    EXPECT_EQ(game::Data::CurrentWomenTopId(), offer->numberID);
+    EXPECT_TRUE(Screen<game::PopupGetSkin>()->object().ActiveSelf()) << "the piece is presented";
+    EXPECT_EQ(Screen<game::PopupGetSkin>()->itemData, offer);
+    Shot("random_video");
 }
 
 TEST_P(Wardrobe, TheShopTeaserOfItsLevelOpensTheShopAndBackReturnsIntoTheRunningLevel) {
