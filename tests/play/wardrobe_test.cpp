@@ -17,7 +17,11 @@
 #include "game/state/data.h"
 #include "game/state/item_config.h"
 #include "game_host.h"
+#include "platform/ads/ad_network.h"
 #include "platform/ads/house_ads.h"
+#include "platform/services/later.h"
+#include "platform/services/service_settings.h"
+#include "tamsel/ads/advertising.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -45,6 +49,7 @@ struct Shape {
 class Wardrobe : public ::testing::TestWithParam<Shape> {
 protected:
     void SetUp() override {
+        ForgetServices();
         engine::Log::ResetCounts();
         profile = fs::temp_directory_path() / ("pinpolish_wardrobe_" + std::to_string(::getpid()) + "_" + Size());
         fs::remove_all(profile);
@@ -54,8 +59,17 @@ protected:
     }
     void TearDown() override {
         host.reset();
+        ForgetServices();
         fs::remove_all(profile);
         EXPECT_EQ(engine::Log::ErrorCount(), 0) << "errors were logged";
+    }
+    /// The stand-ins keep their ads and answers across runs of one process; each case starts a fresh device.
+    static void ForgetServices() {
+        platform::AdNetwork::Reset();
+        platform::HouseAds::Reset();
+        platform::Later::Reset();
+        Tamsel::Monetization::Advertising::ResetForTests();
+        platform::Services::Reset();
     }
     void Start() {
         host.reset();
@@ -189,6 +203,9 @@ TEST_P(Wardrobe, ARandomPieceWonByVideoIsTheOneOnOfferAtThePressThoughTheShopReb
     Seconds(1);
     const game::ItemData* offer = Screen<game::PopupShop>()->RandomOffer(game::ItemType::Top);
     ASSERT_NE(offer, nullptr);
+    // The video button stays locked until a video has loaded.
+    for (int wait = 0; wait < 20 && !Find("Video"); ++wait)
+        Seconds(0.5f);
     ASSERT_TRUE(TapButton("Video"));
     Seconds(1);
     ASSERT_TRUE(platform::HouseAds::AnyFullScreen()) << "the video plays";
