@@ -158,6 +158,12 @@ void Batch2D::Flush() {
     picture_ = coverage_ = nullptr;
 }
 
+void Batch2D::ClearDepth() {
+    Flush();
+    glDepthMask(GL_TRUE); // a clear obeys the write mask, which the batch's draws turn off
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
 void Batch2D::SetAdditive(bool additive) {
     if (additive == additive_) return;
     Flush();

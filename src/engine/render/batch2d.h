@@ -50,6 +50,8 @@ public:
     void SetAdditive(bool additive);
     /// Sends what is queued.
     void Flush();
+    /// Sends what is queued, then forgets the depth drawn so far: what follows draws over every model before it.
+    void ClearDepth();
     void End();
 
     Batch2D(const Batch2D&) = delete;

@@ -421,6 +421,8 @@ void Model::InstantiateInto(Object& root) const {
         const ModelNode& n = nodes_[index];
         Transform* p = n.parent >= 0 ? &make(n.parent).transform() : &root.transform();
         Object& o = world.Create(n.name, p);
+        // The copy is drawn by the cameras that draw its holder (a model on an interface screen, too).
+        o.SetLayer(root.Layer());
         o.transform().SetLocalPosition(n.position);
         o.transform().SetLocalRotation(n.rotation);
         o.transform().SetLocalScale(n.scale);

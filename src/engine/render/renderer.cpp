@@ -54,6 +54,7 @@ void DrawCamera(Camera& camera) {
     g_queue.clear();
     for (Renderer* r : g_renderers) {
         if (!(camera.cullingMask & (1u << static_cast<unsigned>(r->object().Layer())))) continue;
+        if (r->drawnByCanvas) continue;
         g_queue.push_back({r, glm::dot(r->transform().Position() - ctx.cameraPosition, forward), g_queue.size()});
     }
     std::sort(g_queue.begin(), g_queue.end(), [](const Entry& a, const Entry& b) {

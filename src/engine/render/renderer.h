@@ -48,6 +48,9 @@ class Renderer : public Component {
 public:
     int sortingLayer = 0;
     int sortingOrder = 0;
+    /// Set by the canvas a model stands in: it is drawn in the canvas's own order, between the interface pieces
+    /// before and after it, and no camera draws it on its own.
+    bool drawnByCanvas = false;
 
     static void Describe(engine::Type<Renderer>& type);
 

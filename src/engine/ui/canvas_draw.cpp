@@ -76,12 +76,26 @@ void DrawShine(CanvasDraw& draw, const Graphic& g) {
     }
 }
 
-void Walk(Transform& t, CanvasDraw& draw, Canvas& owner, bool isRoot) {
+/// Draws a subtree in order; answers whether a model stood in it. Models draw with depth among themselves, and the
+/// depth is forgotten once their screen is drawn, so that the screens above cover them.
+bool Walk(Transform& t, CanvasDraw& draw, Canvas& owner, bool isRoot) {
     Object& o = t.object();
-    if (!o.ActiveInHierarchy()) return;
+    if (!o.ActiveInHierarchy()) return false;
     if (!isRoot)
-        if (auto* nested = o.GetComponent<Canvas>(); nested && nested->overrideSorting && nested != &owner) return;
-    if (CanvasGroup::Of(o).alpha <= 0) return;
+        if (auto* nested = o.GetComponent<Canvas>(); nested && nested->overrideSorting && nested != &owner)
+            return false;
+    if (CanvasGroup::Of(o).alpha <= 0) return false;
+    bool model = false;
+    std::vector<Renderer*> renderers;
+    o.GetComponents(renderers);
+    for (Renderer* r : renderers) {
+        if (dynamic_cast<Canvas*>(r)) continue;
+        r->drawnByCanvas = true;
+        if (r->IsActiveAndEnabled() && draw.context) {
+            r->Render(*draw.context);
+            model = true;
+        }
+    }
     Rect saved = draw.batch.Clip();
     bool savedGrey = draw.batch.Greyscale();
     if (auto* grey = o.GetComponent<GreyOut>(); grey && grey->Enabled() && grey->amount >= 0.5f)
@@ -97,9 +111,14 @@ void Walk(Transform& t, CanvasDraw& draw, Canvas& owner, bool isRoot) {
         }
     if (auto* field = o.GetComponent<InputField>(); field && field->IsActiveAndEnabled()) field->DrawCaret(draw);
     for (Transform* c : t.Children())
-        Walk(*c, draw, owner, false);
+        model = Walk(*c, draw, owner, false) || model;
     draw.batch.SetClip(saved);
     draw.batch.SetGreyscale(savedGrey);
+    if (model && o.GetComponent<Canvas>()) {
+        draw.batch.ClearDepth();
+        return false;
+    }
+    return model;
 }
 
 } // namespace
@@ -146,7 +165,7 @@ void Canvas::Render(RenderContext& context) {
     vec2 screen;
     float worldPerPixel;
     root.View(screen, worldPerPixel);
-    CanvasDraw draw{context.batch, worldPerPixel};
+    CanvasDraw draw{context.batch, &context, worldPerPixel};
     context.batch.SetClip(kNoClip);
     context.batch.SetGreyscale(false);
     Walk(transform(), draw, *this, true);

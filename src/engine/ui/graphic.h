@@ -13,11 +13,14 @@
 namespace engine {
 
 class Batch2D;
+struct RenderContext;
 class Texture;
 
 /// What a graphic draws with: the batch and the screen pixels one local unit covers.
 struct CanvasDraw {
     Batch2D& batch;
+    /// The camera pass the canvas draws in, for the models that stand in it.
+    RenderContext* context = nullptr;
     /// World units one screen pixel covers on the canvas plane.
     float worldPerPixel = 1;
     /// Screen pixels one local unit of a transform covers.

@@ -16,6 +16,10 @@
 #include "game/screens/rooms/popup_room.h"
 #include "game/screens/screen_actions.h"
 #include "game/screens/settings/popup_setting.h"
+#include "game/screens/settings/popup_ui.h"
+#include "game/screens/shop/popup_accessory.h"
+#include "game/screens/shop/popup_makeup.h"
+#include "game/screens/shop/popup_shop.h"
 #include "game/services/analytics/firebase_controller.h"
 #include "game/state/config_controller.h"
 #include "game/state/data.h"
@@ -263,11 +267,28 @@ void PopupHome::OnClickRoom() {
     if (popups) popups->Show<PopupRoom>();
 }
 
+namespace {
+
+/// Leaves home for one of the wardrobe screens, which stand over the shop's own backdrop.
+template <class Screen> void OpenWardrobeScreen(const char* analyticsName, bool withTopBar) {
+    FirebaseController::ButtonClick("home", analyticsName);
+    PlayClickSound();
+    auto* popups = Popups();
+    if (!popups) return;
+    popups->HideAll();
+    if (withTopBar) popups->Show<PopupUI>();
+    popups->Show<Screen>();
+    if (GameManager* flow = GameManager::Instance()) flow->SwitchEnvironment(GameEnvironment::Shop);
+}
+
+} // namespace
+
+void PopupHome::OnClickShop() { OpenWardrobeScreen<PopupShop>("shop_outfit_pin", true); }
+void PopupHome::OnClickMakeup() { OpenWardrobeScreen<PopupMakeup>("shop_makeup", false); }
+void PopupHome::OnClickAccessory() { OpenWardrobeScreen<PopupAccessory>("shop_accessories", true); }
+
 // The screens these buttons open are not in the game; their buttons stay hidden, and a press only clicks.
 void PopupHome::OnClickLuckyWheel() { PlayClickSound(); }
-void PopupHome::OnClickShop() { PlayClickSound(); }
-void PopupHome::OnClickMakeup() { PlayClickSound(); }
-void PopupHome::OnClickAccessory() { PlayClickSound(); }
 void PopupHome::OnClickTask() { PlayClickSound(); }
 void PopupHome::OnClickLimitedEvent() { PlayClickSound(); }
 void PopupHome::OnClickDebug() { PlayClickSound(); }

@@ -1,10 +1,39 @@
 #include "game/screens/teasers/teasers.h"
 
 #include "engine/content/type.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/level_controller.h"
+#include "game/screens/popup_controller.h"
+#include "game/screens/screen_actions.h"
+#include "game/screens/settings/popup_ui.h"
+#include "game/screens/shop/popup_shop.h"
 
 namespace game {
 
+void PopupShopItemNotify::Describe(engine::Type<PopupShopItemNotify>& type) {
+    type.Method("OnClickBtnGo", &PopupShopItemNotify::OnClickBtnGo)
+        .Method("OnClickBtnNoThanks", &PopupShopItemNotify::OnClickBtnNoThanks);
+}
 ENGINE_TYPE(PopupShopItemNotify, Popup)
+
+void PopupShopItemNotify::OnClickBtnGo() {
+    PlayClickSound();
+    auto* popups = PopupController::Instance();
+    if (!popups) return;
+    popups->HideAll();
+    popups->Show<PopupUI>();
+    popups->Show<PopupShop>([] {
+        GameManager* flow = GameManager::Instance();
+        if (!flow) return;
+        if (LevelController* levels = flow->levelController.Get()) levels->HideCurrentLevel();
+        SetActive(flow->gameplayEnvironment, false);
+    });
+}
+
+void PopupShopItemNotify::OnClickBtnNoThanks() {
+    PlayClickSound();
+    Hide();
+}
 ENGINE_TYPE(PopupLuckyWheelNotify, Popup)
 ENGINE_TYPE(PopupChallengeNotify, Popup)
 

@@ -3,9 +3,20 @@
 /// pictures and buttons join them with the home screens.
 #include "game/screens/popup.h"
 
+namespace engine {
+template <class T> class Type;
+}
+
 namespace game {
 
-class PopupShopItemNotify final : public Popup {};
+/// Opens the shop from inside the level at which it unlocks; the level keeps running behind it, so the shop's
+/// back button returns into it.
+class PopupShopItemNotify final : public Popup {
+public:
+    static void Describe(engine::Type<PopupShopItemNotify>& type);
+    void OnClickBtnGo();
+    void OnClickBtnNoThanks();
+};
 class PopupLuckyWheelNotify final : public Popup {};
 class PopupChallengeNotify final : public Popup {};
 
