@@ -193,4 +193,7 @@ enum class BackgroundName {
     City6_Snow = 29
 };
 
+// The limited-time event.
+enum class LimitedEventRewardType { Accessory = 0, Outfit = 1 };
+
 } // namespace game

@@ -29,7 +29,6 @@
 namespace game {
 
 ENGINE_TYPE(PopupBackground, Popup)
-ENGINE_TYPE(PopupDailyReward, Popup)
 
 namespace {
 

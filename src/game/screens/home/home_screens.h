@@ -1,13 +1,12 @@
 #pragma once
 /// The screens of the home hub that the level flow opens. Begun as plain screens; their panels, buttons and
 /// rewards join them with the home screens.
+#include "game/screens/daily/popup_daily_reward.h"
 #include "game/screens/popup.h"
 
 namespace game {
 
 /// The backdrop behind the home hub.
 class PopupBackground final : public Popup {};
-/// The daily reward calendar.
-class PopupDailyReward final : public Popup {};
 
 } // namespace game

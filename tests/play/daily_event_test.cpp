@@ -1,0 +1,120 @@
+// The daily calendar, in the whole game with the clock moved a day at a time.
+#include "engine/core/log.h"
+#include "game/flow/game_manager.h"
+#include "game/screens/daily/popup_daily_reward.h"
+#include "game/screens/events/popup_limited_event_notification.h"
+#include "game/screens/popup_controller.h"
+#include "game/state/config_controller.h"
+#include "game/state/data.h"
+#include "game/state/reward_config.h"
+#include "game_host.h"
+#include "platform/ads/house_ads.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kHomeLevel = 3;
+constexpr double kDay = 24 * 3600;
+
+class DailyEvent : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::ResetCounts();
+        profile = fs::temp_directory_path() / ("pinpolish_daily_" + std::to_string(::getpid()));
+        fs::remove_all(profile);
+        fs::create_directories(profile);
+        fs::create_directories("shots");
+        playtest::HostOptions options;
+        options.profile = profile;
+        options.width = 540;
+        options.height = 960;
+        host = std::make_unique<playtest::GameHost>(options);
+        ASSERT_FALSE(host->Prepare());
+    }
+    void TearDown() override {
+        host.reset();
+        fs::remove_all(profile);
+        EXPECT_EQ(engine::Log::ErrorCount(), 0) << "errors were logged";
+    }
+    void Seconds(float s) { host->RunFrames(static_cast<int>(s * playtest::kFramesPerSecond)); }
+    bool TapButton(const std::string& name) {
+        for (const playtest::Target& t : host->Targets())
+            if (t.kind == "button" && t.name == name) return !host->Tap(t.x, t.y);
+        return false;
+    }
+    void LaunchHome() {
+        ASSERT_FALSE(host->SetPreference("DONE_INTRO_Intro", "1"));
+        ASSERT_FALSE(host->SetPreference("IS_FIRST_OPEN_GAME", "0"));
+        ASSERT_FALSE(host->SetPreference("INDEX_LEVEL_CURRENT", std::to_string(kHomeLevel)));
+        ASSERT_FALSE(host->Launch());
+        Seconds(8);
+        ASSERT_NE(game::GameManager::Instance(), nullptr);
+        for (int tries = 0; tries < 10 && platform::HouseAds::AnyFullScreen(); ++tries) {
+            Seconds(1.2f);
+            TapButton("Close");
+            Seconds(0.5f);
+        }
+    }
+    template <class T> static bool Shown() {
+        const T* popup = game::PopupController::Instance()->Get<T>();
+        return popup && popup->object().ActiveSelf();
+    }
+    static void Open() { game::PopupController::Instance()->Show<game::PopupDailyReward>(); }
+
+    fs::path profile;
+    std::unique_ptr<playtest::GameHost> host;
+};
+
+TEST_F(DailyEvent, TwentyNineDaysOfClaimsPayOnceADayAndTheCalendarLoops) {
+    LaunchHome();
+    const game::DailyRewardConfig& config = *game::ConfigController::DailyRewardConfig();
+    ASSERT_TRUE(Shown<game::PopupDailyReward>()) << "home offers today's gift by itself";
+    host->Shot("shots/daily_first_540x960.png");
+
+    for (int day = 1; day <= 29; ++day) {
+        const bool looping = day > 28;
+        const game::DailyRewardData& gift =
+            looping ? config.dailyRewardDataLoop[day - 29] : config.dailyRewardData[day - 1];
+        if (!Shown<game::PopupDailyReward>()) Open();
+        Seconds(0.6f);
+        const int coins = game::Data::CurrencyTotal();
+        ASSERT_TRUE(TapButton("Claim")) << "day " << day;
+        Seconds(1.5f);
+        EXPECT_FALSE(Shown<game::PopupDailyReward>());
+        // The event's teaser follows the first close of a launch, and only that one.
+        EXPECT_EQ(Shown<game::PopupLimitedEventNotification>(), day == 1);
+        if (day == 1) {
+            host->Shot("shots/event_teaser_540x960.png");
+            ASSERT_TRUE(TapButton("Close"));
+            Seconds(0.6f);
+        }
+        if (gift.dailyRewardType == game::DailyRewardType::Currency) {
+            EXPECT_EQ(game::Data::CurrencyTotal(), coins + gift.value) << "day " << day;
+        } else {
+            const game::ItemData* item = game::ConfigController::ItemConfig()->GetItemData(gift.itemIdentity);
+            ASSERT_NE(item, nullptr);
+            EXPECT_TRUE(item->IsUnlocked() && item->IsEquipped()) << "day " << day;
+        }
+        EXPECT_EQ(game::Data::IsStartLoopingDailyReward(), looping);
+
+        // The same day gives nothing more: the week shows, but no claim button.
+        Open();
+        Seconds(0.6f);
+        if (day == 28) host->Shot("shots/daily_last_540x960.png");
+        EXPECT_FALSE(TapButton("Claim")) << "day " << day << " paid twice";
+        ASSERT_TRUE(TapButton("Close"));
+        Seconds(0.6f);
+        host->AdvanceClock(kDay);
+    }
+    EXPECT_EQ(game::Data::TotalClaimDailyReward(), 29);
+    EXPECT_EQ(game::Data::DailyRewardDayIndex(), 2);
+}
+
+} // namespace
