@@ -4,12 +4,16 @@
 #include "game/screens/daily/popup_daily_reward.h"
 #include "game/screens/events/popup_limited_event_notification.h"
 #include "game/screens/popup_controller.h"
+#include "game/screens/wheel/popup_lucky_wheel.h"
+#include "game/screens/wheel/wheel.h"
 #include "game/state/config_controller.h"
 #include "game/state/data.h"
+#include "game/state/makeup_config.h"
 #include "game/state/reward_config.h"
 #include "game_host.h"
 #include "platform/ads/house_ads.h"
 
+#include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
@@ -115,6 +119,55 @@ TEST_F(DailyEvent, TwentyNineDaysOfClaimsPayOnceADayAndTheCalendarLoops) {
     }
     EXPECT_EQ(game::Data::TotalClaimDailyReward(), 29);
     EXPECT_EQ(game::Data::DailyRewardDayIndex(), 2);
+}
+
+/// The slice whose middle stands nearest the pointer, read from the ring's turn alone.
+int SliceUnderPointer(const game::Wheel& wheel) {
+    constexpr float kSliceDegrees = 60;
+    const float turn = wheel.wheelTransform.Get()->LocalEulerAngles().z;
+    const int slices = static_cast<int>(wheel.wheelItems.size());
+    return static_cast<int>(std::lround(turn / kSliceDegrees)) % slices;
+}
+
+TEST_F(DailyEvent, TheFreeSpinPaysTheSliceUnderThePointerAndComesBackAfterTwelveHours) {
+    LaunchHome();
+    game::PopupController::Instance()->HideAll();
+    game::PopupController::Instance()->Show<game::PopupLuckyWheel>();
+    Seconds(0.6f);
+    host->Shot("shots/wheel_ready_540x960.png");
+    game::Wheel& wheel = *game::PopupController::Instance()->Get<game::PopupLuckyWheel>()->wheel.Get();
+
+    for (int spin = 0; spin < 2; ++spin) {
+        const int coins = game::Data::CurrencyTotal();
+        ASSERT_TRUE(TapButton("Spin")) << "spin " << spin;
+        Seconds(1);
+        TapButton("Close");
+        Seconds(0.2f);
+        EXPECT_TRUE(Shown<game::PopupLuckyWheel>()) << "back rests while the wheel turns";
+        for (int s = 0; s < 20 && wheel.IsSpinning(); ++s)
+            Seconds(1);
+        ASSERT_FALSE(wheel.IsSpinning()) << "the wheel stops";
+        const int under = SliceUnderPointer(wheel);
+        ASSERT_EQ(wheel.currentWheelItem.Get(), wheel.wheelItems[under].Get()) << "the pointer felt another slice";
+        const game::WheelItem& paid = *wheel.wheelItems[under].Get();
+        if (paid.Makeup()) {
+            EXPECT_TRUE(paid.Makeup()->IsUnlocked());
+            EXPECT_EQ(game::Data::CurrencyTotal(), coins);
+            ASSERT_TRUE(TapButton("Use"));
+            Seconds(0.6f);
+        } else {
+            EXPECT_EQ(game::Data::CurrencyTotal(), coins + paid.Data()->money);
+        }
+        if (spin == 0) host->Shot("shots/wheel_waiting_540x960.png");
+
+        // Waiting: the free button rests until twelve hours have passed, and not a minute sooner.
+        EXPECT_FALSE(TapButton("Spin"));
+        host->AdvanceClock(12 * 3600 - 60);
+        Seconds(0.2f);
+        EXPECT_FALSE(TapButton("Spin"));
+        host->AdvanceClock(61);
+        Seconds(0.2f);
+    }
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "engine/scene/object.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/localization.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/feedback/money_handler.h"
 #include "game/screens/events/popup_limited_event_notification.h"
@@ -19,7 +18,6 @@
 #include "game/state/observer.h"
 #include "game/state/reward_config.h"
 
-#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -30,17 +28,8 @@ namespace {
 constexpr int kDaysOnPage = 7;
 constexpr int kVideoMultiplier = 5;
 
-/// The gift's picture at its own size, shrunk to the cell's room when it is larger.
-void ShowIcon(engine::Image& icon, const std::shared_ptr<engine::Sprite>& sprite) {
-    constexpr float kRoom = 140;
-    icon.sprite = sprite;
-    icon.SetNativeSize();
-    auto* rect = dynamic_cast<engine::RectTransform*>(&icon.transform());
-    if (!rect) return;
-    const engine::vec2 size = rect->SizeDelta();
-    const float largest = std::max(size.x, size.y);
-    if (largest > kRoom) rect->SetSizeDelta(size * (kRoom / largest));
-}
+/// Room for a gift's picture in a day's card.
+constexpr float kIconRoom = 140;
 
 void Show(const engine::Handle<engine::Image>& image, bool shown) {
     if (engine::Image* i = image.Get()) i->object().SetActive(shown);
@@ -114,12 +103,12 @@ void DailyRewardItem::SetUpUI(int i) {
 
     engine::Image* icon = iconItem.Get();
     if (_dailyRewardData && _dailyRewardData->dailyRewardType == DailyRewardType::Skin) {
-        if (icon && _itemData) ShowIcon(*icon, _itemData->shopIcon);
+        if (icon && _itemData) ShowPictureWithin(*icon, _itemData->shopIcon, kIconRoom);
         claimSkinFromDailyRewardEvent.Raise();
         return;
     }
     if (engine::Text* text = rewardValue.Get()) text->object().SetActive(true);
-    if (icon && _dailyRewardData) ShowIcon(*icon, _dailyRewardData->icon);
+    if (icon && _dailyRewardData) ShowPictureWithin(*icon, _dailyRewardData->icon, kIconRoom);
 }
 
 void DailyRewardItem::OnClaim(bool isClaimX5) {

@@ -14,6 +14,7 @@
 #include "game/screens/in_game/popup_transition.h"
 #include "game/screens/screen_actions.h"
 #include "game/screens/settings/popup_setting.h"
+#include "game/screens/wheel/popup_lucky_wheel.h"
 #include "game/state/config_controller.h"
 #include "game/state/data.h"
 #include "game/state/game_config.h"
@@ -239,6 +240,14 @@ void PopupHome::OnClickDailyReward() {
     if (auto* popups = Popups()) popups->Show<PopupDailyReward>();
 }
 
+void PopupHome::OnClickLuckyWheel() {
+    auto* popups = Popups();
+    PlayClickSound();
+    if (!popups) return;
+    popups->HideAll();
+    popups->Show<PopupLuckyWheel>();
+}
+
 void PopupHome::OnClickChallenge() {
     auto* popups = Popups();
     if (popups) popups->HideAll();
@@ -247,7 +256,6 @@ void PopupHome::OnClickChallenge() {
 }
 
 // The screens these buttons open are not in the game; their buttons stay hidden, and a press only clicks.
-void PopupHome::OnClickLuckyWheel() { PlayClickSound(); }
 void PopupHome::OnClickShop() { PlayClickSound(); }
 void PopupHome::OnClickMakeup() { PlayClickSound(); }
 void PopupHome::OnClickAccessory() { PlayClickSound(); }

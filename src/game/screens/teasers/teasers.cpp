@@ -1,11 +1,38 @@
 #include "game/screens/teasers/teasers.h"
 
 #include "engine/content/type.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/level_controller.h"
+#include "game/screens/popup_controller.h"
+#include "game/screens/screen_actions.h"
+#include "game/screens/wheel/popup_lucky_wheel.h"
 
 namespace game {
 
 ENGINE_TYPE(PopupShopItemNotify, Popup)
+void PopupLuckyWheelNotify::Describe(engine::Type<PopupLuckyWheelNotify>& type) {
+    type.Method("OnClickGo", &PopupLuckyWheelNotify::OnClickGo)
+        .Method("OnClickNoThanks", &PopupLuckyWheelNotify::OnClickNoThanks);
+}
 ENGINE_TYPE(PopupLuckyWheelNotify, Popup)
+
+void PopupLuckyWheelNotify::OnClickGo() {
+    PlayClickSound();
+    PopupController* popups = PopupController::Instance();
+    if (!popups) return;
+    popups->HideAll();
+    ShowTopBar();
+    popups->Show<PopupLuckyWheel>([] {
+        if (auto* levels = LevelController::Instance()) levels->HideCurrentLevel();
+        if (auto* flow = GameManager::Instance())
+            if (auto* environment = flow->gameplayEnvironment.Get()) environment->SetActive(false);
+    });
+}
+
+void PopupLuckyWheelNotify::OnClickNoThanks() {
+    PlayClickSound();
+    Hide();
+}
 ENGINE_TYPE(PopupChallengeNotify, Popup)
 
 } // namespace game

@@ -3,10 +3,21 @@
 /// pictures and buttons join them with the home screens.
 #include "game/screens/popup.h"
 
+namespace engine {
+template <class T> class Type;
+}
+
 namespace game {
 
 class PopupShopItemNotify final : public Popup {};
-class PopupLuckyWheelNotify final : public Popup {};
+/// Opens the wheel over the running level; the wheel's back button then returns to it.
+class PopupLuckyWheelNotify final : public Popup {
+public:
+    static void Describe(engine::Type<PopupLuckyWheelNotify>& type);
+
+    void OnClickGo();
+    void OnClickNoThanks();
+};
 class PopupChallengeNotify final : public Popup {};
 
 } // namespace game
