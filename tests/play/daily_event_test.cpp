@@ -1,18 +1,31 @@
 // The daily calendar, in the whole game with the clock moved a day at a time.
+#include "engine/content/assets.h"
+#include "engine/content/templates.h"
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/scene/object.h"
+#include "game/elements/event/noel_event_item.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/level_controller.h"
+#include "game/levels/pin/level.h"
 #include "game/screens/daily/popup_daily_reward.h"
 #include "game/screens/events/popup_limited_event_notification.h"
 #include "game/screens/popup_controller.h"
+#include "game/screens/result/popup_lose.h"
+#include "game/screens/result/popup_win.h"
 #include "game/screens/wheel/popup_lucky_wheel.h"
 #include "game/screens/wheel/wheel.h"
 #include "game/state/config_controller.h"
 #include "game/state/data.h"
+#include "game/state/item_config.h"
+#include "game/state/limited_event.h"
+#include "game/state/limited_event_config.h"
 #include "game/state/makeup_config.h"
 #include "game/state/reward_config.h"
 #include "game_host.h"
 #include "platform/ads/house_ads.h"
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -29,7 +42,12 @@ constexpr double kDay = 24 * 3600;
 
 class DailyEvent : public ::testing::Test {
 protected:
-    void SetUp() override {
+    /// The wall clock the run starts at; the epoch when a test does not care.
+    std::chrono::system_clock::time_point start{};
+
+    void SetUp() override { Open(start); }
+    void Open(std::chrono::system_clock::time_point now) {
+        host.reset();
         engine::Log::ResetCounts();
         profile = fs::temp_directory_path() / ("pinpolish_daily_" + std::to_string(::getpid()));
         fs::remove_all(profile);
@@ -39,8 +57,12 @@ protected:
         options.profile = profile;
         options.width = 540;
         options.height = 960;
+        options.now = now;
         host = std::make_unique<playtest::GameHost>(options);
         ASSERT_FALSE(host->Prepare());
+        // The clock keeps what earlier runs in this process moved it by; start exactly where asked.
+        const auto drift = std::chrono::duration_cast<std::chrono::seconds>(now - engine::Clock::Main().Now());
+        host->AdvanceClock(static_cast<double>(drift.count()));
     }
     void TearDown() override {
         host.reset();
@@ -168,6 +190,59 @@ TEST_F(DailyEvent, TheFreeSpinPaysTheSliceUnderThePointerAndComesBackAfterTwelve
         host->AdvanceClock(61);
         Seconds(0.2f);
     }
+}
+
+TEST_F(DailyEvent, ABellCountsOnlyAtAWinAndTheEventEndsAtMidnightOfItsEndDate) {
+    using namespace std::chrono;
+    // A minute before the shipped end date, 15/01/2027, begins.
+    Open(sys_days(year(2027) / January / 14) + hours(23) + minutes(59));
+    LaunchHome();
+    game::PopupController::Instance()->HideAll();
+    game::LimitedEventConfig& event =
+        *engine::Assets::Load<game::LimitedEventSelector>("catalogs/limited_event_selector.yaml")
+             ->CurrentActiveLimitedEvent();
+    game::EventItemCounter& counter = *engine::Assets::Load<game::EventItemCounter>("catalogs/event_item_counter.yaml");
+    const game::ItemData& winterTop = *game::ConfigController::ItemConfig()->GetItemData(game::ItemType::Top, 18);
+    ASSERT_FALSE(event.IsEventEnded());
+    EXPECT_FALSE(winterTop.IsItemOfEndedLimitedEvent());
+
+    game::GameManager::Instance()->PlayCurrentLevel();
+    Seconds(3);
+    // A bell dropped onto a checker, in the running level.
+    engine::Transform& level = game::LevelController::Instance()->currentLevel.Get()->transform();
+    engine::Object& checker =
+        engine::Instantiate(std::string_view("prefabs/elements/event/event_item_checker.yaml"), &level);
+    checker.transform().SetPosition({8, -6, 0});
+    engine::Object& bell = engine::Instantiate(std::string_view("prefabs/elements/event/noel_event_item.yaml"), &level);
+    bell.transform().SetPosition({8, -4, 0});
+    Seconds(3);
+    EXPECT_FALSE(bell.ActiveSelf()) << "the bell was caught and hid";
+    EXPECT_TRUE(counter.IsPendingClaimAfterLevel());
+    EXPECT_EQ(counter.Total(), 0) << "nothing counts before a win";
+
+    game::GameManager& flow = *game::GameManager::Instance();
+    flow.OnLoseGame("Story");
+    flow.ShowPopupLose(0);
+    Seconds(0.5f);
+    EXPECT_EQ(counter.Total(), 0) << "a loss credits nothing";
+    ASSERT_TRUE(TapButton("Replay"));
+    Seconds(2);
+    ASSERT_FALSE(host->SolveLevel());
+    for (int frame = 0; frame < 15 * playtest::kFramesPerSecond && !Shown<game::PopupWin>(); ++frame)
+        host->RunFrames(1);
+    ASSERT_TRUE(Shown<game::PopupWin>());
+    EXPECT_EQ(counter.Total(), 1) << "the next win credits the bell caught before the loss";
+    EXPECT_FALSE(counter.IsPendingClaimAfterLevel());
+
+    host->AdvanceClock(120);
+    Seconds(1.5f);
+    EXPECT_TRUE(event.IsEventEnded());
+    EXPECT_TRUE(winterTop.IsItemOfEndedLimitedEvent()) << "the end poll marks the event's pieces";
+    // Replaying built the level again: the new bell goes into the level running now.
+    engine::Transform& replayed = game::LevelController::Instance()->currentLevel.Get()->transform();
+    engine::Object& late =
+        engine::Instantiate(std::string_view("prefabs/elements/event/noel_event_item.yaml"), &replayed);
+    EXPECT_FALSE(late.ActiveSelf()) << "no bell shows once the event is over";
 }
 
 } // namespace
