@@ -6,6 +6,7 @@
 #include "engine/net/http.h"
 #include "engine/scene/object.h"
 #include "engine/storage/preferences.h"
+#include "game/cast/woman/women_anim.h"
 #include "game/flow/introduction_controller.h"
 #include "game/flow/level_controller.h"
 #include "game/flow/touch_manager.h"
@@ -15,6 +16,7 @@
 #include "game/levels/pin/level.h"
 #include "game/levels/puzzle/level_puzzle.h"
 #include "game/levels/story/level_select.h"
+#include "game/rooms/room_controller.h"
 #include "game/screens/challenge/challenge_screens.h"
 #include "game/screens/home/home_screens.h"
 #include "game/screens/home/popup_home.h"
@@ -104,6 +106,10 @@ void GameManager::ReturnHome() {
         popups->Show<PopupHome>();
     }
     SwitchEnvironment(GameEnvironment::Room);
+    if (auto* rooms = RoomController::Instance()) {
+        rooms->Setup(Data::CurrentRoom());
+        rooms->SetupForCharacter(kRoomCameraSeconds);
+    }
     HideIntro();
     ProbeNetworkThenOffer();
 }
@@ -421,6 +427,33 @@ void GameManager::UnlockNewRoom() {
     }
     Observer::ClaimTaskInGamePlay.Raise();
     if (auto* popups = Popups()) popups->Show<PopupUnlockNewRoom>();
+}
+
+void GameManager::ShowBuildRoom() {
+    // The level stays current: the build onboarding hands back to it.
+    if (auto* levels = levelController.Get()) levels->HideCurrentLevel();
+    if (auto* o = gameplayEnvironment.Get()) o->SetActive(false);
+    if (auto* o = roomEnvironment.Get()) o->SetActive(true);
+    if (auto* rooms = RoomController::Instance()) {
+        rooms->Setup(Data::CurrentRoom());
+        rooms->SetupForRoom(0);
+    }
+    if (auto* popups = Popups()) popups->HideAll();
+    if (auto* rooms = RoomController::Instance()) rooms->ShowBuildRoom();
+}
+
+void GameManager::ReturnGameplay() {
+    LevelController* levels = levelController.Get();
+    if (levels) levels->ShowCurrentLevel();
+    if (auto* o = gameplayEnvironment.Get()) o->SetActive(true);
+    if (auto* o = roomEnvironment.Get()) o->SetActive(false);
+    if (auto* popups = Popups()) popups->HideAll();
+    Level* level = levels ? levels->currentLevel.Get() : nullptr;
+    WomenAnim* woman = level ? level->object().GetComponentInChildren<WomenAnim>() : nullptr;
+    if (!woman) return;
+    woman->PlayAnimWin([] {
+        if (auto* flow = Instance()) flow->ShowPopupWin(0, true);
+    });
 }
 
 // Lipstick challenge.

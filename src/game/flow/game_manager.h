@@ -85,6 +85,10 @@ public:
     // Rooms.
     /// Opens the next locked room, switches home to it and announces it; nothing when every room is open.
     void UnlockNewRoom();
+    /// The level hidden and the room shown in room view, where the build tutorial raises the living-room window.
+    void ShowBuildRoom();
+    /// Back from the build tutorial to the level: the woman celebrates and the win screen opens.
+    void ReturnGameplay();
 
     // Lipstick challenge.
     void PlayChallengeLevel(const LevelChallenge& levelChallenge);
@@ -107,6 +111,8 @@ private:
     /// Between the dating step and the screen that follows it.
     static constexpr float kDatingStepDelay = 0.1f;
     static constexpr int kDatingGroupSize = 5;
+    /// Seconds the room camera takes back to the woman at home.
+    static constexpr float kRoomCameraSeconds = 0.5f;
 
     void PlayIntro(CutSceneType type);
     void HideIntro();

@@ -440,8 +440,13 @@ void WomenAnim::PlayAnimWinFreeItem(ElementGift& gift, const Action& completed) 
         PlayBySide(standTakeLeft, standTakeRight, [this, hide, completed] {
             hide();
             Play(winStandStart, [this, completed] {
-                // The level flow has no room-building screen to open, so the hammer ends in the win screen.
-                PlayAnimWin([] { PopupWin(1.0f); });
+                // The hammer builds: a second after her win, the room replaces the level for the build tutorial,
+                // whose end brings the win screen.
+                PlayAnimWin([this] {
+                    Timers().After(1.0f, [] {
+                        if (GameManager* manager = GameManager::Instance()) manager->ShowBuildRoom();
+                    });
+                });
                 if (completed) completed();
             });
         });

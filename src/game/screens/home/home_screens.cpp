@@ -8,13 +8,16 @@
 #include "game/feedback/sound/sound_controller.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_controller.h"
+#include "game/rooms/room_controller.h"
 #include "game/screens/challenge/challenge_screens.h"
 #include "game/screens/home/button_lock_level.h"
 #include "game/screens/home/popup_home.h"
 #include "game/screens/in_game/popup_transition.h"
+#include "game/screens/rooms/popup_room.h"
 #include "game/screens/screen_actions.h"
 #include "game/screens/settings/popup_setting.h"
 #include "game/screens/wheel/popup_lucky_wheel.h"
+#include "game/services/analytics/firebase_controller.h"
 #include "game/state/config_controller.h"
 #include "game/state/data.h"
 #include "game/state/game_config.h"
@@ -36,6 +39,9 @@ namespace {
 const GameConfig& Tuning() { return LevelController::Game(); }
 
 PopupController* Popups() { return PopupController::Instance(); }
+
+/// Seconds the room camera is given on the way to the room view.
+constexpr float kRoomCameraSeconds = 0.5f;
 
 } // namespace
 
@@ -255,11 +261,19 @@ void PopupHome::OnClickChallenge() {
     if (popups) popups->Show<PopupChallenge>();
 }
 
+void PopupHome::OnClickRoom() {
+    PlayClickSound();
+    FirebaseController::ButtonClick("home", "room", "");
+    auto* popups = Popups();
+    if (popups) popups->HideAll();
+    if (auto* rooms = RoomController::Instance()) rooms->SetupForRoom(kRoomCameraSeconds);
+    if (popups) popups->Show<PopupRoom>();
+}
+
 // The screens these buttons open are not in the game; their buttons stay hidden, and a press only clicks.
 void PopupHome::OnClickShop() { PlayClickSound(); }
 void PopupHome::OnClickMakeup() { PlayClickSound(); }
 void PopupHome::OnClickAccessory() { PlayClickSound(); }
-void PopupHome::OnClickRoom() { PlayClickSound(); }
 void PopupHome::OnClickTask() { PlayClickSound(); }
 void PopupHome::OnClickLimitedEvent() { PlayClickSound(); }
 void PopupHome::OnClickDebug() { PlayClickSound(); }
