@@ -13,6 +13,9 @@
 #include "game/screens/popup_controller.h"
 #include "game/screens/result/popup_lose.h"
 #include "game/screens/result/popup_win.h"
+#include "game/screens/rooms/popup_unlock_new_room.h"
+#include "game/screens/tasks/popup_gift_task.h"
+#include "game/screens/tasks/popup_task.h"
 #include "game/screens/wheel/popup_lucky_wheel.h"
 #include "game/screens/wheel/wheel.h"
 #include "game/state/config_controller.h"
@@ -22,9 +25,12 @@
 #include "game/state/limited_event_config.h"
 #include "game/state/makeup_config.h"
 #include "game/state/reward_config.h"
+#include "game/state/room_config.h"
+#include "game/state/task_config.h"
 #include "game_host.h"
 #include "platform/ads/house_ads.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -243,6 +249,82 @@ TEST_F(DailyEvent, ABellCountsOnlyAtAWinAndTheEventEndsAtMidnightOfItsEndDate) {
     engine::Object& late =
         engine::Instantiate(std::string_view("prefabs/elements/event/noel_event_item.yaml"), &replayed);
     EXPECT_FALSE(late.ActiveSelf()) << "no bell shows once the event is over";
+}
+
+TEST_F(DailyEvent, ABrokenWheelTableStillStopsAndPays) {
+    LaunchHome();
+    game::PopupController::Instance()->HideAll();
+    // Ranges that cover no draw at all: the spin falls back to the first slice and still ends.
+    game::LuckyWheelConfig& config = *game::ConfigController::LuckyWheelConfig();
+    const auto shipped = config.wheelItemData;
+    for (game::WheelItemData& slice : config.wheelItemData) {
+        slice.minWeight = 500;
+        slice.maxWeight = 600;
+    }
+    game::PopupController::Instance()->Show<game::PopupLuckyWheel>();
+    Seconds(0.6f);
+    game::Wheel& wheel = *game::PopupController::Instance()->Get<game::PopupLuckyWheel>()->wheel.Get();
+    ASSERT_TRUE(TapButton("Spin"));
+    for (int s = 0; s < 20 && wheel.IsSpinning(); ++s)
+        Seconds(1);
+    config.wheelItemData = shipped;
+    EXPECT_FALSE(wheel.IsSpinning());
+    EXPECT_EQ(wheel.targetWheelItem.Get(), wheel.wheelItems.front().Get());
+}
+
+TEST_F(DailyEvent, FinishingTheLivingRoomQuestGivesItsOutfitAndOpensTheBedroom) {
+    LaunchHome();
+    game::PopupController& popups = *game::PopupController::Instance();
+    popups.HideAll();
+    const game::TaskConfig& tasks = *game::ConfigController::TaskConfig();
+    const game::MainTask& quest = tasks.mainTaskData.front();
+    ASSERT_EQ(quest.roomQuest, game::RoomName::LivingRoom);
+    const game::RoomConfig& rooms = *game::ConfigController::RoomConfig();
+    for (const game::MainTaskData& step : quest.mainTaskData)
+        if (const game::RoomItemData* item = rooms.GetRoomItemData(step.roomItemName))
+            item->SetCurrentLevel(std::max(item->CurrentLevel(), step.level));
+
+    // While a result is decided, go only closes the screen and leaves the level as it is.
+    game::GameManager& flow = *game::GameManager::Instance();
+    const game::GameState before = flow.gameState;
+    flow.gameState = game::GameState::WaitingResult;
+    popups.Show<game::PopupTask>();
+    Seconds(0.6f);
+    ASSERT_TRUE(TapButton("Go"));
+    Seconds(0.6f);
+    EXPECT_FALSE(Shown<game::PopupTask>());
+    EXPECT_EQ(flow.gameState, game::GameState::WaitingResult);
+    flow.gameState = before;
+
+    popups.Show<game::PopupTask>();
+    Seconds(0.6f);
+    host->Shot("shots/tasks_540x960.png");
+    const int coins = game::Data::CurrencyTotal();
+    int paid = 0;
+    for (const game::MainTaskData& step : quest.mainTaskData) {
+        ASSERT_TRUE(TapButton("Claim")) << "step " << step.idTask;
+        paid += step.coinReward;
+        Seconds(0.8f);
+    }
+    Seconds(2);
+    EXPECT_EQ(game::Data::CurrencyTotal(), coins + paid);
+    ASSERT_TRUE(Shown<game::PopupGiftTask>()) << "the chest opened";
+    EXPECT_TRUE(Shown<game::PopupUnlockNewRoom>());
+    EXPECT_FALSE(Shown<game::PopupTask>());
+    host->Shot("shots/tasks_gift_540x960.png");
+    const game::ItemConfig& items = *game::ConfigController::ItemConfig();
+    for (const game::ItemIdentity* piece :
+         {&quest.mainTaskGift.top, &quest.mainTaskGift.bottom, &quest.mainTaskGift.shoes})
+        EXPECT_TRUE(items.GetItemData(*piece)->IsUnlocked()) << piece->Identity();
+    ASSERT_TRUE(TapButton("Claim"));
+    Seconds(0.6f);
+    for (const game::ItemIdentity* piece :
+         {&quest.mainTaskGift.top, &quest.mainTaskGift.bottom, &quest.mainTaskGift.shoes})
+        EXPECT_TRUE(items.GetItemData(*piece)->IsEquipped()) << piece->Identity();
+    EXPECT_TRUE(quest.IsClaimReward());
+    EXPECT_TRUE(rooms.GetRoomData(game::RoomName::BedRoom)->IsUnlocked());
+    EXPECT_EQ(game::Data::CurrentRoom(), "BedRoom");
+    EXPECT_EQ(tasks.GetCurrentMainTask(), &tasks.mainTaskData[1]) << "the bedroom's quest is next";
 }
 
 } // namespace

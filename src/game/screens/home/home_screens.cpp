@@ -10,12 +10,14 @@
 #include "game/flow/level_controller.h"
 #include "game/rooms/room_controller.h"
 #include "game/screens/challenge/challenge_screens.h"
+#include "game/screens/debug/popup_debug.h"
 #include "game/screens/home/button_lock_level.h"
 #include "game/screens/home/popup_home.h"
 #include "game/screens/in_game/popup_transition.h"
 #include "game/screens/rooms/popup_room.h"
 #include "game/screens/screen_actions.h"
 #include "game/screens/settings/popup_setting.h"
+#include "game/screens/tasks/popup_task.h"
 #include "game/screens/wheel/popup_lucky_wheel.h"
 #include "game/services/analytics/firebase_controller.h"
 #include "game/state/config_controller.h"
@@ -254,6 +256,16 @@ void PopupHome::OnClickLuckyWheel() {
     popups->Show<PopupLuckyWheel>();
 }
 
+void PopupHome::OnClickTask() {
+    PlayClickSound();
+    if (auto* popups = Popups()) popups->Show<PopupTask>();
+}
+
+void PopupHome::OnClickDebug() {
+    PlayClickSound();
+    if (auto* popups = Popups()) popups->Show<PopupDebug>();
+}
+
 void PopupHome::OnClickChallenge() {
     auto* popups = Popups();
     if (popups) popups->HideAll();
@@ -274,8 +286,6 @@ void PopupHome::OnClickRoom() {
 void PopupHome::OnClickShop() { PlayClickSound(); }
 void PopupHome::OnClickMakeup() { PlayClickSound(); }
 void PopupHome::OnClickAccessory() { PlayClickSound(); }
-void PopupHome::OnClickTask() { PlayClickSound(); }
 void PopupHome::OnClickLimitedEvent() { PlayClickSound(); }
-void PopupHome::OnClickDebug() { PlayClickSound(); }
 
 } // namespace game

@@ -1,10 +1,18 @@
 #pragma once
-/// Announces a room that has just opened. Begun as a plain screen; its picture and button join it with the
-/// room screens.
+/// Announces the room a finished quest has opened; a tap anywhere goes home.
 #include "game/screens/popup.h"
+
+namespace engine {
+template <class T> class Type;
+}
 
 namespace game {
 
-class PopupUnlockNewRoom final : public Popup {};
+class PopupUnlockNewRoom final : public Popup {
+public:
+    static void Describe(engine::Type<PopupUnlockNewRoom>& type);
+
+    void OnClickTapToContinue();
+};
 
 } // namespace game
