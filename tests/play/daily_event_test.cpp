@@ -9,6 +9,8 @@
 #include "game/flow/level_controller.h"
 #include "game/levels/pin/level.h"
 #include "game/screens/daily/popup_daily_reward.h"
+#include "game/screens/events/popup_get_limited_event_reward.h"
+#include "game/screens/events/popup_limited_event.h"
 #include "game/screens/events/popup_limited_event_notification.h"
 #include "game/screens/popup_controller.h"
 #include "game/screens/result/popup_lose.h"
@@ -325,6 +327,46 @@ TEST_F(DailyEvent, FinishingTheLivingRoomQuestGivesItsOutfitAndOpensTheBedroom) 
     EXPECT_TRUE(rooms.GetRoomData(game::RoomName::BedRoom)->IsUnlocked());
     EXPECT_EQ(game::Data::CurrentRoom(), "BedRoom");
     EXPECT_EQ(tasks.GetCurrentMainTask(), &tasks.mainTaskData[1]) << "the bedroom's quest is next";
+}
+
+TEST_F(DailyEvent, AClaimedRewardIsOwnedAtOnceAndAnEmptyOnePaysCoinsInstead) {
+    using namespace std::chrono;
+    Open(sys_days(year(2026) / December / 20) + hours(10));
+    ASSERT_FALSE(host->SetPreference("limited_event_item_count", "35"));
+    LaunchHome();
+    game::PopupController& popups = *game::PopupController::Instance();
+    popups.HideAll();
+    game::LimitedEventConfig& event =
+        *engine::Assets::Load<game::LimitedEventSelector>("catalogs/limited_event_selector.yaml")
+             ->CurrentActiveLimitedEvent();
+    game::EventItemCounter& counter = *engine::Assets::Load<game::EventItemCounter>("catalogs/event_item_counter.yaml");
+    const game::MakeupData& hair = *event.limitedEventItemsData[0].AccessoryReward();
+    ASSERT_FALSE(hair.IsUnlocked());
+
+    popups.Show<game::PopupLimitedEvent>();
+    Seconds(0.6f);
+    ASSERT_TRUE(TapButton("Claim"));
+    Seconds(0.6f);
+    ASSERT_TRUE(Shown<game::PopupGetLimitedEventReward>());
+    EXPECT_TRUE(hair.IsUnlocked()) << "owned before its screen is closed, so quitting there loses nothing";
+    EXPECT_TRUE(hair.IsEquipped());
+    EXPECT_EQ(counter.Total(), 35 - event.limitedEventItemsData[0].BellCost());
+    ASSERT_TRUE(TapButton("Great"));
+    Seconds(0.6f);
+
+    // A reward that names no piece the catalog has is not owned, pays the coins and equips nothing.
+    const auto shipped = event.limitedEventItemsData[1].outfitReward;
+    event.limitedEventItemsData[1].outfitReward = {{game::ItemType::Top, 999}};
+    EXPECT_FALSE(game::NoelEventItemUI::IsOwned(event.limitedEventItemsData[1]));
+    popups.Get<game::PopupLimitedEvent>()->ResetState();
+    const int coins = game::Data::CurrencyTotal();
+    ASSERT_TRUE(TapButton("Claim"));
+    Seconds(0.6f);
+    EXPECT_TRUE(popups.Get<game::PopupGetLimitedEventReward>()->ShowsCoins());
+    ASSERT_TRUE(TapButton("Great"));
+    Seconds(0.6f);
+    event.limitedEventItemsData[1].outfitReward = shipped;
+    EXPECT_EQ(game::Data::CurrencyTotal(), coins + game::LevelController::Game().fullSkinCoin);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "game/screens/events/popup_limited_event_notification.h"
 
 #include "engine/content/type.h"
+#include "game/screens/events/popup_limited_event.h"
 #include "game/screens/popup_controller.h"
 #include "game/screens/screen_actions.h"
 
@@ -17,7 +18,9 @@ void PopupLimitedEventNotification::OnClickBack() {
     Hide();
 }
 
-// The event screen joins the game with its rewards; until then the teaser only closes.
-void PopupLimitedEventNotification::ShowLimitedEventPopup() { OnClickBack(); }
+void PopupLimitedEventNotification::ShowLimitedEventPopup() {
+    OnClickBack();
+    if (auto* popups = PopupController::Instance()) popups->Show<PopupLimitedEvent>();
+}
 
 } // namespace game

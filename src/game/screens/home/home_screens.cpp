@@ -11,6 +11,7 @@
 #include "game/rooms/room_controller.h"
 #include "game/screens/challenge/challenge_screens.h"
 #include "game/screens/debug/popup_debug.h"
+#include "game/screens/events/popup_limited_event.h"
 #include "game/screens/home/button_lock_level.h"
 #include "game/screens/home/popup_home.h"
 #include "game/screens/in_game/popup_transition.h"
@@ -24,6 +25,8 @@
 #include "game/state/data.h"
 #include "game/state/game_config.h"
 #include "game/state/item_config.h"
+#include "game/state/limited_event.h"
+#include "game/state/limited_event_config.h"
 #include "game/state/makeup_config.h"
 #include "game/state/observer.h"
 #include "game/state/room_config.h"
@@ -103,6 +106,8 @@ void PopupHome::Describe(engine::Type<PopupHome>& type) {
         .Field("taskNotify", &PopupHome::taskNotify)
         .Field("makeupNotify", &PopupHome::makeupNotify)
         .Field("limitedEventNotify", &PopupHome::limitedEventNotify)
+        .Field("limitedEventSelector", &PopupHome::limitedEventSelector)
+        .Field("eventItemCounter", &PopupHome::eventItemCounter)
         .Method("OnClickStart", &PopupHome::OnClickStart)
         .Method("OnClickSetting", &PopupHome::OnClickSetting)
         .Method("OnClickDailyReward", &PopupHome::OnClickDailyReward)
@@ -169,8 +174,21 @@ void PopupHome::SetupMakeupNotify() {
     SetActive(makeupNotify, Data::CurrentLevel() >= Tuning().levelUnlockShopMakeup && makeup && makeup->IsShowNotify());
 }
 
-// The game runs no limited event, so there is no reward to claim and no event screen to open.
-void PopupHome::SetupLimitedEventNotify() { SetActive(limitedEventNotify, false); }
+// On for a reward the bells can buy now, else until the event screen has been opened once.
+void PopupHome::SetupLimitedEventNotify() {
+    LimitedEventConfig* event = limitedEventSelector ? limitedEventSelector->CurrentActiveLimitedEvent() : nullptr;
+    if (!event) {
+        SetActive(limitedEventNotify, false);
+        return;
+    }
+    const int bells = eventItemCounter ? eventItemCounter->Total() : 0;
+    for (const LimitedEventItemData& reward : event->limitedEventItemsData)
+        if (!reward.IsClaimed() && reward.BellCost() <= bells) {
+            SetActive(limitedEventNotify, true);
+            return;
+        }
+    SetActive(limitedEventNotify, !event->HaveAlreadyOpenedPopup());
+}
 
 bool PopupHome::EnableToBuyItemShop() {
     const ItemConfig* items = ConfigController::ItemConfig();
@@ -266,6 +284,18 @@ void PopupHome::OnClickDebug() {
     if (auto* popups = Popups()) popups->Show<PopupDebug>();
 }
 
+void PopupHome::OnClickLimitedEvent() {
+    auto* popups = Popups();
+    if (popups) popups->HideAll();
+    PlayClickSound();
+    if (popups) popups->Show<PopupLimitedEvent>();
+    LimitedEventConfig* event = limitedEventSelector ? limitedEventSelector->CurrentActiveLimitedEvent() : nullptr;
+    if (event && !event->HaveAlreadyOpenedPopup()) {
+        event->SetHaveAlreadyOpenedPopup(true);
+        SetupLimitedEventNotify();
+    }
+}
+
 void PopupHome::OnClickChallenge() {
     auto* popups = Popups();
     if (popups) popups->HideAll();
@@ -286,6 +316,5 @@ void PopupHome::OnClickRoom() {
 void PopupHome::OnClickShop() { PlayClickSound(); }
 void PopupHome::OnClickMakeup() { PlayClickSound(); }
 void PopupHome::OnClickAccessory() { PlayClickSound(); }
-void PopupHome::OnClickLimitedEvent() { PlayClickSound(); }
 
 } // namespace game
