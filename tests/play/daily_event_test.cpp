@@ -4,6 +4,8 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/text.h"
 #include "game/elements/event/noel_event_item.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_controller.h"
@@ -18,6 +20,7 @@
 #include "game/screens/rooms/popup_unlock_new_room.h"
 #include "game/screens/tasks/popup_gift_task.h"
 #include "game/screens/tasks/popup_task.h"
+#include "game/screens/tasks/task_complete_notify.h"
 #include "game/screens/wheel/popup_lucky_wheel.h"
 #include "game/screens/wheel/wheel.h"
 #include "game/state/config_controller.h"
@@ -26,6 +29,7 @@
 #include "game/state/limited_event.h"
 #include "game/state/limited_event_config.h"
 #include "game/state/makeup_config.h"
+#include "game/state/observer.h"
 #include "game/state/reward_config.h"
 #include "game/state/room_config.h"
 #include "game/state/task_config.h"
@@ -40,6 +44,7 @@
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -367,6 +372,32 @@ TEST_F(DailyEvent, AClaimedRewardIsOwnedAtOnceAndAnEmptyOnePaysCoinsInstead) {
     Seconds(0.6f);
     event.limitedEventItemsData[1].outfitReward = shipped;
     EXPECT_EQ(game::Data::CurrencyTotal(), coins + game::LevelController::Game().fullSkinCoin);
+}
+
+TEST_F(DailyEvent, AToastFromThePoolComesBackWholeWhereItBegan) {
+    LaunchHome();
+    auto toasts = [] {
+        std::vector<game::TaskCompleteNotify*> out;
+        for (engine::Transform* child : game::PopupController::Instance()->canvasTransform.Get()->Children())
+            if (auto* toast = child->object().GetComponent<game::TaskCompleteNotify>()) out.push_back(toast);
+        return out;
+    };
+    game::Observer::TaskCompleted.Raise();
+    ASSERT_EQ(toasts().size(), 1u);
+    game::TaskCompleteNotify& first = *toasts().front();
+    const engine::vec3 start = first.transform().LocalPosition();
+    Seconds(0.5f);
+    EXPECT_NE(first.transform().LocalPosition(), start) << "it flies up";
+    Seconds(1.5f);
+    EXPECT_FALSE(first.object().ActiveSelf()) << "back in the pool once faded";
+
+    game::Observer::TaskCompleted.Raise();
+    ASSERT_EQ(toasts().size(), 1u) << "the pooled toast is used again";
+    EXPECT_TRUE(first.object().ActiveSelf());
+    EXPECT_FLOAT_EQ(first.image()->color.a, 1);
+    EXPECT_FLOAT_EQ(first.tickImage.Get()->color.a, 1);
+    EXPECT_FLOAT_EQ(first.contentText.Get()->color.a, 1);
+    EXPECT_EQ(first.transform().LocalPosition(), start);
 }
 
 } // namespace
