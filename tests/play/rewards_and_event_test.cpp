@@ -71,13 +71,23 @@ protected:
         options.width = 540;
         options.height = 960;
         options.now = now;
+        opened_ = now;
         host = std::make_unique<playtest::GameHost>(options);
         ASSERT_FALSE(host->Prepare());
+        // Each launch starts with the teaser still to show, as a fresh process does.
+        engine::Assets::Load<game::SessionManagerLimitedEventNotification>("catalogs/limited_event_session.yaml")
+            ->isNewSessionLimitedEventNotification = true;
         // The clock keeps what earlier runs in this process moved it by; start exactly where asked.
         const auto drift = std::chrono::duration_cast<std::chrono::seconds>(now - engine::Clock::Main().Now());
-        host->AdvanceClock(static_cast<double>(drift.count()));
+        if (now != std::chrono::system_clock::time_point{}) host->AdvanceClock(static_cast<double>(drift.count()));
     }
     void TearDown() override {
+        // Leave the clock as the next run in this process expects it: no offset of ours.
+        const auto played = std::chrono::duration_cast<std::chrono::seconds>(
+            std::chrono::duration<double>(engine::Clock::Main().UnscaledTime()));
+        const auto offset =
+            std::chrono::duration_cast<std::chrono::seconds>(engine::Clock::Main().Now() - opened_) - played;
+        if (host) host->AdvanceClock(-static_cast<double>(offset.count()));
         host.reset();
         fs::remove_all(profile);
         EXPECT_EQ(engine::Log::ErrorCount(), 0) << "errors were logged";
@@ -109,6 +119,7 @@ protected:
 
     fs::path profile;
     std::unique_ptr<playtest::GameHost> host;
+    std::chrono::system_clock::time_point opened_{};
 };
 
 TEST_F(DailyEvent, TwentyNineDaysOfClaimsPayOnceADayAndTheCalendarLoops) {
