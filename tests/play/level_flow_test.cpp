@@ -6,6 +6,8 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/level_controller.h"
 #include "game/levels/pin/level.h"
+#include "game/screens/daily/popup_daily_reward.h"
+#include "game/screens/events/popup_limited_event_notification.h"
 #include "game/screens/home/popup_home.h"
 #include "game/screens/popup_controller.h"
 #include "game/state/data.h"
@@ -85,6 +87,15 @@ TEST_F(LevelFlow, ALaterLaunchOpensHomeAndItsPlayButtonStartsTheLevelBehindTheCu
     // Home opens with the native full-screen ad over it; the player closes it first.
     ASSERT_TRUE(TapTarget("button", "Close"));
     Seconds(0.5f);
+    // Then the day's gift, and the winter event's teaser after it; the player closes both.
+    for (int tries = 0; tries < 2; ++tries) {
+        const auto& popups = *game::PopupController::Instance();
+        const bool offered = popups.Get<game::PopupDailyReward>()->object().ActiveSelf() ||
+                             popups.Get<game::PopupLimitedEventNotification>()->object().ActiveSelf();
+        if (!offered) break;
+        ASSERT_TRUE(TapTarget("button", "Close"));
+        Seconds(0.6f);
+    }
     ASSERT_TRUE(TapTarget("button", "Play"));
     Seconds(1.5f);
     EXPECT_EQ(Flow().gameState, game::GameState::PlayingGame);

@@ -6,6 +6,8 @@
 #include "game/flow/game_manager.h"
 #include "game/rooms/room.h"
 #include "game/rooms/room_controller.h"
+#include "game/screens/daily/popup_daily_reward.h"
+#include "game/screens/events/popup_limited_event_notification.h"
 #include "game/screens/popup_controller.h"
 #include "game/screens/result/popup_win.h"
 #include "game/screens/rooms/popup_build_onboarding.h"
@@ -66,6 +68,12 @@ protected:
             Seconds(0.5f);
         }
         ASSERT_FALSE(platform::HouseAds::AnyFullScreen());
+        // Home offers the day's gift, and the winter event's teaser follows it once a launch.
+        for (int tries = 0;
+             tries < 2 && (Shown<game::PopupDailyReward>() || Shown<game::PopupLimitedEventNotification>()); ++tries) {
+            Tap("Close");
+            Seconds(0.6f);
+        }
     }
     void Seconds(float s) { host->RunFrames(static_cast<int>(s * playtest::kFramesPerSecond)); }
     bool Tap(const std::string& name) {

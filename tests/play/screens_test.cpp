@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "game/flow/game_manager.h"
+#include "game/screens/daily/popup_daily_reward.h"
+#include "game/screens/events/popup_limited_event_notification.h"
 #include "game/screens/popup_controller.h"
 #include "game/screens/result/popup_gift.h"
 #include "game/screens/result/popup_lose.h"
@@ -85,6 +87,12 @@ protected:
             Seconds(0.5f);
         }
         ASSERT_FALSE(platform::HouseAds::AnyFullScreen());
+        // Home offers the day's gift, and the winter event's teaser follows it once a launch.
+        for (int tries = 0;
+             tries < 2 && (Shown<game::PopupDailyReward>() || Shown<game::PopupLimitedEventNotification>()); ++tries) {
+            TapButton("Close");
+            Seconds(0.6f);
+        }
     }
     static game::GameManager& Flow() { return *game::GameManager::Instance(); }
     template <class T> static bool Shown() {

@@ -64,7 +64,8 @@ void LimitedEventConfig::Describe(engine::Type<LimitedEventConfig>& type) {
         .Field("note", &LimitedEventConfig::note)
         .Field("startDate", &LimitedEventConfig::startDate)
         .Field("endDate", &LimitedEventConfig::endDate)
-        .Field("haveAlreadyOpenedPopup", &LimitedEventConfig::haveAlreadyOpenedPopup);
+        .Field("haveAlreadyOpenedPopup", &LimitedEventConfig::haveAlreadyOpenedPopup)
+        .Field("limitedEventItemsData", &LimitedEventConfig::limitedEventItemsData);
 }
 
 ENGINE_TYPE(LimitedEventConfig)

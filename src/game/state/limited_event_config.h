@@ -3,11 +3,13 @@
 /// whatever the player's region.
 #include "engine/content/type.h"
 #include "engine/core/event.h"
+#include "game/state/limited_event.h"
 #include "game/state/types.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace game {
 
@@ -19,6 +21,8 @@ struct LimitedEventConfig {
     /// The answer of the last ended test; never saved.
     bool isEventEnded = false;
     bool haveAlreadyOpenedPopup = false;
+    /// The reward track, in the event screen's row order.
+    std::vector<LimitedEventItemData> limitedEventItemsData;
     /// Raised by an ended test that finds the event over.
     engine::Event<> limitedEventEndedEvent;
 

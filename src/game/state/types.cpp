@@ -49,6 +49,7 @@ ENGINE_ENUM(LimitedEventType, Noel)
 ENGINE_ENUM(ChallengeMode, Lipstick)
 ENGINE_ENUM(DailyRewardType, Currency, Skin)
 ENGINE_ENUM(WheelItemDataType, Money, Eye)
+ENGINE_ENUM(LimitedEventRewardType, Accessory, Outfit)
 ENGINE_ENUM(ThemeLvPuzzle, White, Red, WhiteSnow, RedSnow)
 ENGINE_ENUM(FaceMaterialType, NORMAL, FIRE, DIRTY)
 ENGINE_ENUM(BackgroundName, SalonBathroom1, SalonBathroom2, Salon1, Salon2, Salon3, Salon4, City1_Snow, City2_Snow,

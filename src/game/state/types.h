@@ -220,5 +220,7 @@ enum class StateCharacter {
     StandMirror = 22
 };
 enum class CharacterDieType { Trap = 0, EnemyHit = 1, Fire = 2, Freeze = 3, DirtyGreen = 4 };
+// The limited-time event.
+enum class LimitedEventRewardType { Accessory = 0, Outfit = 1 };
 
 } // namespace game

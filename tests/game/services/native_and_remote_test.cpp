@@ -47,6 +47,8 @@ protected:
 
 TEST_F(NativeAndRemoteTest, ABannerAnsweringAfterItsScreenHidIsDestroyedAndNeverShown) {
     Tamsel::Runtime::AutoInitialize(); // the framework's driver carries the plug-in's answers to the main thread
+    // Today's gift is claimed, so home offers no daily screen with a banner of its own.
+    game::Data::SetLastDailyRewardClaimed(game::stored::Now());
     StartServices();
     ads->LoadAndShowNativeBannerAd();
     ads->DestroyNativeBannerAd(); // the screen hid before the answer came

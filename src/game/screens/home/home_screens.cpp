@@ -10,6 +10,8 @@
 #include "game/flow/level_controller.h"
 #include "game/rooms/room_controller.h"
 #include "game/screens/challenge/challenge_screens.h"
+#include "game/screens/debug/popup_debug.h"
+#include "game/screens/events/popup_limited_event.h"
 #include "game/screens/home/button_lock_level.h"
 #include "game/screens/home/popup_home.h"
 #include "game/screens/in_game/popup_transition.h"
@@ -20,11 +22,15 @@
 #include "game/screens/shop/popup_accessory.h"
 #include "game/screens/shop/popup_makeup.h"
 #include "game/screens/shop/popup_shop.h"
+#include "game/screens/tasks/popup_task.h"
+#include "game/screens/wheel/popup_lucky_wheel.h"
 #include "game/services/analytics/firebase_controller.h"
 #include "game/state/config_controller.h"
 #include "game/state/data.h"
 #include "game/state/game_config.h"
 #include "game/state/item_config.h"
+#include "game/state/limited_event.h"
+#include "game/state/limited_event_config.h"
 #include "game/state/makeup_config.h"
 #include "game/state/observer.h"
 #include "game/state/room_config.h"
@@ -37,7 +43,6 @@ namespace game {
 
 ENGINE_TYPE(PopupBackground, Popup)
 ENGINE_TYPE(PopupBlock, Popup)
-ENGINE_TYPE(PopupDailyReward, Popup)
 
 namespace {
 
@@ -106,6 +111,8 @@ void PopupHome::Describe(engine::Type<PopupHome>& type) {
         .Field("taskNotify", &PopupHome::taskNotify)
         .Field("makeupNotify", &PopupHome::makeupNotify)
         .Field("limitedEventNotify", &PopupHome::limitedEventNotify)
+        .Field("limitedEventSelector", &PopupHome::limitedEventSelector)
+        .Field("eventItemCounter", &PopupHome::eventItemCounter)
         .Method("OnClickStart", &PopupHome::OnClickStart)
         .Method("OnClickSetting", &PopupHome::OnClickSetting)
         .Method("OnClickDailyReward", &PopupHome::OnClickDailyReward)
@@ -172,8 +179,21 @@ void PopupHome::SetupMakeupNotify() {
     SetActive(makeupNotify, Data::CurrentLevel() >= Tuning().levelUnlockShopMakeup && makeup && makeup->IsShowNotify());
 }
 
-// The game runs no limited event, so there is no reward to claim and no event screen to open.
-void PopupHome::SetupLimitedEventNotify() { SetActive(limitedEventNotify, false); }
+// On for a reward the bells can buy now, else until the event screen has been opened once.
+void PopupHome::SetupLimitedEventNotify() {
+    LimitedEventConfig* event = limitedEventSelector ? limitedEventSelector->CurrentActiveLimitedEvent() : nullptr;
+    if (!event) {
+        SetActive(limitedEventNotify, false);
+        return;
+    }
+    const int bells = eventItemCounter ? eventItemCounter->Total() : 0;
+    for (const LimitedEventItemData& reward : event->limitedEventItemsData)
+        if (!reward.IsClaimed() && reward.BellCost() <= bells) {
+            SetActive(limitedEventNotify, true);
+            return;
+        }
+    SetActive(limitedEventNotify, !event->HaveAlreadyOpenedPopup());
+}
 
 bool PopupHome::EnableToBuyItemShop() {
     const ItemConfig* items = ConfigController::ItemConfig();
@@ -251,6 +271,36 @@ void PopupHome::OnClickDailyReward() {
     if (auto* popups = Popups()) popups->Show<PopupDailyReward>();
 }
 
+void PopupHome::OnClickLuckyWheel() {
+    auto* popups = Popups();
+    PlayClickSound();
+    if (!popups) return;
+    popups->HideAll();
+    popups->Show<PopupLuckyWheel>();
+}
+
+void PopupHome::OnClickTask() {
+    PlayClickSound();
+    if (auto* popups = Popups()) popups->Show<PopupTask>();
+}
+
+void PopupHome::OnClickDebug() {
+    PlayClickSound();
+    if (auto* popups = Popups()) popups->Show<PopupDebug>();
+}
+
+void PopupHome::OnClickLimitedEvent() {
+    auto* popups = Popups();
+    if (popups) popups->HideAll();
+    PlayClickSound();
+    if (popups) popups->Show<PopupLimitedEvent>();
+    LimitedEventConfig* event = limitedEventSelector ? limitedEventSelector->CurrentActiveLimitedEvent() : nullptr;
+    if (event && !event->HaveAlreadyOpenedPopup()) {
+        event->SetHaveAlreadyOpenedPopup(true);
+        SetupLimitedEventNotify();
+    }
+}
+
 void PopupHome::OnClickChallenge() {
     auto* popups = Popups();
     if (popups) popups->HideAll();
@@ -286,11 +336,5 @@ template <class Screen> void OpenWardrobeScreen(const char* analyticsName, bool 
 void PopupHome::OnClickShop() { OpenWardrobeScreen<PopupShop>("shop_outfit_pin", true); }
 void PopupHome::OnClickMakeup() { OpenWardrobeScreen<PopupMakeup>("shop_makeup", false); }
 void PopupHome::OnClickAccessory() { OpenWardrobeScreen<PopupAccessory>("shop_accessories", true); }
-
-// The screens these buttons open are not in the game; their buttons stay hidden, and a press only clicks.
-void PopupHome::OnClickLuckyWheel() { PlayClickSound(); }
-void PopupHome::OnClickTask() { PlayClickSound(); }
-void PopupHome::OnClickLimitedEvent() { PlayClickSound(); }
-void PopupHome::OnClickDebug() { PlayClickSound(); }
 
 } // namespace game

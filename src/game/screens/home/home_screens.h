@@ -1,6 +1,7 @@
 #pragma once
 /// The screens of the home hub that the level flow opens. Begun as plain screens; their panels, buttons and
 /// rewards join them with the home screens.
+#include "game/screens/daily/popup_daily_reward.h"
 #include "game/screens/popup.h"
 
 namespace game {
@@ -9,7 +10,5 @@ namespace game {
 class PopupBackground final : public Popup {};
 /// Covers the screen and takes every touch while the game waits on the game backend.
 class PopupBlock final : public Popup {};
-/// The daily reward calendar.
-class PopupDailyReward final : public Popup {};
 
 } // namespace game

@@ -9,6 +9,8 @@
 #include "engine/core/handle.h"
 #include "game/screens/popup.h"
 
+#include <memory>
+
 namespace engine {
 class LocalizedText;
 class Object;
@@ -18,6 +20,8 @@ template <class T> class Type;
 namespace game {
 
 class ButtonLockLevel;
+struct EventItemCounter;
+struct LimitedEventSelector;
 class ButtonLockLevel2;
 
 class PopupHome final : public Popup {
@@ -40,6 +44,8 @@ public:
     engine::Handle<engine::Object> taskNotify;
     engine::Handle<engine::Object> makeupNotify;
     engine::Handle<engine::Object> limitedEventNotify;
+    std::shared_ptr<LimitedEventSelector> limitedEventSelector;
+    std::shared_ptr<EventItemCounter> eventItemCounter;
     /// The lucky wheel was unlocked at the last set-up.
     bool isUnlockLuckyWheel = false;
 

@@ -8,6 +8,8 @@
 #include "game/screens/in_game/dating_screens.h"
 #include "game/screens/popup.h"
 
+#include <memory>
+
 namespace engine {
 class Image;
 class Object;
@@ -17,6 +19,8 @@ template <class T> class Type;
 } // namespace engine
 
 namespace game {
+
+struct EventItemCounter;
 
 class BonusArrowHandler;
 
@@ -33,6 +37,9 @@ public:
     engine::Handle<engine::Text> textValueRewardAds;
     /// The coins a plain continue pays, shown over the level's picture.
     engine::Handle<engine::Text> textMoneyWin;
+    /// The limited event's collectibles, credited here for an item caught in the level.
+    std::shared_ptr<EventItemCounter> eventItemCounter;
+    engine::Handle<engine::Text> limitedEventItemCounterText;
     /// The level's coin reward: the bonus plus the tuning's coins for a won level.
     int totalMoney = 0;
     /// Backdrop wanted; cleared at every hide.

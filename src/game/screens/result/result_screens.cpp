@@ -18,6 +18,7 @@
 #include "game/services/analytics/firebase_controller.h"
 #include "game/state/data.h"
 #include "game/state/game_config.h"
+#include "game/state/limited_event.h"
 #include "game/state/observer.h"
 
 #include <algorithm>
@@ -49,6 +50,8 @@ void PopupWin::Describe(engine::Type<PopupWin>& type) {
         .Field("btnTapToContinue", &PopupWin::btnTapToContinue)
         .Field("textValueRewardAds", &PopupWin::textValueRewardAds)
         .Field("textMoneyWin", &PopupWin::textMoneyWin)
+        .Field("eventItemCounter", &PopupWin::eventItemCounter)
+        .Field("limitedEventItemCounterText", &PopupWin::limitedEventItemCounterText)
         .Field("enableBackground", &PopupWin::enableBackground)
         .Method("OnClickContinue", &PopupWin::OnClickContinue)
         .Method("OnClickAdsReward", &PopupWin::OnClickAdsReward);
@@ -67,6 +70,12 @@ void PopupWin::BeforeShow() {
     HideButtons();
     if (auto* arrow = bonusArrowHandler.Get()) arrow->ResumeMoving();
     if (auto* text = textMoneyWin.Get()) text->text = "+" + std::to_string(totalMoney);
+    // One credit however many items the level caught: the pending mark is a single flag.
+    if (eventItemCounter && eventItemCounter->IsPendingClaimAfterLevel()) {
+        eventItemCounter->SetTotal(eventItemCounter->Total() + 1);
+        eventItemCounter->SetIsPendingClaimAfterLevel(false);
+        if (auto* text = limitedEventItemCounterText.Get()) text->text = std::to_string(eventItemCounter->total);
+    }
 
     PlayGiftIdle();
     const int stored = Data::GiftProgressAmount();

@@ -7,6 +7,7 @@
 #include "game/screens/screen_actions.h"
 #include "game/screens/settings/popup_ui.h"
 #include "game/screens/shop/popup_shop.h"
+#include "game/screens/wheel/popup_lucky_wheel.h"
 
 namespace game {
 
@@ -34,7 +35,30 @@ void PopupShopItemNotify::OnClickBtnNoThanks() {
     PlayClickSound();
     Hide();
 }
+
+void PopupLuckyWheelNotify::Describe(engine::Type<PopupLuckyWheelNotify>& type) {
+    type.Method("OnClickGo", &PopupLuckyWheelNotify::OnClickGo)
+        .Method("OnClickNoThanks", &PopupLuckyWheelNotify::OnClickNoThanks);
+}
 ENGINE_TYPE(PopupLuckyWheelNotify, Popup)
+
+void PopupLuckyWheelNotify::OnClickGo() {
+    PlayClickSound();
+    PopupController* popups = PopupController::Instance();
+    if (!popups) return;
+    popups->HideAll();
+    ShowTopBar();
+    popups->Show<PopupLuckyWheel>([] {
+        if (auto* levels = LevelController::Instance()) levels->HideCurrentLevel();
+        if (auto* flow = GameManager::Instance())
+            if (auto* environment = flow->gameplayEnvironment.Get()) environment->SetActive(false);
+    });
+}
+
+void PopupLuckyWheelNotify::OnClickNoThanks() {
+    PlayClickSound();
+    Hide();
+}
 ENGINE_TYPE(PopupChallengeNotify, Popup)
 
 } // namespace game

@@ -17,7 +17,14 @@ public:
     void OnClickBtnGo();
     void OnClickBtnNoThanks();
 };
-class PopupLuckyWheelNotify final : public Popup {};
+/// Opens the wheel over the running level; the wheel's back button then returns to it.
+class PopupLuckyWheelNotify final : public Popup {
+public:
+    static void Describe(engine::Type<PopupLuckyWheelNotify>& type);
+
+    void OnClickGo();
+    void OnClickNoThanks();
+};
 class PopupChallengeNotify final : public Popup {};
 
 } // namespace game
