@@ -14,8 +14,11 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/level_controller.h"
 #include "game/flow/start_up.h"
+#include "game/screens/daily/popup_daily_reward.h"
+#include "game/screens/events/popup_limited_event_notification.h"
 #include "game/screens/popup_controller.h"
 #include "game/state/data.h"
+#include "platform/ads/house_ads.h"
 #include "tamsel/core/data.h"
 #include "tamsel/core/physics_step.h"
 #include "tamsel/core/runtime.h"
@@ -176,6 +179,32 @@ void GameHost::SettleIntoLevel() {
             std::find_if(targets.begin(), targets.end(), [](const Target& t) { return t.name == "NoThanks"; });
         if (dismiss != targets.end()) Tap(dismiss->x, dismiss->y);
         RunFrames(1);
+    }
+}
+
+void GameHost::CloseHomeOffers() {
+    const auto tapClose = [this] {
+        for (const Target& t : Targets())
+            if (t.kind == "button" && t.name == "Close") return !Tap(t.x, t.y);
+        return false;
+    };
+    const auto seconds = [this](float s) { RunFrames(static_cast<int>(s * kFramesPerSecond)); };
+    for (int tries = 0; tries < 10 && platform::HouseAds::AnyFullScreen(); ++tries) {
+        seconds(1.2f);
+        tapClose();
+        seconds(0.5f);
+    }
+    auto* popups = game::PopupController::Instance();
+    const auto offered = [popups] {
+        if (!popups) return false;
+        for (game::Popup* p : popups->ActivePopups())
+            if (p->GetComponent<game::PopupDailyReward>() || p->GetComponent<game::PopupLimitedEventNotification>())
+                return true;
+        return false;
+    };
+    for (int tries = 0; tries < 2 && offered(); ++tries) {
+        tapClose();
+        seconds(0.6f);
     }
 }
 

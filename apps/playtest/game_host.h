@@ -17,6 +17,9 @@ public:
     std::optional<std::string> Status(std::string& json) override;
     std::optional<std::string> PlayLevel() override;
     std::optional<std::string> SolveLevel() override;
+    /// What home puts in front of the player at launch, closed as a player would close it: a full-screen ad
+    /// once it lets itself be closed, the day's gift and the event's teaser.
+    void CloseHomeOffers();
 
 protected:
     void OpenFirstScreen() override;

@@ -98,11 +98,7 @@ protected:
     void LaunchHome() {
         ASSERT_FALSE(host->Launch());
         Seconds(8);
-        for (int tries = 0; tries < 10 && platform::HouseAds::AnyFullScreen(); ++tries) {
-            Seconds(1.2f);
-            TapButton("Close");
-            Seconds(0.5f);
-        }
+        host->CloseHomeOffers();
         ASSERT_FALSE(platform::HouseAds::AnyFullScreen());
     }
     template <class T> static T* Screen() { return game::PopupController::Instance()->Get<T>(); }
