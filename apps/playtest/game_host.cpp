@@ -171,12 +171,12 @@ std::optional<std::string> GameHost::PlayLevel() {
 void GameHost::SettleIntoLevel() {
     // The curtain into a level still covers it for a moment; wait until a finger can reach the level itself.
     constexpr int kSettleFrames = static_cast<int>(kPlaySettleSeconds * kFramesPerSecond);
-    // A feature's teaser may open over the level it unlocks at; a player closes it to play on.
+    // A feature's teaser, or the rating request, may open over the level; a player closes it to play on.
     for (int frame = 0; frame < kSettleFrames; ++frame) {
         const std::vector<Target> targets = Targets();
         if (std::any_of(targets.begin(), targets.end(), [](const Target& t) { return t.kind != "button"; })) return;
-        const auto dismiss =
-            std::find_if(targets.begin(), targets.end(), [](const Target& t) { return t.name == "NoThanks"; });
+        const auto dismiss = std::find_if(targets.begin(), targets.end(),
+                                          [](const Target& t) { return t.name == "NoThanks" || t.name == "Later"; });
         if (dismiss != targets.end()) Tap(dismiss->x, dismiss->y);
         RunFrames(1);
     }

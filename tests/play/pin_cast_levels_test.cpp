@@ -24,15 +24,15 @@
 namespace {
 
 // Every level number these tests play, in one place.
-constexpr int kHammerLevel = 23;
-constexpr int kGrillLevel = 24;
-constexpr int kGrayGemLevel = 25;
-constexpr int kDogLevel = 26;
-constexpr int kSnowballLevel = 27;
-constexpr int kThievesLevel = 28;
-constexpr int kRottenEggLevel = 29;
-constexpr int kPerfumeLevel = 30;
-constexpr int kPiggyBankLevel = 31;
+constexpr int kHammerLevel = 16;
+constexpr int kGrillLevel = 17;
+constexpr int kGrayGemLevel = 18;
+constexpr int kDogLevel = 19;
+constexpr int kSnowballLevel = 20;
+constexpr int kThievesLevel = 21;
+constexpr int kRottenEggLevel = 22;
+constexpr int kPerfumeLevel = 23;
+constexpr int kPiggyBankLevel = 24;
 constexpr int kLevels[] = {kHammerLevel,  kGrillLevel,     kGrayGemLevel, kDogLevel,      kSnowballLevel,
                            kThievesLevel, kRottenEggLevel, kPerfumeLevel, kPiggyBankLevel};
 

@@ -25,17 +25,17 @@ namespace fs = std::filesystem;
 
 /// Every level number these tests play, by what it teaches.
 enum Levels : int {
-    kGems = 37,
-    kDog = 38,
-    kHammer = 39,
-    kFirePlace = 40,
-    kMirror = 41,
-    kFood = 42,
-    kWeb = 43,
-    kFatThief = 44,
-    kRival = 45,
-    kGhost = 46,
-    kSlide = 47,
+    kGems = 25,
+    kDog = 26,
+    kHammer = 27,
+    kFirePlace = 28,
+    kMirror = 29,
+    kFood = 30,
+    kWeb = 31,
+    kFatThief = 32,
+    kRival = 33,
+    kGhost = 34,
+    kSlide = 35,
 };
 
 class PuzzleLevels : public ::testing::TestWithParam<int> {

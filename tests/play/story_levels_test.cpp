@@ -33,8 +33,8 @@ constexpr int kCutSceneSeconds = 40;
 namespace fs = std::filesystem;
 
 // Every level number these tests play.
-constexpr int kLongLevel = 49;
-constexpr int kStoryChoice = 50;
+constexpr int kLongLevel = 36;
+constexpr int kStoryChoice = 37;
 /// A story level from which every group of the challenge ladder is open.
 constexpr int kChallengeOpen = 99;
 
