@@ -14,6 +14,7 @@
 #include "game/flow/level_controller.h"
 #include "game/levels/pin/level.h"
 #include "game_host.h"
+#include "level_play.h"
 
 #include <filesystem>
 #include <functional>
@@ -32,30 +33,8 @@ constexpr int kTeleportLevel = 12;
 constexpr int kRatLevel = 13;
 constexpr int kRopeLevel = 14;
 
-class MechanicsLevels : public ::testing::Test {
+class MechanicsLevels : public test::LevelPlay {
 protected:
-    void SetUp() override {
-        engine::Log::ResetCounts();
-        profile = fs::temp_directory_path() / ("pinpolish_mechanics_" + std::to_string(::getpid()));
-        fs::remove_all(profile);
-        fs::create_directories(profile);
-        playtest::HostOptions options;
-        options.profile = profile;
-        host = std::make_unique<playtest::GameHost>(options);
-        ASSERT_FALSE(host->Prepare());
-    }
-    void TearDown() override {
-        host.reset();
-        fs::remove_all(profile);
-        EXPECT_EQ(engine::Log::ErrorCount(), 0) << "errors were logged";
-    }
-    void PlayLevel(int number) {
-        ASSERT_FALSE(host->SetPreference("DONE_INTRO_Intro", "1"));
-        ASSERT_FALSE(host->SetPreference("INDEX_LEVEL_CURRENT", std::to_string(number)));
-        ASSERT_FALSE(host->Launch());
-        ASSERT_FALSE(host->PlayLevel());
-    }
-    void Seconds(float s) { host->RunFrames(static_cast<int>(s * playtest::kFramesPerSecond)); }
     /// Taps the `nth` target of that name (ropes share their links' names).
     bool Tap(const std::string& name, int nth = 0) {
         for (const playtest::Target& t : host->Targets())
@@ -70,7 +49,6 @@ protected:
         }
         return done();
     }
-    static game::GameState State() { return game::GameManager::Instance()->gameState; }
     static game::Level& CurrentLevel() { return *game::LevelController::Instance()->currentLevel.Get(); }
     template <class T> static int ActiveUnder(const game::Level& level) {
         return static_cast<int>(level.object().GetComponentsInChildren<T>(false).size());
@@ -92,9 +70,6 @@ protected:
         Seconds(1);
         EXPECT_EQ(State(), game::GameState::WinGame);
     }
-
-    fs::path profile;
-    std::unique_ptr<playtest::GameHost> host;
 };
 
 struct Wrong {

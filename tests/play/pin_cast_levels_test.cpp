@@ -14,6 +14,7 @@
 #include "game/levels/pin/level.h"
 #include "game/state/observer.h"
 #include "game_host.h"
+#include "level_play.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -38,40 +39,9 @@ constexpr int kLevels[] = {kHammerLevel,  kGrillLevel,     kGrayGemLevel, kDogLe
 
 namespace fs = std::filesystem;
 
-class CastLevels : public ::testing::TestWithParam<int> {
+class CastLevels : public test::LevelPlay, public ::testing::WithParamInterface<int> {
 protected:
-    void SetUp() override {
-        engine::Log::ResetCounts();
-        profile = fs::temp_directory_path() / ("pinpolish_cast_levels_" + std::to_string(::getpid()));
-        fs::remove_all(profile);
-        fs::create_directories(profile);
-        playtest::HostOptions options;
-        options.profile = profile;
-        host = std::make_unique<playtest::GameHost>(options);
-        ASSERT_FALSE(host->Prepare());
-    }
-    void TearDown() override {
-        host.reset();
-        fs::remove_all(profile);
-        EXPECT_EQ(engine::Log::ErrorCount(), 0) << "errors were logged";
-    }
-    void PlayLevel(int number) {
-        ASSERT_FALSE(host->SetPreference("DONE_INTRO_Intro", "1"));
-        ASSERT_FALSE(host->SetPreference("INDEX_LEVEL_CURRENT", std::to_string(number)));
-        ASSERT_FALSE(host->Launch());
-        ASSERT_FALSE(host->PlayLevel());
-    }
-    void Seconds(float s) { host->RunFrames(static_cast<int>(s * playtest::kFramesPerSecond)); }
-    bool Pull(const std::string& pin) {
-        for (const playtest::Target& t : host->Targets())
-            if (t.kind == "pin" && t.name == pin) return !host->Tap(t.x, t.y);
-        return false;
-    }
-    static game::GameState State() { return game::GameManager::Instance()->gameState; }
     static game::Level& Current() { return *game::LevelController::Instance()->currentLevel; }
-
-    fs::path profile;
-    std::unique_ptr<playtest::GameHost> host;
 };
 
 TEST_P(CastLevels, TheStoredSolutionWinsTheLevel) {

@@ -10,6 +10,7 @@
 #include "game/levels/puzzle/level_puzzle.h"
 #include "game/state/observer.h"
 #include "game_host.h"
+#include "level_play.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -38,43 +39,12 @@ enum Levels : int {
     kSlide = 35,
 };
 
-class PuzzleLevels : public ::testing::TestWithParam<int> {
+class PuzzleLevels : public test::LevelPlay, public ::testing::WithParamInterface<int> {
 protected:
-    void SetUp() override {
-        engine::Log::ResetCounts();
-        profile = fs::temp_directory_path() / ("pinpolish_puzzle_levels_" + std::to_string(::getpid()));
-        fs::remove_all(profile);
-        fs::create_directories(profile);
-        playtest::HostOptions options;
-        options.profile = profile;
-        host = std::make_unique<playtest::GameHost>(options);
-        ASSERT_FALSE(host->Prepare());
-    }
-    void TearDown() override {
-        host.reset();
-        fs::remove_all(profile);
-        EXPECT_EQ(engine::Log::ErrorCount(), 0) << "errors were logged";
-    }
-    void PlayLevel(int number) {
-        ASSERT_FALSE(host->SetPreference("DONE_INTRO_Intro", "1"));
-        ASSERT_FALSE(host->SetPreference("INDEX_LEVEL_CURRENT", std::to_string(number)));
-        ASSERT_FALSE(host->Launch());
-        ASSERT_FALSE(host->PlayLevel());
-    }
-    void Seconds(float s) { host->RunFrames(static_cast<int>(s * playtest::kFramesPerSecond)); }
-    bool Pull(const std::string& pin) {
-        for (const playtest::Target& t : host->Targets())
-            if (t.kind == "pin" && t.name == pin) return !host->Tap(t.x, t.y);
-        return false;
-    }
-    static game::GameState State() { return game::GameManager::Instance()->gameState; }
     static game::WomenLevelPuzzle* Woman() {
         game::LevelPuzzle* level = game::LevelController::Instance()->currentLevelPuzzle.Get();
         return level ? level->InitObjectInLevelPuzzle.womenLevelPuzzle.Get() : nullptr;
     }
-
-    fs::path profile;
-    std::unique_ptr<playtest::GameHost> host;
 };
 
 /// Counts the results the level flow announces while a level plays.
