@@ -16,6 +16,7 @@
 #include "game/state/game_config.h"
 #include "game/state/observer.h"
 #include "game_host.h"
+#include "level_play.h"
 
 #include <filesystem>
 #include <fstream>
@@ -38,32 +39,14 @@ constexpr int kStoryChoice = 37;
 /// A story level from which every group of the challenge ladder is open.
 constexpr int kChallengeOpen = 99;
 
-class StoryLevels : public ::testing::Test {
+class StoryLevels : public test::LevelPlay {
 protected:
-    void SetUp() override {
-        engine::Log::ResetCounts();
-        profile = fs::temp_directory_path() / ("pinpolish_story_levels_" + std::to_string(::getpid()));
-        fs::remove_all(profile);
-        fs::create_directories(profile);
-        playtest::HostOptions options;
-        options.profile = profile;
-        host = std::make_unique<playtest::GameHost>(options);
-        ASSERT_FALSE(host->Prepare());
-    }
-    void TearDown() override {
-        host.reset();
-        fs::remove_all(profile);
-        EXPECT_EQ(engine::Log::ErrorCount(), 0) << "errors were logged";
-    }
+    /// Launches into level `number` and counts its results from then on.
     void PlayLevel(int number) {
-        ASSERT_FALSE(host->SetPreference("DONE_INTRO_Intro", "1"));
-        ASSERT_FALSE(host->SetPreference("INDEX_LEVEL_CURRENT", std::to_string(number)));
-        ASSERT_FALSE(host->Launch());
-        ASSERT_FALSE(host->PlayLevel());
+        LevelPlay::PlayLevel(number);
         game::Observer::WinNormalLevel.Subscribe(results, [this] { ++wins; });
         game::Observer::LoseNormalLevel.Subscribe(results, [this] { ++losses; });
     }
-    void Seconds(float s) { host->RunFrames(static_cast<int>(s * playtest::kFramesPerSecond)); }
     bool Tap(const std::string& name, const std::string& kind) {
         for (const playtest::Target& t : host->Targets())
             if (t.kind == kind && t.name == name) return !host->Tap(t.x, t.y);
@@ -112,10 +95,7 @@ protected:
             }
         }
     }
-    static game::GameState State() { return game::GameManager::Instance()->gameState; }
 
-    fs::path profile;
-    std::unique_ptr<playtest::GameHost> host;
     engine::Tracked results;
     int wins = 0;
     int losses = 0;
