@@ -242,7 +242,10 @@ bool AnimationPlayer::IsPlaying(const AnimationClip& clip) const {
 }
 
 AnimationState& AnimationPlayer::StateFor(const AnimationClip& clip) {
-    if (AnimationState* s = StateOf(clip)) return *s;
+    if (AnimationState* s = StateOf(clip)) {
+        if (s->missingNodes_) Bind(*s);
+        return *s;
+    }
     auto state = std::make_unique<AnimationState>();
     state->player_ = this;
     state->clip_ = &clip;
@@ -254,11 +257,14 @@ AnimationState& AnimationPlayer::StateFor(const AnimationClip& clip) {
 
 void AnimationPlayer::Bind(AnimationState& state) {
     const AnimationClip& clip = *state.clip_;
+    state.bindings_.clear();
+    state.missingNodes_ = false;
     for (std::size_t i = 0; i < clip.tracks.size(); ++i) {
         const ClipTrack& track = clip.tracks[i];
         Transform* node = track.path.empty() ? &transform() : transform().Find(track.path);
         if (!node) {
             Log::Warn("clip '{}': no node '{}' under '{}'", clip.name, track.path, object().Name());
+            state.missingNodes_ = true;
             continue;
         }
         const int n = ComponentsOf(track);

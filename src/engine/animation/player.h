@@ -97,6 +97,8 @@ private:
     std::vector<Handler> end_, complete_, timed_;
     std::vector<Handler> named_; // `at` holds the index of the clip event
     std::vector<Binding> bindings_;
+    /// Some node a track names was not there when it was bound (a model still building); bound again on play.
+    bool missingNodes_ = false;
 };
 
 /// A named clip event bound to methods in content.

@@ -182,7 +182,11 @@ void BoyReviewScene::OnEnable() {
     if (PlayAnimByAnimancer* player = anim.Get()) player->PlayAnimNoEvent(idleAnim);
 }
 
-void BoyReviewScene::Start() { Observer::WomenReviewSceneMoveDone.Subscribe(this, &BoyReviewScene::PlayAnimCheer); }
+void BoyReviewScene::Start() {
+    // On the first showing his model builds its bones after this object's enable; ask for the idle once more.
+    if (PlayAnimByAnimancer* player = anim.Get()) player->PlayAnimNoEvent(idleAnim);
+    Observer::WomenReviewSceneMoveDone.Subscribe(this, &BoyReviewScene::PlayAnimCheer);
+}
 
 void BoyReviewScene::PlayAnimCheer() {
     if (valueDating != Data::CurrentValueGroupDating()) return;

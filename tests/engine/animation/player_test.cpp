@@ -82,6 +82,17 @@ protected:
     std::vector<std::string> calls;
 };
 
+TEST_F(Player, AClipPlayedBeforeItsNodeExistsMovesItOncePlayedAgainAfter) {
+    const AnimationClip clip = Slide("idle", 1, true);
+    arm->object().SetName("NotYet"); // the model under the player has not built its bones yet
+    player->Play(clip, 0);
+    Frames(1);
+    arm->object().SetName("Arm");
+    player->Play(clip, 0);
+    Frames(2);
+    EXPECT_GT(arm->LocalPosition().x, 0.1f) << "the second play binds the clip to the node now there";
+}
+
 TEST_F(Player, TheEndFiresAtOneAndEveryUpdateAfterForLoopsAndOneShots) {
     const AnimationClip clips[] = {Slide("once", 1, false), Slide("cycle", 1, true)};
     for (const AnimationClip& clip : clips) {
