@@ -16,6 +16,7 @@
 /// a loadable asset ("pictures/x.png"), and Callback (bound methods).
 #include "engine/content/codec.h"
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <string>
@@ -58,6 +59,17 @@ struct MethodInfo {
     bool takesArgument = false;
 };
 
+/// A property of a registered type: a getter and, unless it is read-only, a setter. Values travel as a std::any
+/// holding the property's own C++ type. `get` and `set` take the object as FieldInfo::address does; a static
+/// property ignores it.
+struct PropertyInfo {
+    std::string name;
+    const std::type_info* valueClass = nullptr;
+    std::function<std::any(void*)> get;
+    std::function<void(void*, const std::any&)> set;
+    [[nodiscard]] bool CanWrite() const { return static_cast<bool>(set); }
+};
+
 class TypeInfo {
 public:
     [[nodiscard]] const std::string& Name() const { return name_; }
@@ -68,6 +80,12 @@ public:
     /// Own fields only; ForEachField walks the bases first.
     [[nodiscard]] const std::vector<FieldInfo>& OwnFields() const { return fields_; }
     [[nodiscard]] const std::vector<MethodInfo>& OwnMethods() const { return methods_; }
+    [[nodiscard]] const std::vector<PropertyInfo>& OwnProperties() const { return properties_; }
+    /// Members of the class rather than of an instance: never loaded, cloned or saved with an object. A static
+    /// field's address and a static method's call ignore the object they are given.
+    [[nodiscard]] const std::vector<FieldInfo>& StaticFields() const { return staticFields_; }
+    [[nodiscard]] const std::vector<PropertyInfo>& StaticProperties() const { return staticProperties_; }
+    [[nodiscard]] const std::vector<MethodInfo>& StaticMethods() const { return staticMethods_; }
     [[nodiscard]] const FieldInfo* FindField(std::string_view name) const;
     [[nodiscard]] const MethodInfo* FindMethod(std::string_view name) const;
     template <class F> void ForEachField(F&& f) const {
@@ -100,6 +118,10 @@ private:
     const std::type_info* class_ = nullptr;
     std::vector<FieldInfo> fields_;
     std::vector<MethodInfo> methods_;
+    std::vector<PropertyInfo> properties_;
+    std::vector<FieldInfo> staticFields_;
+    std::vector<PropertyInfo> staticProperties_;
+    std::vector<MethodInfo> staticMethods_;
     std::function<std::unique_ptr<Component>()> makeComponent_;
     std::function<void*(Component*)> fromComponent_;
 };
@@ -127,25 +149,53 @@ public:
     explicit Type(TypeInfo& info) : info_(info) {}
 
     template <class M> Type& Field(std::string_view name, M T::*member) {
-        FieldInfo f;
-        f.name = std::string(name);
-        f.kind = Codec<M>::kKind;
-        f.valueType = Codec<M>::ValueType();
-        f.enumInfo = Codec<M>::Enum();
-        f.valueClass = &typeid(M);
-        // A component's fields are reached through its Component base, so multiple bases stay correct.
-        if constexpr (std::is_base_of_v<Component, T>)
-            f.address = [member](void* c) -> void* { return &(static_cast<T*>(static_cast<Component*>(c))->*member); };
-        else
-            f.address = [member](void* object) -> void* { return &(static_cast<T*>(object)->*member); };
-        f.decode = [](const Node& n, void* field, DecodeContext& ctx) {
-            Codec<M>::Decode(n, *static_cast<M*>(field), ctx);
-        };
-        f.copy = [](void* dst, const void* src, const RemapContext& remap) {
-            Codec<M>::Copy(*static_cast<M*>(dst), *static_cast<const M*>(src), remap);
-        };
-        f.toText = [](const void* field) { return Codec<M>::ToText(*static_cast<const M*>(field)); };
+        FieldInfo f = FieldOf<M>(name);
+        f.address = [member](void* object) -> void* { return &(Self(object)->*member); };
         info_.fields_.push_back(std::move(f));
+        return *this;
+    }
+
+    /// A static data member, read and written in place.
+    template <class M> Type& StaticField(std::string_view name, M* variable) {
+        FieldInfo f = FieldOf<M>(name);
+        f.address = [variable](void*) -> void* { return variable; };
+        info_.staticFields_.push_back(std::move(f));
+        return *this;
+    }
+
+    /// A property from a const getter and, optionally, a setter taking the value (by value or const reference).
+    template <class G, class S = std::nullptr_t> Type& Property(std::string_view name, G getter, S setter = nullptr) {
+        using V = std::remove_cvref_t<std::invoke_result_t<G, const T&>>;
+        PropertyInfo p{
+            std::string(name), &typeid(V), [getter](void* o) { return std::any(std::invoke(getter, *Self(o))); }, {}};
+        if constexpr (!std::is_null_pointer_v<S>)
+            p.set = [setter](void* o, const std::any& v) { std::invoke(setter, *Self(o), std::any_cast<const V&>(v)); };
+        info_.properties_.push_back(std::move(p));
+        return *this;
+    }
+
+    /// A static property from plain functions: a getter and, optionally, a setter.
+    template <class G, class S = std::nullptr_t>
+    Type& StaticProperty(std::string_view name, G getter, S setter = nullptr) {
+        using V = std::remove_cvref_t<std::invoke_result_t<G>>;
+        PropertyInfo p{std::string(name), &typeid(V), [getter](void*) { return std::any(std::invoke(getter)); }, {}};
+        if constexpr (!std::is_null_pointer_v<S>)
+            p.set = [setter](void*, const std::any& v) { std::invoke(setter, std::any_cast<const V&>(v)); };
+        info_.staticProperties_.push_back(std::move(p));
+        return *this;
+    }
+
+    /// A static function with no argument, or one of a plain type given as text.
+    template <class R> Type& StaticMethod(std::string_view name, R (*function)()) {
+        info_.staticMethods_.push_back(
+            {std::string(name), [function](Component*, const std::string&) { function(); }, false});
+        return *this;
+    }
+    template <class R, class A> Type& StaticMethod(std::string_view name, R (*function)(A)) {
+        using Arg = std::remove_cvref_t<A>;
+        info_.staticMethods_.push_back(
+            {std::string(name),
+             [function](Component*, const std::string& text) { function(ArgumentFromText<Arg>(text)); }, true});
         return *this;
     }
 
@@ -171,6 +221,31 @@ public:
     }
 
 private:
+    // A component's members are reached through its Component base, so multiple bases stay correct.
+    static T* Self(void* object) {
+        if constexpr (std::is_base_of_v<Component, T>)
+            return static_cast<T*>(static_cast<Component*>(object));
+        else
+            return static_cast<T*>(object);
+    }
+
+    template <class M> static FieldInfo FieldOf(std::string_view name) {
+        FieldInfo f;
+        f.name = std::string(name);
+        f.kind = Codec<M>::kKind;
+        f.valueType = Codec<M>::ValueType();
+        f.enumInfo = Codec<M>::Enum();
+        f.valueClass = &typeid(M);
+        f.decode = [](const Node& n, void* field, DecodeContext& ctx) {
+            Codec<M>::Decode(n, *static_cast<M*>(field), ctx);
+        };
+        f.copy = [](void* dst, const void* src, const RemapContext& remap) {
+            Codec<M>::Copy(*static_cast<M*>(dst), *static_cast<const M*>(src), remap);
+        };
+        f.toText = [](const void* field) { return Codec<M>::ToText(*static_cast<const M*>(field)); };
+        return f;
+    }
+
     TypeInfo& info_;
 };
 
