@@ -57,6 +57,7 @@ Rect Camera::PixelRect() const {
 }
 
 float Camera::Aspect() const {
+    if (aspect > 0) return aspect;
     Rect r = PixelRect();
     return r.height > 0 ? r.width / r.height : 1.f;
 }

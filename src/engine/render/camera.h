@@ -46,6 +46,8 @@ public:
     Color skyTop = Color::Rgb8(120, 180, 240), skyBottom = Color::Rgb8(230, 240, 250);
     /// Fraction of the game area: x, y from the bottom-left, width, height.
     Rect viewport{0, 0, 1, 1};
+    /// Width over height to project with; 0 follows the shape of what the camera draws into.
+    float aspect = 0;
 
     static void Describe(engine::Type<Camera>& type);
 
@@ -54,7 +56,7 @@ public:
     /// Enabled cameras, in drawing order.
     static const std::vector<Camera*>& AllInOrder();
 
-    /// Width over height of what this camera draws into.
+    /// Width over height to project with: `aspect` when set, else that of what this camera draws into.
     [[nodiscard]] float Aspect() const;
     [[nodiscard]] mat4 ViewMatrix() const;
     [[nodiscard]] mat4 ProjectionMatrix() const;

@@ -26,8 +26,12 @@ struct Material {
     /// Skin and blended layers use the warmer shade of the look.
     bool skin = false;
     bool outline = true;
+    /// Where the paint is sampled: its texture coordinates times textureScale, plus textureOffset.
+    vec2 textureScale{1}, textureOffset{0};
     /// Named values for game code (burn and mud overlays read them).
     std::map<std::string, float> floats;
+    std::map<std::string, Color> colors;
+    std::map<std::string, vec4> vectors;
 
     static void Describe(engine::Type<Material>& type);
 };

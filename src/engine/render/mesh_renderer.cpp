@@ -62,6 +62,8 @@ uniform float uOverlayAmount;
 uniform vec4 uColor;
 uniform vec3 uShade;
 uniform vec3 uLight;
+uniform vec3 uLightColor;
+uniform vec4 uPaintTiling;
 uniform vec2 uRamp;
 uniform vec2 uRimEdge;
 uniform float uRim;
@@ -70,7 +72,7 @@ uniform bool uInkPass;
 in vec3 vNormal; in vec2 vUv;
 out vec4 outColor;
 void main() {
-    vec4 paint = texture(uPaint, vUv) * uColor;
+    vec4 paint = texture(uPaint, vUv * uPaintTiling.xy + uPaintTiling.zw) * uColor;
     vec4 over = texture(uOverlay, vUv);
     paint.rgb = mix(paint.rgb, over.rgb, clamp(over.a * uOverlayAmount, 0.0, 1.0));
     if (uInkPass) { outColor = vec4(paint.rgb * uInk, 1.0); return; }
@@ -80,14 +82,14 @@ void main() {
     vec3 colour = paint.rgb * mix(uShade, vec3(1.0), tone);
     float rim = (1.0 - smoothstep(uRimEdge.x, uRimEdge.y, n.z)) * smoothstep(0.1, 0.7, dot(n, vec3(0.8, 0.6, 0.0)));
     colour = mix(colour, paint.rgb * uRim + vec3(0.05, 0.02, 0.02), rim);
-    outColor = vec4(colour, paint.a);
+    outColor = vec4(colour * uLightColor, paint.a);
 }
 )";
 
 struct Shader {
     GLuint program = 0;
     GLint model, view, projection, joints, skinned, push, color, shade, light, ramp, rimEdge, rim, ink, inkPass,
-        overlayAmount;
+        overlayAmount, lightColor, paintTiling;
 };
 
 Shader& Toon() {
@@ -100,6 +102,7 @@ Shader& Toon() {
         t.light = u("uLight"), t.ramp = u("uRamp"), t.rimEdge = u("uRimEdge"), t.rim = u("uRim"), t.ink = u("uInk");
         t.inkPass = u("uInkPass");
         t.overlayAmount = u("uOverlayAmount");
+        t.lightColor = u("uLightColor"), t.paintTiling = u("uPaintTiling");
         glUseProgram(t.program);
         glUniform1i(u("uPaint"), 0);
         glUniform1i(u("uOverlay"), 1);
@@ -271,7 +274,10 @@ void MeshRenderer::Render(RenderContext& context) {
         glUniform1f(s.overlayAmount, overlay);
         glBindTexture(GL_TEXTURE_2D, (mat.texture ? mat.texture.get() : &Texture::White())->Id());
         glUniform4f(s.color, mat.color.r, mat.color.g, mat.color.b, mat.color.a);
-        glUniform3fv(s.shade, 1, glm::value_ptr(mat.skin ? kSkinShade : kShade));
+        const vec3 shade = glm::mix(vec3(1), mat.skin ? kSkinShade : kShade, context.shadowStrength);
+        glUniform3fv(s.shade, 1, glm::value_ptr(shade));
+        glUniform3f(s.lightColor, context.lightColor.r, context.lightColor.g, context.lightColor.b);
+        glUniform4f(s.paintTiling, mat.textureScale.x, mat.textureScale.y, mat.textureOffset.x, mat.textureOffset.y);
         glUniform1i(s.inkPass, ink);
         glUniform1f(s.push, ink ? kOutline : 0.f);
         glBindVertexArray(vaos_[i]);

@@ -455,7 +455,9 @@ void Material::Describe(engine::Type<Material>& type) {
         .Field("blend", &Material::blend)
         .Field("doubleSided", &Material::doubleSided)
         .Field("skin", &Material::skin)
-        .Field("outline", &Material::outline);
+        .Field("outline", &Material::outline)
+        .Field("textureScale", &Material::textureScale)
+        .Field("textureOffset", &Material::textureOffset);
 }
 ENGINE_TYPE(Material)
 

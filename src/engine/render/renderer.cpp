@@ -4,6 +4,7 @@
 #include "engine/render/batch2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/render/light.h"
 #include "engine/render/render_target.h"
 #include "engine/render/sky.h"
 #include "engine/scene/object.h"
@@ -50,6 +51,11 @@ void DrawCamera(Camera& camera) {
     ctx.target = camera.TargetTexture();
     static std::uint64_t passes = 0;
     ctx.pass = ++passes;
+    if (const Light* light = Light::Active()) {
+        const Color c = light->color;
+        ctx.lightColor = {c.r * light->intensity, c.g * light->intensity, c.b * light->intensity, c.a};
+        ctx.shadowStrength = light->shadowStrength;
+    }
     vec3 forward = camera.transform().Forward();
     g_queue.clear();
     for (Renderer* r : g_renderers) {

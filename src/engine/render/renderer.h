@@ -42,6 +42,8 @@ struct RenderContext {
     /// Direction the light travels, in world space, and its colour (one directional light).
     vec3 lightDirection{0.5f, -0.5f, 0.7f};
     Color lightColor = Color::White();
+    /// How deep the shaded side of a model goes: 0 not at all, 1 the look's full shade.
+    float shadowStrength = 1;
 };
 
 class Renderer : public Component {

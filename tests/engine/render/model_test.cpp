@@ -2,6 +2,7 @@
 #include "engine/content/node.h"
 #include "engine/content/type.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
 #include "engine/render/render_fixture.h"
@@ -66,6 +67,25 @@ std::string WriteTriangleGlb() {
 
 using Models = RenderTest;
 
+// The test triangle before an orthographic camera, drawn by the renderer returned.
+engine::MeshRenderer* TriangleInView() {
+    auto model = engine::Model::LoadFile(WriteTriangleGlb(), "triangle.glb");
+    engine::Object& root = model->Instantiate();
+    root.transform().SetPosition({1, -0.5f, 0}); // the mirrored triangle spans x -1..0 around the node at -1
+    auto& cam = engine::World::Main().Create("Camera");
+    cam.transform().SetPosition({0, 0, -10});
+    cam.AddComponent<engine::Camera>().orthographicSize = 1;
+    return root.GetComponentInChildren<engine::MeshRenderer>();
+}
+
+// Draws a frame and reads the colour inside the triangle.
+Color TriangleColour() {
+    engine::World::Main().Frame(1 / 60.f);
+    engine::PixelImage shot = engine::Display::CaptureFrame();
+    engine::vec3 p = engine::Camera::Main()->WorldToScreenPoint({-0.3f, -0.3f, 0});
+    return shot.At(static_cast<int>(p.x), shot.height - 1 - static_cast<int>(p.y));
+}
+
 TEST_F(Models, ATinyFileImportsMirroredIntoOurSpace) {
     auto model = engine::Model::LoadFile(WriteTriangleGlb(), "triangle.glb");
     ASSERT_EQ(model->Meshes().size(), 1u);
@@ -120,13 +140,7 @@ TEST_F(Models, EmptyMaterialSlotsDrawNothingAndExtraSlotsAreKept) {
 }
 
 TEST_F(Models, AMudOverlayCoversThePaintByItsFade) {
-    auto model = engine::Model::LoadFile(WriteTriangleGlb(), "triangle.glb");
-    engine::Object& root = model->Instantiate();
-    root.transform().SetPosition({1, -0.5f, 0}); // the mirrored triangle spans x -1..0 around the node at -1
-    auto* renderer = root.GetComponentInChildren<engine::MeshRenderer>();
-    auto& cam = engine::World::Main().Create("Camera");
-    cam.transform().SetPosition({0, 0, -10});
-    cam.AddComponent<engine::Camera>().orthographicSize = 1;
+    engine::MeshRenderer* renderer = TriangleInView();
     std::vector<std::uint8_t> brown(4 * 4 * 4);
     for (std::size_t i = 0; i < brown.size(); i += 4)
         brown[i] = 120, brown[i + 1] = 80, brown[i + 2] = 20, brown[i + 3] = 255;
@@ -134,22 +148,41 @@ TEST_F(Models, AMudOverlayCoversThePaintByItsFade) {
     mud->color = Color(1, 1, 1);
     mud->overlay = std::make_shared<engine::Texture>(4, 4, engine::TextureFormat::Rgba8, brown);
     renderer->SetMaterials({mud});
-    auto centre = [&] {
-        engine::World::Main().Frame(1 / 60.f);
-        engine::PixelImage shot = engine::Display::CaptureFrame();
-        engine::vec3 p = engine::Camera::Main()->WorldToScreenPoint({-0.3f, -0.3f, 0});
-        return shot.At(static_cast<int>(p.x), shot.height - 1 - static_cast<int>(p.y));
-    };
     mud->floats["_ScaleFadePlus"] = 0;
-    Color clean = centre();
+    Color clean = TriangleColour();
     mud->floats["_ScaleFadePlus"] = 1;
-    Color dirty = centre();
+    Color dirty = TriangleColour();
     EXPECT_GT(clean.b, 0.5f) << "white paint, toned";
     EXPECT_LT(dirty.b, clean.b - 0.3f);
     EXPECT_GT(dirty.r, dirty.b);
     // A pattern: printed cloth runs its coordinates far past 1, and the mud must keep tiling there.
     EXPECT_EQ(mud->overlay->WrapS(), engine::TextureWrap::Repeat);
     EXPECT_EQ(mud->overlay->WrapT(), engine::TextureWrap::Repeat);
+}
+
+TEST_F(Models, TheKeyLightTintsAndTheTilingMovesThePaint) {
+    engine::MeshRenderer* renderer = TriangleInView();
+    // Two texels, red then blue; the triangle has no coordinates of its own, so it samples at 0 plus the offset.
+    const std::vector<std::uint8_t> texels = {255, 0, 0, 255, 0, 0, 255, 255};
+    auto paint = std::make_shared<engine::Material>();
+    paint->texture = std::make_shared<engine::Texture>(2, 1, engine::TextureFormat::Rgba8, texels);
+    renderer->SetMaterials({paint});
+    paint->textureOffset = {0.25f, 0.5f};
+    const Color red = TriangleColour();
+    paint->textureOffset = {0.75f, 0.5f};
+    const Color blue = TriangleColour();
+    EXPECT_GT(red.r, red.b + 0.3f);
+    EXPECT_GT(blue.b, blue.r + 0.3f);
+
+    auto& light = engine::World::Main().Create("Light").AddComponent<engine::Light>();
+    light.color = Color(1, 0, 0);
+    EXPECT_LT(TriangleColour().b, 0.05f) << "a red light leaves blue paint dark";
+    light.color = Color(1, 1, 1);
+    light.intensity = 0.5f;
+    EXPECT_NEAR(TriangleColour().b, blue.b * 0.5f, 0.03f);
+    light.intensity = 1;
+    light.object().SetActive(false);
+    EXPECT_NEAR(TriangleColour().b, blue.b, 0.01f) << "without a light the scene is lit as before";
 }
 
 TEST_F(Models, BrokenFilesAreContentErrorsNamingTheFile) {
