@@ -4,6 +4,7 @@
 #include "engine/physics/physics3d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
@@ -22,6 +23,7 @@ using detail::PropertyTween;
 using engine::Color;
 using engine::vec2;
 using engine::vec3;
+using engine::vec4;
 
 TweenPtr Pair(const TweenPtr& start, const TweenPtr& end) {
     auto group = GroupTween::Create();
@@ -156,6 +158,20 @@ TweenPtr TweenPixelRect(engine::Camera& c, engine::Rect to, float d) {
         to, d);
 }
 
+TweenPtr TweenAspect(engine::Camera& c, float to, float d) {
+    return PropertyTween<float>(
+        c, [](engine::Camera& cam) { return cam.Aspect(); }, [](engine::Camera& cam, float v) { cam.aspect = v; }, to,
+        d);
+}
+
+// --- lights ---
+
+TweenPtr TweenColor(engine::Light& l, Color to, float d) { return FieldTween(l, &engine::Light::color, to, d); }
+TweenPtr TweenIntensity(engine::Light& l, float to, float d) { return FieldTween(l, &engine::Light::intensity, to, d); }
+TweenPtr TweenShadowStrenght(engine::Light& l, float to, float d) {
+    return FieldTween(l, &engine::Light::shadowStrength, to, d);
+}
+
 // --- lines and trails ---
 
 TweenPtr TweenStartColor(engine::LineRenderer& l, Color to, float d) { return EdgeColorTween(l, false, to, d); }
@@ -199,32 +215,113 @@ TweenPtr TweenWidth(engine::TrailRenderer& t, float to, float d) {
 
 // --- materials ---
 
+namespace {
+// A named colour: the main one, or one of the named ones.
+Color& ColorNamed(engine::Material& m, const std::string& property) {
+    return property == kMainColorProperty ? m.color : m.colors[property];
+}
+
+// A texture's tiling as scale (x, y) and offset (z, w): the paint texture's own fields, or a named vector.
+vec4 Tiling(engine::Material& m, const std::string& property) {
+    if (property == kMainTextureProperty) return {m.textureScale, m.textureOffset};
+    return m.vectors.try_emplace(property, vec4(1, 1, 0, 0)).first->second;
+}
+void SetTiling(engine::Material& m, const std::string& property, vec4 tiling) {
+    if (property == kMainTextureProperty) {
+        m.textureScale = {tiling.x, tiling.y};
+        m.textureOffset = {tiling.z, tiling.w};
+    } else {
+        m.vectors[property] = tiling;
+    }
+}
+} // namespace
+
 int PropertyToID(const std::string& property) {
     auto& ids = PropertyIds();
     const auto [it, added] = ids.try_emplace(property, static_cast<int>(ids.size()) + 1);
     return it->second;
 }
 
-TweenPtr TweenColor(const std::shared_ptr<engine::Material>& m, Color to, float d) {
+TweenPtr TweenColor(const MaterialPtr& m, Color to, float d) { return TweenColor(m, to, kMainColorProperty, d); }
+TweenPtr TweenColor(const MaterialPtr& m, Color to, const std::string& property, float d) {
     return MaterialTween<Color>(
-        m, [](engine::Material& x) { return x.color; }, [](engine::Material& x, Color v) { x.color = v; }, to, d);
+        m, [property](engine::Material& x) { return ColorNamed(x, property); },
+        [property](engine::Material& x, Color v) { ColorNamed(x, property) = v; }, to, d);
 }
-TweenPtr TweenColorNoAlpha(const std::shared_ptr<engine::Material>& m, Color to, float d) {
+TweenPtr TweenColor(const MaterialPtr& m, Color to, int propertyID, float d) {
+    return TweenColor(m, to, PropertyName(propertyID), d);
+}
+TweenPtr TweenColorNoAlpha(const MaterialPtr& m, Color to, float d) {
+    return TweenColorNoAlpha(m, to, kMainColorProperty, d);
+}
+TweenPtr TweenColorNoAlpha(const MaterialPtr& m, Color to, const std::string& property, float d) {
     return MaterialTween<Color>(
-        m, [](engine::Material& x) { return x.color; },
-        [](engine::Material& x, Color v) { x.color = C::ChangeAlpha(v, x.color.a); }, to, d);
+        m, [property](engine::Material& x) { return ColorNamed(x, property); },
+        [property](engine::Material& x, Color v) {
+            Color& c = ColorNamed(x, property);
+            c = C::ChangeAlpha(v, c.a);
+        },
+        to, d);
 }
-TweenPtr TweenColorAlpha(const std::shared_ptr<engine::Material>& m, float to, float d) {
+TweenPtr TweenColorNoAlpha(const MaterialPtr& m, Color to, int propertyID, float d) {
+    return TweenColorNoAlpha(m, to, PropertyName(propertyID), d);
+}
+TweenPtr TweenColorAlpha(const MaterialPtr& m, float to, float d) {
+    return TweenColorAlpha(m, to, kMainColorProperty, d);
+}
+TweenPtr TweenColorAlpha(const MaterialPtr& m, float to, const std::string& property, float d) {
     return MaterialTween<float>(
-        m, [](engine::Material& x) { return x.color.a; }, [](engine::Material& x, float v) { x.color.a = v; }, to, d);
+        m, [property](engine::Material& x) { return ColorNamed(x, property).a; },
+        [property](engine::Material& x, float v) { ColorNamed(x, property).a = v; }, to, d);
 }
-TweenPtr TweenFloat(const std::shared_ptr<engine::Material>& m, float to, const std::string& property, float d) {
+TweenPtr TweenColorAlpha(const MaterialPtr& m, float to, int propertyID, float d) {
+    return TweenColorAlpha(m, to, PropertyName(propertyID), d);
+}
+TweenPtr TweenFloat(const MaterialPtr& m, float to, const std::string& property, float d) {
     return MaterialTween<float>(
         m, [property](engine::Material& x) { return x.floats[property]; },
         [property](engine::Material& x, float v) { x.floats[property] = v; }, to, d);
 }
-TweenPtr TweenFloat(const std::shared_ptr<engine::Material>& m, float to, int propertyID, float d) {
+TweenPtr TweenFloat(const MaterialPtr& m, float to, int propertyID, float d) {
     return TweenFloat(m, to, PropertyName(propertyID), d);
+}
+TweenPtr TweenVector(const MaterialPtr& m, vec4 to, const std::string& property, float d) {
+    return MaterialTween<vec4>(
+        m, [property](engine::Material& x) { return x.vectors[property]; },
+        [property](engine::Material& x, vec4 v) { x.vectors[property] = v; }, to, d);
+}
+TweenPtr TweenVector(const MaterialPtr& m, vec4 to, int propertyID, float d) {
+    return TweenVector(m, to, PropertyName(propertyID), d);
+}
+TweenPtr TweenTextureOffset(const MaterialPtr& m, vec2 to, float d) {
+    return TweenTextureOffset(m, to, kMainTextureProperty, d);
+}
+TweenPtr TweenTextureOffset(const MaterialPtr& m, vec2 to, const std::string& property, float d) {
+    return MaterialTween<vec2>(
+        m, [property](engine::Material& x) { return vec2(Tiling(x, property).z, Tiling(x, property).w); },
+        [property](engine::Material& x, vec2 v) {
+            const vec4 t = Tiling(x, property);
+            SetTiling(x, property, {t.x, t.y, v});
+        },
+        to, d);
+}
+TweenPtr TweenTextureOffset(const MaterialPtr& m, vec2 to, int propertyID, float d) {
+    return TweenTextureOffset(m, to, PropertyName(propertyID), d);
+}
+TweenPtr TweenTextureScale(const MaterialPtr& m, vec2 to, float d) {
+    return TweenTextureScale(m, to, kMainTextureProperty, d);
+}
+TweenPtr TweenTextureScale(const MaterialPtr& m, vec2 to, const std::string& property, float d) {
+    return MaterialTween<vec2>(
+        m, [property](engine::Material& x) { return vec2(Tiling(x, property)); },
+        [property](engine::Material& x, vec2 v) {
+            const vec4 t = Tiling(x, property);
+            SetTiling(x, property, {v, t.z, t.w});
+        },
+        to, d);
+}
+TweenPtr TweenTextureScale(const MaterialPtr& m, vec2 to, int propertyID, float d) {
+    return TweenTextureScale(m, to, PropertyName(propertyID), d);
 }
 
 // --- sound and bodies ---

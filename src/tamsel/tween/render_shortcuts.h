@@ -15,6 +15,7 @@
 namespace engine {
 class SpriteRenderer;
 class Camera;
+class Light;
 class LineRenderer;
 class TrailRenderer;
 struct Material;
@@ -29,6 +30,8 @@ TweenPtr TweenColor(engine::SpriteRenderer& sprite, engine::Color to, float dura
 TweenPtr TweenColorNoAlpha(engine::SpriteRenderer& sprite, engine::Color to, float duration);
 TweenPtr TweenColorAlpha(engine::SpriteRenderer& sprite, float to, float duration);
 
+/// The width over height the camera projects with, from what it draws into unless set before.
+TweenPtr TweenAspect(engine::Camera& camera, float to, float duration);
 TweenPtr TweenBackgroundColor(engine::Camera& camera, engine::Color to, float duration);
 TweenPtr TweenBackgroundColorNoAlpha(engine::Camera& camera, engine::Color to, float duration);
 TweenPtr TweenBackgroundColorAlpha(engine::Camera& camera, float to, float duration);
@@ -40,6 +43,10 @@ TweenPtr TweenOrthoSize(engine::Camera& camera, float to, float duration);
 TweenPtr TweenRect(engine::Camera& camera, engine::Rect to, float duration);
 /// The viewport in pixels of the game area.
 TweenPtr TweenPixelRect(engine::Camera& camera, engine::Rect to, float duration);
+
+TweenPtr TweenColor(engine::Light& light, engine::Color to, float duration);
+TweenPtr TweenIntensity(engine::Light& light, float to, float duration);
+TweenPtr TweenShadowStrenght(engine::Light& light, float to, float duration);
 
 TweenPtr TweenStartColor(engine::LineRenderer& line, engine::Color to, float duration);
 TweenPtr TweenEndColor(engine::LineRenderer& line, engine::Color to, float duration);
@@ -64,14 +71,32 @@ TweenPtr TweenWidth(engine::TrailRenderer& trail, float to, float duration);
 
 /// The id of a named material value; one name always gives one id.
 int PropertyToID(const std::string& property);
-/// The material's main colour.
-TweenPtr TweenColor(const std::shared_ptr<engine::Material>& material, engine::Color to, float duration);
-TweenPtr TweenColorNoAlpha(const std::shared_ptr<engine::Material>& material, engine::Color to, float duration);
-TweenPtr TweenColorAlpha(const std::shared_ptr<engine::Material>& material, float to, float duration);
-/// A named material value, by name or by id.
-TweenPtr TweenFloat(const std::shared_ptr<engine::Material>& material, float to, const std::string& property,
-                    float duration);
-TweenPtr TweenFloat(const std::shared_ptr<engine::Material>& material, float to, int propertyID, float duration);
+/// Material values by name: "color" is the material's main colour and "texture" its paint texture; any other name
+/// is one of its named colours, floats or vectors. A named texture's tiling is the vector of its name: scale in
+/// x and y, offset in z and w. A member without a name or id addresses the main colour or the paint texture.
+inline const std::string kMainColorProperty = "color";
+inline const std::string kMainTextureProperty = "texture";
+
+using MaterialPtr = std::shared_ptr<engine::Material>;
+TweenPtr TweenColor(const MaterialPtr& material, engine::Color to, float duration);
+TweenPtr TweenColor(const MaterialPtr& material, engine::Color to, const std::string& property, float duration);
+TweenPtr TweenColor(const MaterialPtr& material, engine::Color to, int propertyID, float duration);
+TweenPtr TweenColorNoAlpha(const MaterialPtr& material, engine::Color to, float duration);
+TweenPtr TweenColorNoAlpha(const MaterialPtr& material, engine::Color to, const std::string& property, float duration);
+TweenPtr TweenColorNoAlpha(const MaterialPtr& material, engine::Color to, int propertyID, float duration);
+TweenPtr TweenColorAlpha(const MaterialPtr& material, float to, float duration);
+TweenPtr TweenColorAlpha(const MaterialPtr& material, float to, const std::string& property, float duration);
+TweenPtr TweenColorAlpha(const MaterialPtr& material, float to, int propertyID, float duration);
+TweenPtr TweenFloat(const MaterialPtr& material, float to, const std::string& property, float duration);
+TweenPtr TweenFloat(const MaterialPtr& material, float to, int propertyID, float duration);
+TweenPtr TweenVector(const MaterialPtr& material, engine::vec4 to, const std::string& property, float duration);
+TweenPtr TweenVector(const MaterialPtr& material, engine::vec4 to, int propertyID, float duration);
+TweenPtr TweenTextureOffset(const MaterialPtr& material, engine::vec2 to, float duration);
+TweenPtr TweenTextureOffset(const MaterialPtr& material, engine::vec2 to, const std::string& property, float duration);
+TweenPtr TweenTextureOffset(const MaterialPtr& material, engine::vec2 to, int propertyID, float duration);
+TweenPtr TweenTextureScale(const MaterialPtr& material, engine::vec2 to, float duration);
+TweenPtr TweenTextureScale(const MaterialPtr& material, engine::vec2 to, const std::string& property, float duration);
+TweenPtr TweenTextureScale(const MaterialPtr& material, engine::vec2 to, int propertyID, float duration);
 
 TweenPtr TweenVolume(engine::AudioSource& source, float to, float duration);
 TweenPtr TweenPitch(engine::AudioSource& source, float to, float duration);

@@ -90,49 +90,76 @@ bool IsAssignable(const engine::TypeInfo& fieldType, const engine::TypeInfo& tar
     return targetType.IsA(fieldType);
 }
 
+namespace {
+bool Has(MemberKinds kinds, MemberKinds kind) { return (static_cast<int>(kinds) & static_cast<int>(kind)) != 0; }
+std::size_t FieldCount(const engine::TypeInfo& t, MemberKinds k) {
+    return Has(k, MemberKinds::Fields) ? t.OwnFields().size() : 0;
+}
+std::size_t MethodCount(const engine::TypeInfo& t, MemberKinds k) {
+    return Has(k, MemberKinds::Methods) ? t.OwnMethods().size() : 0;
+}
+std::size_t PropertyCount(const engine::TypeInfo& t, MemberKinds k) {
+    return Has(k, MemberKinds::Properties) ? t.OwnProperties().size() : 0;
+}
+} // namespace
+
 MemberInfo MemberRange::Iterator::operator*() const {
-    const auto& fields = type_->OwnFields();
-    const bool withFields = static_cast<int>(kinds_) & static_cast<int>(MemberKinds::Fields);
-    if (withFields && index_ < fields.size()) return {type_, &fields[index_], nullptr};
-    return {type_, nullptr, &type_->OwnMethods()[index_ - (withFields ? fields.size() : 0)]};
+    std::size_t i = index_;
+    if (i < FieldCount(*type_, kinds_)) return {type_, &type_->OwnFields()[i], nullptr, nullptr};
+    i -= FieldCount(*type_, kinds_);
+    if (i < MethodCount(*type_, kinds_)) return {type_, nullptr, &type_->OwnMethods()[i], nullptr};
+    i -= MethodCount(*type_, kinds_);
+    return {type_, nullptr, nullptr, &type_->OwnProperties()[i]};
 }
 
 void MemberRange::Iterator::Settle() {
     while (type_) {
-        const bool withFields = static_cast<int>(kinds_) & static_cast<int>(MemberKinds::Fields);
-        const bool withMethods = static_cast<int>(kinds_) & static_cast<int>(MemberKinds::Methods);
-        const std::size_t count =
-            (withFields ? type_->OwnFields().size() : 0) + (withMethods ? type_->OwnMethods().size() : 0);
-        if (index_ < count) return;
+        if (index_ < FieldCount(*type_, kinds_) + MethodCount(*type_, kinds_) + PropertyCount(*type_, kinds_)) return;
         type_ = type_->Base();
         index_ = 0;
     }
 }
 
-MemberRange AllMembers(const engine::TypeInfo& type) { return {&type, MemberKinds::Both}; }
+MemberRange AllMembers(const engine::TypeInfo& type) { return {&type, MemberKinds::All}; }
 MemberRange AllFields(const engine::TypeInfo& type) { return {&type, MemberKinds::Fields}; }
 MemberRange AllMethods(const engine::TypeInfo& type) { return {&type, MemberKinds::Methods}; }
+MemberRange AllProperties(const engine::TypeInfo& type) { return {&type, MemberKinds::Properties}; }
 
 namespace {
-bool SeesInstanceMembers(BindingFlags flags) {
-    return (static_cast<int>(flags) & static_cast<int>(BindingFlags::Instance)) != 0;
+bool Sees(BindingFlags flags, BindingFlags which) { return (static_cast<int>(flags) & static_cast<int>(which)) != 0; }
+
+// Asks each type up the chain for a member it declares itself, instance members before static ones.
+template <class Info, class Own, class Static>
+const Info* Upwards(const engine::TypeInfo& type, std::string_view name, BindingFlags flags, Own own, Static statics) {
+    for (const engine::TypeInfo* t = &type; t; t = t->Base()) {
+        if (Sees(flags, BindingFlags::Instance))
+            for (const Info& m : own(*t))
+                if (m.name == name) return &m;
+        if (Sees(flags, BindingFlags::Static))
+            for (const Info& m : statics(*t))
+                if (m.name == name) return &m;
+    }
+    return nullptr;
 }
 } // namespace
 
 const engine::FieldInfo* GetFieldUpwards(const engine::TypeInfo& type, std::string_view name, BindingFlags flags) {
-    if (!SeesInstanceMembers(flags)) return nullptr;
-    for (const engine::TypeInfo* t = &type; t; t = t->Base())
-        for (const engine::FieldInfo& f : t->OwnFields())
-            if (f.name == name) return &f;
-    return nullptr;
+    return Upwards<engine::FieldInfo>(
+        type, name, flags, [](const engine::TypeInfo& t) -> auto& { return t.OwnFields(); },
+        [](const engine::TypeInfo& t) -> auto& { return t.StaticFields(); });
 }
 
 const engine::MethodInfo* GetMethodUpwards(const engine::TypeInfo& type, std::string_view name, BindingFlags flags) {
-    if (!SeesInstanceMembers(flags)) return nullptr;
-    for (const engine::TypeInfo* t = &type; t; t = t->Base())
-        for (const engine::MethodInfo& m : t->OwnMethods())
-            if (m.name == name) return &m;
-    return nullptr;
+    return Upwards<engine::MethodInfo>(
+        type, name, flags, [](const engine::TypeInfo& t) -> auto& { return t.OwnMethods(); },
+        [](const engine::TypeInfo& t) -> auto& { return t.StaticMethods(); });
+}
+
+const engine::PropertyInfo* GetPropertyUpwards(const engine::TypeInfo& type, std::string_view name,
+                                               BindingFlags flags) {
+    return Upwards<engine::PropertyInfo>(
+        type, name, flags, [](const engine::TypeInfo& t) -> auto& { return t.OwnProperties(); },
+        [](const engine::TypeInfo& t) -> auto& { return t.StaticProperties(); });
 }
 
 const engine::FieldInfo* GetInstanceField(const engine::TypeInfo& type, std::string_view name) {
@@ -140,6 +167,18 @@ const engine::FieldInfo* GetInstanceField(const engine::TypeInfo& type, std::str
 }
 const engine::MethodInfo* GetInstanceMethod(const engine::TypeInfo& type, std::string_view name) {
     return GetMethodUpwards(type, name, InstanceMembers);
+}
+const engine::PropertyInfo* GetInstanceProperty(const engine::TypeInfo& type, std::string_view name) {
+    return GetPropertyUpwards(type, name, InstanceMembers);
+}
+const engine::FieldInfo* GetStaticField(const engine::TypeInfo& type, std::string_view name) {
+    return GetFieldUpwards(type, name, StaticMembers);
+}
+const engine::MethodInfo* GetStaticMethod(const engine::TypeInfo& type, std::string_view name) {
+    return GetMethodUpwards(type, name, StaticMembers);
+}
+const engine::PropertyInfo* GetStaticProperty(const engine::TypeInfo& type, std::string_view name) {
+    return GetPropertyUpwards(type, name, StaticMembers);
 }
 
 const engine::FieldInfo* GetFieldViaPath(const engine::TypeInfo& type, std::string_view path, BindingFlags flags) {
@@ -171,11 +210,22 @@ const engine::TypeInfo& RegisteredTypeOf(const std::type_info& cls) {
 }
 
 const engine::FieldInfo& FieldNamed(const engine::TypeInfo& type, std::string_view name,
-                                    const std::type_info& valueClass) {
-    const engine::FieldInfo* f = GetInstanceField(type, name);
+                                    const std::type_info& valueClass, bool statics) {
+    const engine::FieldInfo* f = statics ? GetStaticField(type, name) : GetInstanceField(type, name);
     if (!f) throw std::out_of_range(type.Name() + " has no field " + std::string(name));
     if (!f->valueClass || *f->valueClass != valueClass) throw std::bad_cast();
     return *f;
+}
+
+const engine::PropertyInfo& PropertyNamed(const engine::TypeInfo& type, std::string_view name, bool statics) {
+    const engine::PropertyInfo* p = statics ? GetStaticProperty(type, name) : GetInstanceProperty(type, name);
+    if (!p) throw std::out_of_range(type.Name() + " has no property " + std::string(name));
+    return *p;
+}
+
+void Write(const engine::PropertyInfo& property, void* object, const std::any& value) {
+    if (!property.CanWrite()) throw std::invalid_argument(property.name + ": the property has no setter");
+    property.set(object, value);
 }
 } // namespace detail
 
@@ -184,6 +234,12 @@ void InvokeMethod(engine::Component& instance, std::string_view methodName, cons
     const engine::MethodInfo* m = GetInstanceMethod(type, methodName);
     if (!m) throw std::out_of_range(type.Name() + " has no method " + std::string(methodName));
     m->invoke(&instance, parameters);
+}
+
+void InvokeMethod(const engine::TypeInfo& type, std::string_view methodName, const std::string& parameters) {
+    const engine::MethodInfo* m = GetStaticMethod(type, methodName);
+    if (!m) throw std::out_of_range(type.Name() + " has no static method " + std::string(methodName));
+    m->invoke(nullptr, parameters);
 }
 
 std::int64_t Measure(std::string_view operation, const std::function<void()>& action, bool printResult) {

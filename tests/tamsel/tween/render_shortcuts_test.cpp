@@ -1,6 +1,7 @@
 #include "engine/physics/physics3d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/trail_renderer.h"
@@ -14,6 +15,7 @@ namespace {
 using engine::Color;
 using engine::vec2;
 using engine::vec3;
+using engine::vec4;
 
 class RenderShortcutTest : public tamsel_test::FrameworkTest {
 protected:
@@ -58,6 +60,54 @@ TEST_F(RenderShortcutTest, AMaterialValueTweensByNameOrIdAlike) {
     EXPECT_EQ(byName->color, Color(1, 0, 0, 1));
     auto gone = Tamsel::TweenColor(std::make_shared<engine::Material>(), Color(1, 0, 0, 1), 0.1f);
     Run(gone, 2); // its material was dropped: it writes nothing and fails nothing
+}
+
+TEST_F(RenderShortcutTest, NamedMaterialColoursByNameOrIdAndTheMainOneWithout) {
+    auto byName = std::make_shared<engine::Material>(), byId = std::make_shared<engine::Material>();
+    byName->colors["_Rim"] = byId->colors["_Rim"] = Color(1, 1, 1, 0.5f);
+    Run(Tamsel::TweenColorNoAlpha(byName, Color(0, 1, 0, 1), "_Rim", 0.1f));
+    Run(Tamsel::TweenColorNoAlpha(byId, Color(0, 1, 0, 1), Tamsel::PropertyToID("_Rim"), 0.1f));
+    EXPECT_EQ(byName->colors["_Rim"], Color(0, 1, 0, 0.5f));
+    EXPECT_EQ(byId->colors, byName->colors);
+    EXPECT_EQ(byName->color, Color::White()); // the main colour was not touched
+    Run(Tamsel::TweenColorAlpha(byName, 0.2f, Tamsel::kMainColorProperty, 0.1f));
+    EXPECT_FLOAT_EQ(byName->color.a, 0.2f);
+    Run(Tamsel::TweenColorAlpha(byName, 1.f, 0.1f));
+    EXPECT_FLOAT_EQ(byName->color.a, 1.f);
+}
+
+TEST_F(RenderShortcutTest, VectorsAndTextureTilingTweenWholeOrByHalf) {
+    auto m = std::make_shared<engine::Material>();
+    Run(Tamsel::TweenVector(m, vec4(1, 2, 3, 4), "_Wind", 0.1f));
+    EXPECT_EQ(m->vectors["_Wind"], vec4(1, 2, 3, 4));
+    Run(Tamsel::TweenTextureOffset(m, vec2(0.25f, 0.5f), 0.1f));
+    Run(Tamsel::TweenTextureScale(m, vec2(2, 3), 0.1f));
+    EXPECT_EQ(m->textureOffset, vec2(0.25f, 0.5f)); // scaling keeps the offset
+    EXPECT_EQ(m->textureScale, vec2(2, 3));
+    // A named texture's tiling is its vector: scale first, offset last, untiled until tweened.
+    Run(Tamsel::TweenTextureOffset(m, vec2(0.5f, 0), Tamsel::PropertyToID("_Print"), 0.1f));
+    EXPECT_EQ(m->vectors["_Print"], vec4(1, 1, 0.5f, 0));
+    Run(Tamsel::TweenTextureScale(m, vec2(4, 4), "_Print", 0.1f));
+    EXPECT_EQ(m->vectors["_Print"], vec4(4, 4, 0.5f, 0));
+}
+
+TEST_F(RenderShortcutTest, ALightAndACamerasAspectReachTheirEnds) {
+    auto& light = Make().AddComponent<engine::Light>();
+    auto& camera = Make().AddComponent<engine::Camera>();
+    EXPECT_GT(camera.Aspect(), 0.f); // from the window before anything is set
+    Run(Tamsel::TweenColor(light, Color(1, 0.5f, 0, 1), 0.1f));
+    Run(Tamsel::TweenIntensity(light, 2.f, 0.1f));
+    Run(Tamsel::TweenShadowStrenght(light, 0.25f, 0.1f));
+    Run(Tamsel::TweenAspect(camera, 0.5f, 0.1f));
+    EXPECT_EQ(light.color, Color(1, 0.5f, 0, 1));
+    EXPECT_FLOAT_EQ(light.intensity, 2.f);
+    EXPECT_FLOAT_EQ(light.shadowStrength, 0.25f);
+    EXPECT_FLOAT_EQ(camera.Aspect(), 0.5f);
+    const float halfWidth = 1 / camera.ProjectionMatrix()[0][0];
+    EXPECT_FLOAT_EQ(halfWidth, camera.orthographicSize * 0.5f); // the projection follows the aspect
+    auto gone = Tamsel::TweenIntensity(light, 0.f, 0.1f);
+    light.object().Destroy();
+    Run(gone, 2);
 }
 
 TEST_F(RenderShortcutTest, ABodysRotationTweensTheRawAngles) {

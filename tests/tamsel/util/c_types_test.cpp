@@ -43,10 +43,29 @@ public:
     void Open() { ++opened; }
     void OpenBy(int times) { opened += times; }
     [[nodiscard]] int Secret() const { return secret; }
+    [[nodiscard]] float Weight() const { return weight_; }
+    void SetWeight(float weight) { weight_ = weight < 0 ? 0 : weight; }
+    [[nodiscard]] const std::string& Label() const { return label_; }
+
+    static inline int made = 0;
+    static inline std::string lastOwner;
+    [[nodiscard]] static int Made() { return made; }
+    static void SetMade(int count) { made = count; }
+    static void Reset() { made = 0; }
+    static void Claim(const std::string& owner) { lastOwner = owner; }
+
     static void Describe(engine::Type<InspectedChest>& type) {
         type.Field("items", &InspectedChest::items).Method("Open", &InspectedChest::Open);
         type.Method("OpenBy", &InspectedChest::OpenBy);
+        type.Property("Weight", &InspectedChest::Weight, &InspectedChest::SetWeight);
+        type.Property("Label", &InspectedChest::Label);
+        type.StaticField("made", &InspectedChest::made).StaticProperty("Made", &Made, &SetMade);
+        type.StaticMethod("Reset", &Reset).StaticMethod("Claim", &Claim);
     }
+
+private:
+    float weight_ = 1;
+    std::string label_ = "oak";
 };
 ENGINE_TYPE(InspectedChest, InspectedPiece)
 
@@ -153,7 +172,7 @@ TEST(Inspection, MembersByNameUpTheChain) {
     std::vector<std::string> names;
     for (const C::MemberInfo& m : C::AllMembers(chest))
         names.push_back(m.Name());
-    EXPECT_EQ(names, (std::vector<std::string>{"items", "Open", "OpenBy", "secret"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"items", "Open", "OpenBy", "Weight", "Label", "secret"}));
     int fields = 0;
     for (const C::MemberInfo& m : C::AllFields(chest))
         fields += m.field != nullptr;
@@ -173,6 +192,49 @@ TEST(Inspection, MembersByNameUpTheChain) {
     C::InvokeMethod(box, "OpenBy", "4");
     EXPECT_EQ(box.opened, 5);
     EXPECT_THROW(C::InvokeMethod(box, "Close"), std::out_of_range);
+}
+
+TEST(Inspection, PropertiesGoThroughTheirGetterAndSetter) {
+    const engine::TypeInfo& chest = engine::Registry::Of<InspectedChest>();
+    std::vector<std::string> names;
+    for (const C::MemberInfo& m : C::AllProperties(chest))
+        names.push_back(m.Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Weight", "Label"}));
+    EXPECT_EQ(C::GetInstanceProperty(chest, "Weight"), C::GetPropertyUpwards(chest, "Weight", C::InstanceMembers));
+    EXPECT_EQ(C::GetStaticProperty(chest, "Weight"), nullptr);
+
+    InspectedChest box;
+    C::SetPropertyValue(box, "Weight", -3.f); // the setter's own rule still holds
+    EXPECT_EQ(box.Weight(), 0.f);
+    C::SetPropertyValue(box, "Weight", 2.5f);
+    EXPECT_EQ(C::GetPropertyValue<float>(box, "Weight"), 2.5f);
+    EXPECT_EQ(C::GetPropertyValue<std::string>(box, "Label"), "oak");
+    EXPECT_THROW(C::SetPropertyValue(box, "Label", std::string("pine")), std::invalid_argument);
+    EXPECT_THROW(C::SetPropertyValue(box, "Weight", 2), std::bad_cast);
+    EXPECT_THROW((void)C::GetPropertyValue<float>(box, "Depth"), std::out_of_range);
+}
+
+TEST(Inspection, StaticMembersBelongToTheTypeAndNotToItsInstances) {
+    const engine::TypeInfo& chest = engine::Registry::Of<InspectedChest>();
+    InspectedChest::made = 0;
+    EXPECT_EQ(C::GetInstanceField(chest, "made"), nullptr);
+    ASSERT_NE(C::GetStaticField(chest, "made"), nullptr);
+    EXPECT_EQ(C::GetFieldUpwards(chest, "made", C::InstanceMembers | C::BindingFlags::Static),
+              C::GetStaticField(chest, "made"));
+    for (const C::MemberInfo& m : C::AllFields(chest))
+        EXPECT_NE(m.Name(), "made"); // never loaded or cloned with an instance
+
+    C::SetFieldValue(chest, "made", 4);
+    EXPECT_EQ(InspectedChest::made, 4);
+    EXPECT_EQ(C::GetPropertyValue<int>(chest, "Made"), 4);
+    C::SetPropertyValue(chest, "Made", 9);
+    EXPECT_EQ(C::GetFieldValue<int>(chest, "made"), 9);
+    C::InvokeMethod(chest, "Claim", "the rival");
+    EXPECT_EQ(InspectedChest::lastOwner, "the rival");
+    C::InvokeMethod(chest, "Reset");
+    EXPECT_EQ(InspectedChest::made, 0);
+    EXPECT_THROW(C::InvokeMethod(chest, "Open"), std::out_of_range); // an instance method is not static
+    EXPECT_THROW((void)C::GetFieldValue<int>(chest, "secret"), std::out_of_range);
 }
 
 TEST(Diagnostics, TheFirstErrorIsKept) {
