@@ -205,6 +205,9 @@ TEST_F(DailyEvent, TheFreeSpinPaysTheSliceUnderThePointerAndComesBackAfterTwelve
             EXPECT_EQ(game::Data::CurrencyTotal(), coins + paid.Data()->money);
         }
         if (spin == 0) host->Shot("shots/wheel_waiting_540x960.png");
+        const engine::Text* left = game::PopupController::Instance()->Get<game::PopupLuckyWheel>()->textTimeLeft.Get();
+        ASSERT_NE(left, nullptr);
+        EXPECT_TRUE(left->text.starts_with("11:59:") && left->text.size() == 8) << left->text;
 
         // Waiting: the free button rests until twelve hours have passed, and not a minute sooner.
         EXPECT_FALSE(TapButton("Spin"));

@@ -1,7 +1,7 @@
 #pragma once
 /// The look-ups and picks that every catalog shares. Lists keep the designer's order, which settles every
 /// "first"; a pick draws uniformly from the game's one random source.
-#include "engine/core/random.h"
+#include "tamsel/util/c_random.h"
 
 #include <vector>
 
@@ -35,9 +35,6 @@ template <class R, class P> int Count(const std::vector<R>& list, P&& matches) {
 }
 
 /// One candidate drawn uniformly; nullptr when there is none.
-template <class R> const R* Pick(const std::vector<const R*>& candidates) {
-    if (candidates.empty()) return nullptr;
-    return candidates[static_cast<std::size_t>(engine::Random::Main().Range(0, static_cast<int>(candidates.size())))];
-}
+template <class R> const R* Pick(const std::vector<const R*>& candidates) { return Tamsel::C::PickRandom(candidates); }
 
 } // namespace game::catalog

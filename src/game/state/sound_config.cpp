@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/content/type.h"
-#include "engine/core/random.h"
+#include "tamsel/util/c_random.h"
 
 #include <algorithm>
 
@@ -27,10 +27,7 @@ void SoundData::Describe(engine::Type<SoundData>& type) {
     type.Field("SoundType", &SoundData::SoundType).Field("clips", &SoundData::clips);
 }
 
-std::shared_ptr<engine::AudioClip> SoundData::GetRandomAudioClip() const {
-    if (clips.empty()) return nullptr;
-    return clips[static_cast<std::size_t>(engine::Random::Main().Range(0, static_cast<int>(clips.size())))];
-}
+std::shared_ptr<engine::AudioClip> SoundData::GetRandomAudioClip() const { return Tamsel::C::PickRandom(clips); }
 
 void SoundConfig::Describe(engine::Type<SoundConfig>& type) { type.Field("soundData", &SoundConfig::soundData); }
 

@@ -2,9 +2,9 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/content/type.h"
-#include "engine/core/random.h"
 #include "game/state/data.h"
 #include "game/state/observer.h"
+#include "tamsel/util/c_random.h"
 
 namespace game {
 
@@ -34,7 +34,7 @@ void CharacterSoundLoop::OnDestroy() {
 void CharacterSoundLoop::PlayClip() {
     engine::AudioSource* source = audioSource.Get();
     if (!source || audioClips.empty()) return;
-    source->clip = audioClips[engine::Random::Main().Range(0, static_cast<int>(audioClips.size()))];
+    source->clip = Tamsel::C::PickRandom(audioClips);
     source->loop = false;
     source->Play();
 }

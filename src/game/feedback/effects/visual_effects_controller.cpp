@@ -2,10 +2,10 @@
 
 #include "engine/animation/player.h"
 #include "engine/content/type.h"
-#include "engine/core/random.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/pool.h"
 #include "engine/ui/rect_transform.h"
+#include "tamsel/util/c_random.h"
 
 #include <algorithm>
 
@@ -38,11 +38,7 @@ void VisualEffectData::Describe(engine::Type<VisualEffectData>& type) {
         .Field("effectList", &VisualEffectData::effectList);
 }
 
-const engine::Object* VisualEffectData::GetRandomEffect() const {
-    if (effectList.empty()) return nullptr;
-    const int index = engine::Random::Main().Range(0, static_cast<int>(effectList.size()));
-    return effectList[static_cast<std::size_t>(index)].Get();
-}
+const engine::Object* VisualEffectData::GetRandomEffect() const { return Tamsel::C::PickRandom(effectList).Get(); }
 
 void VisualEffectsController::Describe(engine::Type<VisualEffectsController>& type) {
     type.Field("visualEffectDatas", &VisualEffectsController::visualEffectDatas);

@@ -1,7 +1,6 @@
 #include "game/levels/long/color_ball.h"
 
 #include "engine/content/type.h"
-#include "engine/core/random.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
@@ -11,6 +10,7 @@
 #include "game/levels/long/level_long.h"
 #include "game/levels/long/open_gift_accessory.h"
 #include "game/state/observer.h"
+#include "tamsel/util/c_random.h"
 
 #include <glm/geometric.hpp>
 
@@ -45,7 +45,7 @@ void ColorBall::Arrive() {
 void ColorBall::SetColor() {
     engine::SpriteRenderer* look = meshRenderer.Get();
     if (!look || materials.empty()) return;
-    look->SetColor(materials[engine::Random::Main().Range(0, static_cast<int>(materials.size()))]);
+    look->SetColor(Tamsel::C::PickRandom(materials));
 }
 
 void ColorBall::Disable() { object().SetActive(false); }

@@ -12,9 +12,9 @@
 #include "game/state/data.h"
 #include "game/state/observer.h"
 #include "tamsel/ui/ui_button.h"
+#include "tamsel/util/c_format.h"
 
 #include <chrono>
-#include <fmt/format.h>
 
 namespace game {
 
@@ -88,7 +88,7 @@ void PopupLuckyWheel::Update() {
             const long long total = remaining.count();
             constexpr long long kDaySeconds = 24 * 3600;
             const long long inDay = total % kDaySeconds;
-            left->text = fmt::format("{:02}:{:02}:{:02}", inDay / 3600, inDay / 60 % 60, inDay % 60);
+            left->text = Tamsel::C::FloatToTimeString(static_cast<float>(inDay), true).value_or("");
         }
     }
     if (Tamsel::UIButton* spin = btnSpin.Get()) spin->SetEnabled(ready);
