@@ -178,6 +178,25 @@ void UIPopup::Describe(engine::Type<UIPopup>& type) {
         .Field("startScale", &UIPopup::startScale);
 }
 
+void UIPopup::KeepContainerPosition(engine::vec2& into) {
+    if (engine::Object* c = Child("Container")) into = engine::vec2(c->transform().LocalPosition());
+    ContainerToOrigin();
+}
+
+void UIPopup::ContainerToOrigin() {
+    if (engine::Object* c = Child("Container")) c->transform().SetLocalPosition(engine::vec3(0));
+}
+
+void UIPopup::ClearPosition() {
+    positionFromDisplay = positionToDisplay = engine::vec2(0);
+    ContainerToOrigin();
+}
+
+void UIPopup::ClearHidePosition() {
+    positionToHide = engine::vec2(0);
+    ContainerToOrigin();
+}
+
 engine::Object* UIPopup::Child(std::string_view name) const {
     for (engine::Transform* t : transform().Children())
         if (t->object().Name() == name) return &t->object();

@@ -188,6 +188,14 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
+    /// Layout tools for whoever lays a popup out: keep the container's present local x and y as where its slide
+    /// starts, ends or hides to, or forget the kept positions; each puts the container back at the origin.
+    void SaveFromPosition() { KeepContainerPosition(positionFromDisplay); }
+    void SaveToPosition() { KeepContainerPosition(positionToDisplay); }
+    void SaveHideToPosition() { KeepContainerPosition(positionToHide); }
+    void ClearPosition();
+    void ClearHidePosition();
+
 protected:
     virtual void OnBeforeShow() { onBeforeShow.Raise(); }
     virtual void OnAfterShow() { onAfterShow.Raise(); }
@@ -200,6 +208,8 @@ private:
     engine::Routine ShowRoutine(std::stop_token token);
     engine::Routine ActuallyCloseRoutine();
     engine::Object* Child(std::string_view name) const;
+    void KeepContainerPosition(engine::vec2& into);
+    void ContainerToOrigin();
     engine::CanvasGroup* Group(std::string_view name) const;
     void OnBack();
     void OnQuit();

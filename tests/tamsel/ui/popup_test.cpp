@@ -186,6 +186,32 @@ TEST_F(PopupTest, APopupCoveredWhenAllClosedComesBackWithItsBackground) {
     EXPECT_EQ(BackgroundAlpha(rules), 1);
 }
 
+TEST_F(PopupTest, LayoutToolsKeepTheContainersPlaceAndPutItBack) {
+    PopupRules& rules = Show<PopupRules>();
+    Frames(kHide);
+    engine::Transform& container = *rules.transform().Find("Container");
+    const struct {
+        void (UIPopup::*save)();
+        engine::vec2 UIPopup::*kept;
+    } cases[] = {{&UIPopup::SaveFromPosition, &UIPopup::positionFromDisplay},
+                 {&UIPopup::SaveToPosition, &UIPopup::positionToDisplay},
+                 {&UIPopup::SaveHideToPosition, &UIPopup::positionToHide}};
+    for (const auto& c : cases) {
+        container.SetLocalPosition({40, -300, 0});
+        (rules.*c.save)();
+        EXPECT_EQ(rules.*c.kept, engine::vec2(40, -300));
+        EXPECT_EQ(container.LocalPosition(), engine::vec3(0));
+    }
+    container.SetLocalPosition({5, 5, 0});
+    rules.ClearPosition();
+    EXPECT_EQ(rules.positionFromDisplay, engine::vec2(0));
+    EXPECT_EQ(rules.positionToDisplay, engine::vec2(0));
+    EXPECT_EQ(rules.positionToHide, engine::vec2(40, -300));
+    EXPECT_EQ(container.LocalPosition(), engine::vec3(0));
+    rules.ClearHidePosition();
+    EXPECT_EQ(rules.positionToHide, engine::vec2(0));
+}
+
 TEST_F(PopupTest, CloseButtonListenersGoWhenTheWaitEnds) {
     PopupRules& rules = Show<PopupRules>();
     engine::Button& close = CloseButton(rules);
