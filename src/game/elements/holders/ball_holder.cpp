@@ -47,12 +47,7 @@ void BallHolder::ForceBombCompleted() {
 
 void BallHolder::TriggerLava(LavaSeed2D&) {
     if (auto* look = burnt.Get()) look->SetActive(true);
-    Observer::LavaMelt.Raise();
-    SetupState(StateHolder::Broken, true);
-    SpawnEffectInLevel(VisualEffectType::Explosion, transform().Position(), 3.0f);
-    if (callLavaMeltOneTime) return;
-    callLavaMeltOneTime = true;
-    Observer::LavaMelt.Raise();
+    BreakByLava(true);
 }
 
 } // namespace game

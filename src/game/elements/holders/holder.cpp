@@ -2,7 +2,9 @@
 
 #include "engine/content/type.h"
 #include "engine/core/clock.h"
+#include "engine/scene/transform.h"
 #include "game/elements/holders/count_multi_target.h"
+#include "game/feedback/effects/visual_effects_controller.h"
 #include "game/flow/game_manager.h"
 #include "game/levels/pin/level.h"
 #include "game/state/observer.h"
@@ -34,6 +36,16 @@ void Holder::SetupState(StateHolder state, bool) { stateHolder = state; }
 bool Holder::IsMultiLevel() const {
     const Level* level = currentLevel.Get();
     return level && level->targetLevel == TargetLevel::Multi;
+}
+
+void Holder::BreakByLava(bool isActiveAfterBroken) {
+    Observer::LavaMelt.Raise();
+    SetupState(StateHolder::Broken, isActiveAfterBroken);
+    constexpr float kEffectSeconds = 3.0f;
+    SpawnEffectInLevel(VisualEffectType::Explosion, transform().Position(), kEffectSeconds);
+    if (callLavaMeltOneTime) return;
+    callLavaMeltOneTime = true;
+    Observer::LavaMelt.Raise();
 }
 
 void Holder::TriggerMultiElement(const std::function<void()>& actionCompleted) {

@@ -41,6 +41,11 @@ public:
 protected:
     /// The running level's goal is Multi; kinds ignore what they count in any other level.
     [[nodiscard]] bool IsMultiLevel() const;
+    /// Lava broke the holder: it bursts, and the first lava rings out twice.
+    void BreakByLava(bool isActiveAfterBroken);
+
+private:
+    bool callLavaMeltOneTime = false;
 };
 
 } // namespace game
