@@ -336,13 +336,13 @@ def substances():
            body + '<circle cx="0" cy="30" r="84" fill="#5B2A57"/>'
            '<circle cx="0" cy="30" r="66" fill="url(#drum)" stroke="#C8BCD8" stroke-width="8"/>'
            '<path d="M-40 0 Q-10 -24 30 -10" fill="none" stroke="#fff" stroke-width="10" opacity="0.7"/>',
-           lin("wash", "#FFFFFF", "#F1EAF8", "#D8CCE6") + lin("drum", "#BFE8FF", "#5CC2FF"), pivot=(0, -148))
+           lin("wash", "#FFFFFF", "#F1EAF8", "#D8CCE6") + lin("drum", "#BFE8FF", "#5CC2FF"), pivot=(0, 148))
     sprite("washing_machine_broken", 256, 296,
            body + '<circle cx="0" cy="30" r="84" fill="#5B2A57"/>'
            '<circle cx="0" cy="30" r="66" fill="url(#sludge)" stroke="#8B8594" stroke-width="8"/>'
            '<path d="M-50 -10 L-10 20 L-30 40 L20 70 M10 -20 L30 10 L60 0" fill="none" stroke="#fff" stroke-width="6"/>'
            '<path d="M60 -90 Q80 -120 70 -140 M90 -84 Q118 -110 100 -136" fill="none" stroke="#8B8594" stroke-width="10" opacity="0.8"/>',
-           lin("wash", "#FFFFFF", "#F1EAF8", "#D8CCE6") + lin("sludge", "#9C9A5A", "#5E6A34"), pivot=(0, -148))
+           lin("wash", "#FFFFFF", "#F1EAF8", "#D8CCE6") + lin("sludge", "#9C9A5A", "#5E6A34"), pivot=(0, 148))
 
 
 def main():
