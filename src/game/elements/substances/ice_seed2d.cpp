@@ -1,6 +1,5 @@
 #include "game/elements/substances/ice_seed2d.h"
 
-#include "engine/content/templates.h"
 #include "engine/content/type.h"
 #include "engine/physics/collider2d.h"
 #include "engine/scene/object.h"
@@ -40,14 +39,6 @@ void IceSeed2D::ForceBombCompleted() {
         object().SetActive(false);
         Observer::CheckLose.Raise(false);
     });
-}
-
-void IceSeed2D::SpawnObject(const engine::Object& prefab) {
-    object().SetActive(false);
-    engine::Transform* root = CurrentLevelRoot();
-    engine::Object& made = engine::Instantiate(prefab, root);
-    made.transform().SetPosition(transform().Position());
-    made.transform().SetRotation(transform().Rotation());
 }
 
 void IceSeed2D::OnDestroy() {

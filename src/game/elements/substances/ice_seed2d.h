@@ -9,9 +9,6 @@ class IceSeed2D final : public Unit, public IBombed, public ILavaCollision {
 public:
     static void Describe(engine::Type<IceSeed2D>& type);
 
-    /// Hides the shard and puts a copy of `prefab` where it was, under the running level.
-    void SpawnObject(const engine::Object& prefab);
-
     bool EnableChangeToPhysic3D() override { return true; }
     void ForceBombCompleted() override;
     void CollisionLavaSeed2D(LavaSeed2D& lava) override;
