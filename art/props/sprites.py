@@ -306,7 +306,8 @@ def piggy_bank():
 
 
 def substances():
-    """Coal in four lumps (lava lights them), the laser emitter and the washing machine, working and broken."""
+    """Coal in four lumps (lava lights them), the laser emitter, the gold tray and the washing machine, working and
+    broken."""
     lumps = [
         "M-52 -10 L-30 -46 L12 -52 L48 -24 L54 20 L24 50 L-26 48 L-54 22 Z",
         "M-48 -30 L-6 -54 L40 -40 L56 4 L36 44 L-12 52 L-50 26 Z",
@@ -328,6 +329,15 @@ def substances():
            '<path d="M-70 -26 L20 -26" stroke="#fff" stroke-width="8" opacity="0.5"/>'
            '<circle cx="-52" cy="14" r="8" fill="#FF3D6E"/><circle cx="-26" cy="14" r="8" fill="#FFC53D"/>',
            lin("laser", "#D9DEF0", "#A9B0CC", "#7D7484"), pivot=(80, 0))
+    # The gold stack's tray: a low golden dish on a foot, a few coins already piled at its back.
+    sprite("gold_tray", 320, 176,
+           '<ellipse cx="-70" cy="-30" rx="34" ry="12" fill="#FFE08A" stroke="#B07A12" stroke-width="5"/>'
+           '<ellipse cx="-70" cy="-44" rx="34" ry="12" fill="#FFE08A" stroke="#B07A12" stroke-width="5"/>'
+           '<ellipse cx="60" cy="-34" rx="34" ry="12" fill="#FFE08A" stroke="#B07A12" stroke-width="5"/>'
+           '<path d="M-150 -20 Q-150 40 0 44 Q150 40 150 -20 Z" fill="url(#tray)" stroke="#8A5A0A" stroke-width="7"/>'
+           '<path d="M-40 44 L-60 80 L60 80 L40 44 Z" fill="#E0A23C" stroke="#8A5A0A" stroke-width="7"/>'
+           '<path d="M-120 -4 Q-60 24 20 22" fill="none" stroke="#fff" stroke-width="9" opacity="0.6"/>',
+           lin("tray", "#FFE9A8", "#FFC53D", "#E0A23C"), pivot=(0, 80))
     body = ('<rect x="-120" y="-140" width="240" height="280" rx="26" fill="url(#wash)" stroke="#5B2A57" stroke-width="7"/>'
             '<rect x="-120" y="-140" width="240" height="52" rx="20" fill="#E7DDF2" stroke="#5B2A57" stroke-width="7"/>'
             '<circle cx="-78" cy="-114" r="12" fill="#FF6F9C"/><circle cx="-42" cy="-114" r="12" fill="#4CD6A8"/>'

@@ -1,4 +1,4 @@
-// The ice, coal and laser levels in the whole game: each is won by its stored solution with real touches, lost by
+// The ice, coal, laser and gold-over-lava levels in the whole game: each is won by its stored solution with real touches, lost by
 // its stored wrong play, and neither won nor lost when left alone.
 #include "engine/content/assets.h"
 #include "game/flow/game_manager.h"
@@ -15,7 +15,8 @@ namespace {
 constexpr int kIceLevel = 38;
 constexpr int kCoalLevel = 39;
 constexpr int kLaserLevel = 40;
-constexpr int kLevels[] = {kIceLevel, kCoalLevel, kLaserLevel};
+constexpr int kGoldLevel = 41;
+constexpr int kLevels[] = {kIceLevel, kCoalLevel, kLaserLevel, kGoldLevel};
 
 class SubstanceLevels : public test::LevelPlay, public ::testing::WithParamInterface<int> {
 protected:
@@ -68,6 +69,7 @@ TEST_F(SubstanceLevels, PullingEveryPinAtOnceLosesEachOfThem) {
         {kIceLevel, {"PinWater", "PinIce", "PinTurn"}},
         {kCoalLevel, {"PinCup", "PinWater", "PinLava"}},
         {kLaserLevel, {"PinDirty", "PinShield", "PinWater"}},
+        {kGoldLevel, {"PinCup", "PinGold", "PinIce"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);

@@ -8,6 +8,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "game/elements/holders/gold_stack_holder.h"
 #include "game/elements/holders/washing_holder.h"
 #include "game/elements/lasers/laser.h"
 #include "game/elements/pins/pull_pin2d.h"
@@ -200,6 +201,30 @@ TEST_F(ElementsTest, TheWashingMachineCountsCleanWaterOnceAndBreaksOnDirtyWater)
     EXPECT_TRUE(machine.washingMFail->ActiveSelf());
     EXPECT_FALSE(machine.washingM->ActiveSelf());
     EXPECT_EQ(engine::World::Main().FindObject("WaterDirty"), nullptr) << "the dirty drop vanished inside";
+}
+
+TEST_F(ElementsTest, ABlastOnlyKnocksTheGoldStackAwayWhileLavaMeltsItAndLosesTheLevel) {
+    const struct {
+        bool lava;
+        std::vector<bool> losses;
+        game::StateHolder state;
+    } cases[] = {{false, {}, game::StateHolder::Normal}, {true, {true}, game::StateHolder::Broken}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lava ? "lava" : "a blast");
+        auto& stack = *engine::Instantiate(std::string_view("prefabs/elements/holders/gold_stack.yaml"))
+                           .GetComponent<game::GoldStackHolder>();
+        Frames(1);
+        std::vector<bool> losses;
+        game::Observer::CheckLose.Subscribe(stack, [&losses](bool force) { losses.push_back(force); });
+        if (c.lava)
+            stack.TriggerLava(*Spawn("prefabs/elements/lava_seed.yaml", {6, 6}).GetComponent<game::LavaSeed2D>());
+        else
+            stack.ForceBombCompleted();
+        EXPECT_FALSE(stack.object().ActiveSelf());
+        EXPECT_EQ(losses, c.losses);
+        EXPECT_EQ(stack.stateHolder, c.state);
+        engine::World::Main().Clear();
+    }
 }
 
 class FlowTutorialTest : public ElementsTest {
