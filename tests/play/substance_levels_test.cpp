@@ -1,5 +1,5 @@
-// The ice, coal, laser and gold-over-lava levels in the whole game: each is won by its stored solution with real touches, lost by
-// its stored wrong play, and neither won nor lost when left alone.
+// The ice, coal, laser and gold-over-lava levels in the whole game: each is won by its stored solution with real
+// touches, lost by its stored wrong play, and neither won nor lost when left alone.
 #include "engine/content/assets.h"
 #include "game/flow/game_manager.h"
 #include "level_play.h"
