@@ -305,6 +305,56 @@ def piggy_bank():
            lin("pig", "#FFC2DA", "#FF7EAE"), pivot=(0, 0))
 
 
+def substances():
+    """Coal in four lumps (lava lights them), the laser emitter, the gold tray and the washing machine, working and
+    broken."""
+    lumps = [
+        "M-52 -10 L-30 -46 L12 -52 L48 -24 L54 20 L24 50 L-26 48 L-54 22 Z",
+        "M-48 -30 L-6 -54 L40 -40 L56 4 L36 44 L-12 52 L-50 26 Z",
+        "M-56 0 L-36 -40 L6 -48 L30 -30 L54 -6 L46 36 L6 54 L-38 40 Z",
+        "M-44 -40 L4 -56 L50 -30 L52 18 L20 52 L-30 50 L-56 6 Z",
+    ]
+    for i, shape in enumerate(lumps, 1):
+        sprite(f"coal_{i}", 128, 128,
+               f'<path d="{shape}" fill="url(#coal)" stroke="#141018" stroke-width="6"/>'
+               '<path d="M-30 -30 L0 -40 L24 -28" fill="none" stroke="#8C8296" stroke-width="6" opacity="0.7"/>'
+               '<path d="M10 8 L26 0 M-20 20 L-6 28" stroke="#5A5064" stroke-width="5"/>',
+               lin("coal", "#57505E", "#2C2632", "#1C1820"), pivot=(0, 0))
+    # The emitter points along +x; its muzzle is the glowing lens at the right.
+    sprite("laser_emitter", 192, 128,
+           '<rect x="-88" y="-44" width="128" height="88" rx="18" fill="url(#laser)" stroke="#2E2432" stroke-width="6"/>'
+           '<rect x="36" y="-26" width="40" height="52" rx="8" fill="#8B8594" stroke="#2E2432" stroke-width="6"/>'
+           '<circle cx="80" cy="0" r="14" fill="#FF3D6E" stroke="#2E2432" stroke-width="5"/>'
+           '<circle cx="76" cy="-4" r="5" fill="#fff" opacity="0.9"/>'
+           '<path d="M-70 -26 L20 -26" stroke="#fff" stroke-width="8" opacity="0.5"/>'
+           '<circle cx="-52" cy="14" r="8" fill="#FF3D6E"/><circle cx="-26" cy="14" r="8" fill="#FFC53D"/>',
+           lin("laser", "#D9DEF0", "#A9B0CC", "#7D7484"), pivot=(80, 0))
+    # The gold stack's tray: a low golden dish on a foot, a few coins already piled at its back.
+    sprite("gold_tray", 320, 176,
+           '<ellipse cx="-70" cy="-30" rx="34" ry="12" fill="#FFE08A" stroke="#B07A12" stroke-width="5"/>'
+           '<ellipse cx="-70" cy="-44" rx="34" ry="12" fill="#FFE08A" stroke="#B07A12" stroke-width="5"/>'
+           '<ellipse cx="60" cy="-34" rx="34" ry="12" fill="#FFE08A" stroke="#B07A12" stroke-width="5"/>'
+           '<path d="M-150 -20 Q-150 40 0 44 Q150 40 150 -20 Z" fill="url(#tray)" stroke="#8A5A0A" stroke-width="7"/>'
+           '<path d="M-40 44 L-60 80 L60 80 L40 44 Z" fill="#E0A23C" stroke="#8A5A0A" stroke-width="7"/>'
+           '<path d="M-120 -4 Q-60 24 20 22" fill="none" stroke="#fff" stroke-width="9" opacity="0.6"/>',
+           lin("tray", "#FFE9A8", "#FFC53D", "#E0A23C"), pivot=(0, 80))
+    body = ('<rect x="-120" y="-140" width="240" height="280" rx="26" fill="url(#wash)" stroke="#5B2A57" stroke-width="7"/>'
+            '<rect x="-120" y="-140" width="240" height="52" rx="20" fill="#E7DDF2" stroke="#5B2A57" stroke-width="7"/>'
+            '<circle cx="-78" cy="-114" r="12" fill="#FF6F9C"/><circle cx="-42" cy="-114" r="12" fill="#4CD6A8"/>'
+            '<rect x="20" y="-124" width="76" height="20" rx="8" fill="#B79CFF"/>')
+    sprite("washing_machine", 256, 296,
+           body + '<circle cx="0" cy="30" r="84" fill="#5B2A57"/>'
+           '<circle cx="0" cy="30" r="66" fill="url(#drum)" stroke="#C8BCD8" stroke-width="8"/>'
+           '<path d="M-40 0 Q-10 -24 30 -10" fill="none" stroke="#fff" stroke-width="10" opacity="0.7"/>',
+           lin("wash", "#FFFFFF", "#F1EAF8", "#D8CCE6") + lin("drum", "#BFE8FF", "#5CC2FF"), pivot=(0, 148))
+    sprite("washing_machine_broken", 256, 296,
+           body + '<circle cx="0" cy="30" r="84" fill="#5B2A57"/>'
+           '<circle cx="0" cy="30" r="66" fill="url(#sludge)" stroke="#8B8594" stroke-width="8"/>'
+           '<path d="M-50 -10 L-10 20 L-30 40 L20 70 M10 -20 L30 10 L60 0" fill="none" stroke="#fff" stroke-width="6"/>'
+           '<path d="M60 -90 Q80 -120 70 -140 M90 -84 Q118 -110 100 -136" fill="none" stroke="#8B8594" stroke-width="10" opacity="0.8"/>',
+           lin("wash", "#FFFFFF", "#F1EAF8", "#D8CCE6") + lin("sludge", "#9C9A5A", "#5E6A34"), pivot=(0, 148))
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     held()
@@ -315,6 +365,7 @@ def main():
     grill()
     dog()
     piggy_bank()
+    substances()
     print(f"sprites.py: wrote {len(os.listdir(OUT))} pictures into art/props/sprites")
 
 

@@ -604,11 +604,13 @@ int Physics2D::RaycastAll(vec2 origin, vec2 direction, std::vector<RaycastHit2D>
     return static_cast<int>(out.size());
 }
 
-RaycastHit2D Physics2D::BoxCast(vec2 origin, vec2 size, float angle, vec2 direction, float distance,
-                                std::uint32_t layerMask) {
+namespace {
+// Sweeps the box and hands each collider it meets to `hit` with its nearest point along the way.
+template <class OnHit> void SweepBox(vec2 origin, vec2 size, float angle, vec2 direction, float distance,
+                                     std::uint32_t layerMask, OnHit&& hit) {
     size = glm::abs(size);
-    if (!W().world || !(size.x > b2_linearSlop && size.y > b2_linearSlop) || !RayInput(direction, distance)) return {};
-    SyncTransforms();
+    if (!W().world || !(size.x > b2_linearSlop && size.y > b2_linearSlop) || !RayInput(direction, distance)) return;
+    Physics2D::SyncTransforms();
     b2PolygonShape box;
     box.SetAsBox(size.x / 2, size.y / 2);
     b2Transform xf(B(origin), b2Rot(angle * kDegToRad));
@@ -617,12 +619,12 @@ RaycastHit2D Physics2D::BoxCast(vec2 origin, vec2 size, float angle, vec2 direct
     box.ComputeAABB(&start, xf, 0);
     b2Vec2 lo = b2Min(start.lowerBound, start.lowerBound + B(travel));
     b2Vec2 hi = b2Max(start.upperBound, start.upperBound + B(travel));
-    RaycastHit2D best;
-    best.fraction = 2;
     const bool triggers = W().queriesHitTriggers;
     QueryBox(lo, hi, [&](b2Fixture* f) {
         Collider2D* c = ColliderOf(f);
         if (!Passes(*c, layerMask, triggers)) return true;
+        RaycastHit2D nearest;
+        nearest.fraction = 2;
         for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
             b2ShapeCastInput in;
             in.proxyA.Set(f->GetShape(), i);
@@ -631,12 +633,33 @@ RaycastHit2D Physics2D::BoxCast(vec2 origin, vec2 size, float angle, vec2 direct
             in.transformB = xf;
             in.translationB = B(travel);
             b2ShapeCastOutput outp;
-            if (b2ShapeCast(&outp, &in) && outp.lambda < best.fraction)
-                best = {c, c->AttachedRigidbody(), V(outp.point), V(outp.normal), outp.lambda * distance, outp.lambda};
+            if (b2ShapeCast(&outp, &in) && outp.lambda < nearest.fraction)
+                nearest = {c,          c->AttachedRigidbody(), V(outp.point), V(outp.normal), outp.lambda * distance,
+                           outp.lambda};
         }
+        if (nearest.collider) hit(nearest);
         return true;
     });
-    return best.collider ? best : RaycastHit2D{};
+}
+} // namespace
+
+RaycastHit2D Physics2D::BoxCast(vec2 origin, vec2 size, float angle, vec2 direction, float distance,
+                                std::uint32_t layerMask) {
+    RaycastHit2D best;
+    SweepBox(origin, size, angle, direction, distance, layerMask, [&](const RaycastHit2D& h) {
+        if (!best.collider || h.fraction < best.fraction) best = h;
+    });
+    return best;
+}
+
+int Physics2D::BoxCastAll(vec2 origin, vec2 size, float angle, vec2 direction, std::vector<RaycastHit2D>& out,
+                          float distance, std::uint32_t layerMask) {
+    out.clear();
+    SweepBox(origin, size, angle, direction, distance, layerMask, [&](const RaycastHit2D& h) { out.push_back(h); });
+    std::sort(out.begin(), out.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+        return a.fraction < b.fraction || (a.fraction == b.fraction && a.collider < b.collider);
+    });
+    return static_cast<int>(out.size());
 }
 
 int Physics2D::OverlapCircleAll(vec2 point, float radius, std::vector<Collider2D*>& out, std::uint32_t layerMask) {

@@ -60,6 +60,10 @@ public:
     /// a collider at the origin hits it at distance 0.
     static RaycastHit2D BoxCast(vec2 origin, vec2 size, float angle, vec2 direction, float distance = 1e9f,
                                 std::uint32_t layerMask = kAllLayers);
+    /// Every collider the swept box meets, one hit each at its nearest point, nearest first; returns the count
+    /// put into `out` (which is cleared).
+    static int BoxCastAll(vec2 origin, vec2 size, float angle, vec2 direction, std::vector<RaycastHit2D>& out,
+                          float distance = 1e9f, std::uint32_t layerMask = kAllLayers);
     static Collider2D* OverlapCircle(vec2 point, float radius, std::uint32_t layerMask = kAllLayers);
     /// Every collider overlapping the circle; returns the count put into `out` (which is cleared).
     static int OverlapCircleAll(vec2 point, float radius, std::vector<Collider2D*>& out,

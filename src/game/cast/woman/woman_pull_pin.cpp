@@ -135,7 +135,12 @@ void WomanPullPin::TriggerWaterDirty(WaterDirty&) {
 }
 
 void WomanPullPin::WomenLoseDirty() {
-    Observer::WomenDirty.Raise(DirtyType::Green);
+    // A level that dresses her itself soils her only when its outfit starts in mud, and then as mud.
+    const Level* level = CurrentPinLevel();
+    if (!level || !level->isForceChangeOutFit)
+        Observer::WomenDirty.Raise(DirtyType::Green);
+    else if (level->changeOutfitInLevel.hasMudStart)
+        Observer::WomenDirty.Raise(DirtyType::Normal);
     if (WomenAnim* anim = womenAnim.Get()) anim->PlayAnimLoseDirty([] { Observer::CheckLose.Raise(true); });
 }
 

@@ -17,28 +17,10 @@ ENGINE_TYPE(BallHolder, Holder)
 
 void BallHolder::SetupState(StateHolder state, bool isActiveAfterBroken) {
     Holder::SetupState(state, isActiveAfterBroken);
-    if (state != StateHolder::Broken) return;
-    const GameManager* game = GameManager::Instance();
-    if (game && game->gameState == GameState::WinGame) return;
-    if (!isActiveAfterBroken) {
-        constexpr float kBehind = 3.0f;
-        SpawnEffectInLevel(VisualEffectType::ExplosionHolder, transform().Position() - engine::vec3(0, 0, kBehind),
-                           3.0f);
-    }
-    object().SetActive(isActiveAfterBroken);
-    Observer::CheckLose.Raise(true);
+    if (state == StateHolder::Broken) BreakGemHolder(isActiveAfterBroken);
 }
 
-void BallHolder::OnTriggerEnter2D(engine::Collider2D& other) {
-    engine::Rigidbody2D* body = other.AttachedRigidbody();
-    engine::Object& entering = body ? body->object() : other.object();
-    if (!entering.CompareTag("Gold")) return;
-    auto* gem = entering.GetComponent<Gold>();
-    if (!gem || !IsMultiLevel() || gem->isTriggerHolder || gem->GrayState() == GrayState::Gray) return;
-    gem->isTriggerHolder = true;
-    TriggerMultiElement({});
-    Observer::BallSuccess.Raise();
-}
+void BallHolder::OnTriggerEnter2D(engine::Collider2D& other) { TakeGemOrBomb(other); }
 
 void BallHolder::ForceBombCompleted() {
     object().SetActive(false);
@@ -47,12 +29,7 @@ void BallHolder::ForceBombCompleted() {
 
 void BallHolder::TriggerLava(LavaSeed2D&) {
     if (auto* look = burnt.Get()) look->SetActive(true);
-    Observer::LavaMelt.Raise();
-    SetupState(StateHolder::Broken, true);
-    SpawnEffectInLevel(VisualEffectType::Explosion, transform().Position(), 3.0f);
-    if (callLavaMeltOneTime) return;
-    callLavaMeltOneTime = true;
-    Observer::LavaMelt.Raise();
+    BreakByLava(true);
 }
 
 } // namespace game

@@ -19,9 +19,6 @@ public:
     void ForceBombCompleted() override;
 
     void OnTriggerEnter2D(engine::Collider2D& other) override;
-
-private:
-    bool callLavaMeltOneTime = false;
 };
 
 } // namespace game

@@ -2,7 +2,14 @@
 
 #include "engine/content/type.h"
 #include "engine/core/clock.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/scene/object.h"
+#include "engine/scene/transform.h"
+#include "game/elements/bombs/bomb2d.h"
 #include "game/elements/holders/count_multi_target.h"
+#include "game/elements/substances/gold.h"
+#include "game/feedback/effects/visual_effects_controller.h"
 #include "game/flow/game_manager.h"
 #include "game/levels/pin/level.h"
 #include "game/state/observer.h"
@@ -34,6 +41,44 @@ void Holder::SetupState(StateHolder state, bool) { stateHolder = state; }
 bool Holder::IsMultiLevel() const {
     const Level* level = currentLevel.Get();
     return level && level->targetLevel == TargetLevel::Multi;
+}
+
+void Holder::BreakByLava(bool isActiveAfterBroken) {
+    Observer::LavaMelt.Raise();
+    SetupState(StateHolder::Broken, isActiveAfterBroken);
+    constexpr float kEffectSeconds = 3.0f;
+    SpawnEffectInLevel(VisualEffectType::Explosion, transform().Position(), kEffectSeconds);
+    if (callLavaMeltOneTime) return;
+    callLavaMeltOneTime = true;
+    Observer::LavaMelt.Raise();
+}
+
+void Holder::TakeGemOrBomb(engine::Collider2D& other) {
+    engine::Rigidbody2D* body = other.AttachedRigidbody();
+    engine::Object& entering = body ? body->object() : other.object();
+    if (entering.CompareTag("Bomb")) {
+        if (auto* bomb = entering.GetComponent<Bomb2D>()) bomb->Exploding(nullptr);
+        return;
+    }
+    if (!entering.CompareTag("Gold")) return;
+    auto* gem = entering.GetComponent<Gold>();
+    if (!gem || !IsMultiLevel() || gem->isTriggerHolder || gem->GrayState() == GrayState::Gray) return;
+    gem->isTriggerHolder = true;
+    TriggerMultiElement({});
+    Observer::BallSuccess.Raise();
+}
+
+void Holder::BreakGemHolder(bool isActiveAfterBroken) {
+    const GameManager* game = GameManager::Instance();
+    if (game && game->gameState == GameState::WinGame) return;
+    if (!isActiveAfterBroken) {
+        constexpr float kBehind = 3.0f;
+        constexpr float kEffectSeconds = 3.0f;
+        SpawnEffectInLevel(VisualEffectType::ExplosionHolder, transform().Position() - engine::vec3(0, 0, kBehind),
+                           kEffectSeconds);
+    }
+    object().SetActive(isActiveAfterBroken);
+    Observer::CheckLose.Raise(true);
 }
 
 void Holder::TriggerMultiElement(const std::function<void()>& actionCompleted) {

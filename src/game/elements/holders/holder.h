@@ -7,6 +7,10 @@
 
 #include <functional>
 
+namespace engine {
+class Collider2D;
+}
+
 namespace game {
 
 class CountMultiTarget;
@@ -41,6 +45,15 @@ public:
 protected:
     /// The running level's goal is Multi; kinds ignore what they count in any other level.
     [[nodiscard]] bool IsMultiLevel() const;
+    /// Lava broke the holder: it bursts, and the first lava rings out twice.
+    void BreakByLava(bool isActiveAfterBroken);
+    /// The gem holders' rule for what falls in: a coloured gem not yet counted is counted, a bomb goes off.
+    void TakeGemOrBomb(engine::Collider2D& entering);
+    /// The gem holders' break: unless the level is won, it bursts when it does not stay, and the level is lost.
+    void BreakGemHolder(bool isActiveAfterBroken);
+
+private:
+    bool callLavaMeltOneTime = false;
 };
 
 } // namespace game

@@ -19,6 +19,12 @@ struct ObjectConfig {
     std::string waterSeedPrefab;
     std::string goldPrefab;
     std::string ballPreafb;
+    /// Coal comes in four lumps, one picked at random for each slot.
+    std::string coalPrefab;
+    std::string coal2Prefab;
+    std::string coal3Prefab;
+    std::string coal4Prefab;
+    std::string waterDirtyPrefabs;
     std::shared_ptr<engine::PhysicsMaterial2D> matHasFriction;
     std::shared_ptr<engine::PhysicsMaterial2D> matNoFriction;
 

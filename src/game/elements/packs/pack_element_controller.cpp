@@ -3,6 +3,7 @@
 #include "engine/content/assets.h"
 #include "engine/content/templates.h"
 #include "engine/content/type.h"
+#include "engine/core/random.h"
 #include "engine/physics/collider2d.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
@@ -15,6 +16,11 @@ void ObjectConfig::Describe(engine::Type<ObjectConfig>& type) {
         .Field("waterSeedPrefab", &ObjectConfig::waterSeedPrefab)
         .Field("goldPrefab", &ObjectConfig::goldPrefab)
         .Field("ballPreafb", &ObjectConfig::ballPreafb)
+        .Field("coalPrefab", &ObjectConfig::coalPrefab)
+        .Field("coal2Prefab", &ObjectConfig::coal2Prefab)
+        .Field("coal3Prefab", &ObjectConfig::coal3Prefab)
+        .Field("coal4Prefab", &ObjectConfig::coal4Prefab)
+        .Field("waterDirtyPrefabs", &ObjectConfig::waterDirtyPrefabs)
         .Field("matHasFriction", &ObjectConfig::matHasFriction)
         .Field("matNoFriction", &ObjectConfig::matNoFriction);
 }
@@ -32,7 +38,7 @@ ENGINE_TYPE(PackElementController, ElementLevel)
 
 void PackElementController::SetupPack() {
     listTransformDefault.clear();
-    objSpawn = nullptr;
+    objSpawn = objSpawn1 = objSpawn2 = objSpawn3 = nullptr;
     if (engine::Transform* slots = parrent.Get())
         for (engine::Transform* slot : slots->Children())
             listTransformDefault.push_back(slot);
@@ -51,8 +57,17 @@ void PackElementController::SetupPack() {
     case MultiTargetName::Ball:
         path = &config->ballPreafb;
         break;
-    default:
+    case MultiTargetName::WaterDirty:
+        path = &config->waterDirtyPrefabs;
         break;
+    case MultiTargetName::Coal: {
+        path = &config->coalPrefab;
+        const auto load = [](const std::string& p) { return p.empty() ? nullptr : &engine::Templates::Load(p); };
+        objSpawn1 = load(config->coal2Prefab);
+        objSpawn2 = load(config->coal3Prefab);
+        objSpawn3 = load(config->coal4Prefab);
+        break;
+    }
     }
     if (path && !path->empty()) objSpawn = &engine::Templates::Load(*path);
     matHasFriction = config->matHasFriction;
@@ -79,7 +94,14 @@ void PackElementController::Start() {
     SetupPack();
     if (!objSpawn) return;
     for (engine::Transform* slot : listTransformDefault) {
-        engine::Object& element = engine::Instantiate(*objSpawn, &transform());
+        const engine::Object* prefab = objSpawn;
+        if (multiTargetName == MultiTargetName::Coal) {
+            const engine::Object* lumps[] = {objSpawn, objSpawn1, objSpawn2, objSpawn3};
+            constexpr int kLumps = 4;
+            const engine::Object* picked = lumps[engine::Random::Main().Range(0, kLumps)];
+            if (picked) prefab = picked;
+        }
+        engine::Object& element = engine::Instantiate(*prefab, &transform());
         element.transform().SetPosition(slot->Position());
         SetupMatElement(element);
         if (auto* gem = element.GetComponent<Gold>()) gem->SetGrayState(grayState);

@@ -37,7 +37,11 @@ public:
     void Start() override;
 
 private:
+    /// The first for every kind; coal picks among all four.
     const engine::Object* objSpawn = nullptr;
+    const engine::Object* objSpawn1 = nullptr;
+    const engine::Object* objSpawn2 = nullptr;
+    const engine::Object* objSpawn3 = nullptr;
     std::shared_ptr<engine::PhysicsMaterial2D> matNoFriction;
     std::shared_ptr<engine::PhysicsMaterial2D> matHasFriction;
     std::vector<engine::Transform*> listTransformDefault;

@@ -6,6 +6,8 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "game/elements/substances/lava_seed2d.h"
+#include "game/state/observer.h"
 
 #include <algorithm>
 
@@ -68,6 +70,12 @@ bool Unit::NeighbourTurnedStone() const {
         const engine::Collider2D* c = h.Get();
         return c && c->object().CompareTag(element_tags::kSmallRock);
     });
+}
+
+void Unit::SetWithLava(LavaSeed2D& lava) {
+    Observer::LavaMelt.Raise();
+    lava.ChangeStone();
+    ChangeStone();
 }
 
 void Unit::AfterBlast(std::function<void()> then) {

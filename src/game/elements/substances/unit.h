@@ -51,6 +51,8 @@ protected:
     bool ScanNeighbours();
     /// True when a watched neighbour has turned to stone since it was seen.
     [[nodiscard]] bool NeighbourTurnedStone() const;
+    /// Lava met a liquid: both set to stone.
+    void SetWithLava(LavaSeed2D& lava);
     /// Ends a pending blast and switches the particle off `seconds` later.
     void AfterBlast(std::function<void()> then);
 

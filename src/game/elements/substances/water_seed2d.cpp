@@ -55,11 +55,7 @@ void WaterSeed2D::Freeze() {
     OffFunction();
 }
 
-void WaterSeed2D::CollisionLavaSeed2D(LavaSeed2D& lava) {
-    Observer::LavaMelt.Raise();
-    lava.ChangeStone();
-    ChangeStone();
-}
+void WaterSeed2D::CollisionLavaSeed2D(LavaSeed2D& lava) { SetWithLava(lava); }
 
 void WaterSeed2D::ExecuteLaserTrigger() {
     constexpr float kThawSeconds = 0.8f;

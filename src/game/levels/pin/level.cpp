@@ -17,8 +17,10 @@
 #include "game/elements/packs/pack_element_controller.h"
 #include "game/elements/pins/pull_pin2d.h"
 #include "game/elements/substances/ball.h"
+#include "game/elements/substances/coal.h"
 #include "game/elements/substances/gold.h"
 #include "game/elements/substances/lava_seed2d.h"
+#include "game/elements/substances/water_dirty.h"
 #include "game/elements/substances/water_seed2d.h"
 #include "game/feedback/haptics/vibration_controller.h"
 #include "game/flow/game_manager.h"
@@ -280,11 +282,17 @@ int Level::GetCurrentElementMulti() const {
     case MultiTargetName::Lava:
         for (const LavaSeed2D* lava : object().GetComponentsInChildren<LavaSeed2D>())
             live += lava->IsOn() && !lava->isTriggerHolder ? 1 : 0;
+        for (const Coal* lump : object().GetComponentsInChildren<Coal>())
+            live += lump->isTriggerHolder ? 0 : 1;
         break;
     case MultiTargetName::Water:
         // A drop the woman's holder has counted still counts as live, as the goal always read it.
         for (const WaterSeed2D* water : object().GetComponentsInChildren<WaterSeed2D>())
             live += water->IsOn() && (!water->isTriggerHolder || water->triggerCharacter) ? 1 : 0;
+        break;
+    case MultiTargetName::WaterDirty:
+        for (const WaterDirty* drop : object().GetComponentsInChildren<WaterDirty>())
+            live += drop->isTriggerHolder ? 0 : 1;
         break;
     case MultiTargetName::Gold:
         for (const Gold* gem : object().GetComponentsInChildren<Gold>())
