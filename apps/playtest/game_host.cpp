@@ -127,7 +127,9 @@ std::vector<Target> GameHost::Targets() {
         // Off the screen (a tall level's lower part) no finger reaches it.
         const bool onScreen = screen.x >= 0 && screen.x <= width && screen.y >= 0 && screen.y <= height;
         if (screen.z <= 0 || !onScreen || engine::EventSystem::IsOverInterface({screen.x, screen.y})) continue;
-        targets.push_back({o.Name(), touch->kind, std::round(screen.x), std::round(height - screen.y)});
+        const engine::Transform* parent = o.transform().Parent();
+        targets.push_back({o.Name(), touch->kind, std::round(screen.x), std::round(height - screen.y),
+                           parent ? parent->object().Name() : std::string()});
     }
     return targets;
 }
@@ -241,8 +243,13 @@ std::optional<std::string> GameHost::PlaySteps(const std::vector<PlayStep>& step
         // A pull touches a pin or cuts a rope; a tap presses a button.
         const bool pull = step.kind == PlayStep::Kind::Pull;
         const std::vector<Target> targets = Targets();
+        // "Rope/N3" names a link of one rope where several have an N3.
+        const auto slash = step.name.find('/');
+        const std::string name = slash == std::string::npos ? step.name : step.name.substr(slash + 1);
+        const std::string parent = slash == std::string::npos ? std::string() : step.name.substr(0, slash);
         const auto target = std::find_if(targets.begin(), targets.end(), [&](const Target& t) {
-            return t.name == step.name && (pull ? t.kind == "pin" || t.kind == "rope" : t.kind == "button");
+            return t.name == name && (parent.empty() || t.parent == parent) &&
+                   (pull ? t.kind == "pin" || t.kind == "rope" : t.kind == "button");
         });
         if (target == targets.end())
             return step.where + ": no " + (pull ? "pin" : "button") + " '" + step.name + "' can be reached";

@@ -10,6 +10,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/event_system.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/level_controller.h"
 #include "platform/ads/ad_network.h"
 
 #include <algorithm>
@@ -93,8 +94,11 @@ std::optional<std::string> HandleFault(const PinHandle& handle) {
     const engine::Rect area = engine::Display::GameArea();
     const engine::vec2 c = handle.centre;
     const float r = handle.radius;
-    if (c.x - r < area.x || c.y - r < area.y || c.x + r > area.x + area.width || c.y + r > area.y + area.height)
-        return "is off the screen";
+    if (c.x - r < area.x || c.x + r > area.x + area.width) return "is off the side of the screen";
+    // A long level's camera travels down with what falls, and brings its lower pins up into reach later.
+    const auto* levels = game::LevelController::Instance();
+    if (levels && levels->currentLevelLong) return std::nullopt;
+    if (c.y - r < area.y || c.y + r > area.y + area.height) return "is off the screen";
     const float banner = platform::AdNetwork::AdaptiveBannerHeight(static_cast<float>(engine::Display::PixelSize().x));
     if (c.y - r < banner) return "lies in the banner strip";
     for (int i = -1; i < kRimPoints; ++i) {

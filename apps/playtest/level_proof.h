@@ -43,7 +43,8 @@ struct PinHandle {
 /// The handles of the pins of the level being played: a pin's grip where its skin has one, else its touch box.
 std::vector<PinHandle> PinHandles();
 /// Why a finger cannot use this handle on the current screen: outside the game area, under a button or other
-/// interface, or in the banner strip along the bottom. Nothing when it is clear.
+/// interface, or in the banner strip along the bottom. Nothing when it is clear. A long level's lower pins, which
+/// its travelling camera brings up later, are held to the sides of the screen alone.
 std::optional<std::string> HandleFault(const PinHandle& handle);
 
 /// Renders every stored level at its start and just before its result (its solution played) into sheet PNGs in
