@@ -253,8 +253,13 @@ bool WriteContactSheets(const fs::path& folder, const HostOptions& options, std:
             if (!why) {
                 shown.start = host.Capture();
                 shown.before = shown.start;
-                const auto playing = [] {
-                    return game::GameManager::Instance()->gameState == game::GameState::PlayingGame;
+                // The first win or loss counts: a story choice's ending moves on to the next level by itself.
+                const auto playing = [&shown] {
+                    const game::GameState state = game::GameManager::Instance()->gameState;
+                    if (shown.result == "none" &&
+                        (state == game::GameState::WinGame || state == game::GameState::LoseGame))
+                        shown.result = engine::EnumName(state);
+                    return shown.result == "none" && state == game::GameState::PlayingGame;
                 };
                 int frame = 0;
                 const auto capture = [&] {
@@ -262,7 +267,6 @@ bool WriteContactSheets(const fs::path& folder, const HostOptions& options, std:
                 };
                 steps.push_back({PlayStep::Kind::Wait, {}, kResultSeconds, level.Solution()});
                 why = host.PlaySteps(steps, capture);
-                shown.result = engine::EnumName(game::GameManager::Instance()->gameState);
             }
             if (why) {
                 allShown = false;
