@@ -8,12 +8,15 @@
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/scene/object.h"
+#include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/scroll_rect.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_controller.h"
 #include "game/flow/start_up.h"
+#include "game/screens/challenge/challenge_screens.h"
 #include "game/screens/daily/popup_daily_reward.h"
 #include "game/screens/events/popup_limited_event_notification.h"
 #include "game/screens/popup_controller.h"
@@ -26,9 +29,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace playtest {
 namespace {
@@ -45,6 +46,8 @@ constexpr float kPlayLimitSeconds = 60;
 constexpr float kPlayTapPause = 0.5f;
 /// How long `play` waits, once the level has started, for the screens over it to clear.
 constexpr float kPlaySettleSeconds = 3;
+/// Stages the challenge ladder shows in a row.
+constexpr int kChallengeStagesARow = 3;
 /// Buttons that lead into a level, then buttons that close what stands in the way, by name.
 constexpr const char* kTowardPlay[] = {"Play", "Continue", "Next", "Claim", "Close", "Back", "Ok", "Later"};
 
@@ -56,17 +59,6 @@ std::vector<std::string> ActivePopupNames() {
     return names;
 }
 
-/// The camera that draws an object of this layer and is not an interface camera.
-engine::Camera* WorldCameraFor(const engine::Object& o) {
-    for (engine::Camera* camera : engine::Camera::AllInOrder()) {
-        bool drawsInterface = false;
-        for (engine::Canvas* canvas : engine::Canvas::Roots())
-            drawsInterface |= canvas->camera.Get() == camera;
-        if (!drawsInterface && (camera->cullingMask & (1u << o.Layer())) != 0) return camera;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 GameHost::~GameHost() {
@@ -75,6 +67,16 @@ GameHost::~GameHost() {
     Tamsel::Runtime::ResetForTests();
     Tamsel::Data::ResetForTests();
     engine::Application::Reset();
+}
+
+engine::Camera* GameHost::WorldCameraFor(const engine::Object& o) {
+    for (engine::Camera* camera : engine::Camera::AllInOrder()) {
+        bool drawsInterface = false;
+        for (engine::Canvas* canvas : engine::Canvas::Roots())
+            drawsInterface |= canvas->camera.Get() == camera;
+        if (!drawsInterface && (camera->cullingMask & (1u << o.Layer())) != 0) return camera;
+    }
+    return nullptr;
 }
 
 void GameHost::OpenFirstScreen() { game::StartUp::Begin(); }
@@ -125,7 +127,9 @@ std::vector<Target> GameHost::Targets() {
         // Off the screen (a tall level's lower part) no finger reaches it.
         const bool onScreen = screen.x >= 0 && screen.x <= width && screen.y >= 0 && screen.y <= height;
         if (screen.z <= 0 || !onScreen || engine::EventSystem::IsOverInterface({screen.x, screen.y})) continue;
-        targets.push_back({o.Name(), touch->kind, std::round(screen.x), std::round(height - screen.y)});
+        const engine::Transform* parent = o.transform().Parent();
+        targets.push_back({o.Name(), touch->kind, std::round(screen.x), std::round(height - screen.y),
+                           parent ? parent->object().Name() : std::string()});
     }
     return targets;
 }
@@ -216,30 +220,72 @@ std::optional<std::string> GameHost::SolveLevel() {
     const int number = game::LevelController::TemplateNumber(game::Data::CurrentLevel(), game::LevelController::Game());
     const std::string path = "levels/level_" + std::to_string(number) + ".solution";
     if (!engine::Assets::Exists(path)) return "level " + std::to_string(number) + " stores no solution";
-    // One step a line: "pull NAME" touches the pin of that name where a finger reaches it, "tap NAME" the button
-    // of that name, "wait SECONDS" lets the level run; "#" starts a comment.
-    std::ifstream in(engine::Assets::Resolve(path));
-    std::string line;
-    for (int lineNumber = 1; std::getline(in, line); ++lineNumber) {
-        std::istringstream words(line.substr(0, line.find('#')));
-        std::string step, what;
-        if (!(words >> step)) continue;
-        const std::string where = path + ":" + std::to_string(lineNumber) + ": ";
-        if ((step == "pull" || step == "tap") && words >> what) {
-            const std::vector<Target> targets = Targets();
-            // A pull touches a pin or cuts a rope; a tap presses a button.
-            const std::string kind = step == "pull" ? "pin" : "button";
-            const auto pin = std::find_if(targets.begin(), targets.end(), [&](const Target& t) {
-                return t.name == what && (t.kind == kind || (step == "pull" && t.kind == "rope"));
-            });
-            if (pin == targets.end()) return where + "no " + kind + " '" + what + "' can be reached";
-            if (auto why = Tap(pin->x, pin->y)) return where + *why;
-        } else if (float seconds = 0; step == "wait" && words >> seconds && seconds >= 0) {
-            RunFrames(static_cast<int>(std::lround(seconds * kFramesPerSecond)));
-        } else {
-            return where + "a step is 'pull NAME', 'tap NAME' or 'wait SECONDS'";
+    std::vector<PlayStep> steps;
+    if (auto why = ReadPlay(path, steps)) return why;
+    return PlaySteps(steps);
+}
+
+std::optional<std::string> GameHost::PlaySteps(const std::vector<PlayStep>& steps,
+                                               const std::function<void()>& eachFrame) {
+    for (const PlayStep& step : steps) {
+        if (step.kind == PlayStep::Kind::Wait) {
+            const int frames = static_cast<int>(std::lround(step.seconds * kFramesPerSecond));
+            if (!eachFrame) {
+                RunFrames(frames);
+                continue;
+            }
+            for (int frame = 0; frame < frames; ++frame) {
+                RunFrames(1);
+                eachFrame();
+            }
+            continue;
         }
+        // A pull touches a pin or cuts a rope; a tap presses a button.
+        const bool pull = step.kind == PlayStep::Kind::Pull;
+        const std::vector<Target> targets = Targets();
+        // "Rope/N3" names a link of one rope where several have an N3.
+        const auto slash = step.name.find('/');
+        const std::string name = slash == std::string::npos ? step.name : step.name.substr(slash + 1);
+        const std::string parent = slash == std::string::npos ? std::string() : step.name.substr(0, slash);
+        const auto target = std::find_if(targets.begin(), targets.end(), [&](const Target& t) {
+            return t.name == name && (parent.empty() || t.parent == parent) &&
+                   (pull ? t.kind == "pin" || t.kind == "rope" : t.kind == "button");
+        });
+        if (target == targets.end())
+            return step.where + ": no " + (pull ? "pin" : "button") + " '" + step.name + "' can be reached";
+        if (auto why = Tap(target->x, target->y)) return step.where + ": " + *why;
     }
+    return std::nullopt;
+}
+
+bool GameHost::TapTarget(const std::string& kind, const std::string& name) {
+    for (const Target& t : Targets())
+        if (t.kind == kind && t.name == name) return !Tap(t.x, t.y);
+    return false;
+}
+
+std::optional<std::string> GameHost::PlayChallenge() {
+    const auto seconds = [this](float s) { RunFrames(static_cast<int>(s * kFramesPerSecond)); };
+    constexpr int kTries = 20;
+    int tries = 0;
+    for (; tries < kTries && !TapTarget("button", "Challenge"); ++tries) {
+        TapTarget("button", "Close");
+        seconds(0.5f);
+    }
+    if (tries == kTries) return "home shows no challenge button";
+    seconds(1);
+    auto* popups = game::PopupController::Instance();
+    auto* ladder = popups ? popups->Get<game::PopupChallenge>() : nullptr;
+    if (!ladder) return "the challenge button opened no ladder";
+    // The playable stage's row scrolled into view, as a finger would.
+    auto* scroll = ladder->object().GetComponentInChildren<engine::ScrollRect>();
+    const int rows = static_cast<int>(ladder->contentTransform->Children().size());
+    const int row = (game::Data::CurrentChallengeLipstickLevel() - 1) / kChallengeStagesARow;
+    if (scroll && rows > 1) scroll->SetVerticalNormalizedPosition(1.0f - static_cast<float>(row) / (rows - 2));
+    seconds(0.5f);
+    if (!TapTarget("button", "Play")) return "the ladder shows no play button for its stage";
+    seconds(1);
+    if (const auto state = StateName(); !state || *state != "PlayingGame") return "the stage did not start";
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 // playtest: drives the game (or a content scene) by script, headless, on a virtual clock.
 #include "game_host.h"
+#include "level_proof.h"
 #include "scene_host.h"
 #include "script.h"
 
@@ -23,6 +24,9 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "the random seed");
     app.add_option("--now", now, "the wall clock at start, as 2026-12-01T10:00:00 (UTC)");
     app.add_option("--scene", options.scene, "a content scene to run alone (default: the game)");
+    std::string sheets;
+    app.add_option("--contact-sheets", sheets,
+                   "instead of a script, draw every level at its start and just before its result into sheets in DIR");
     app.add_option("SCRIPT", script, "the script file (default: standard input)");
     app.set_version_flag("--version", std::string("playtest ") + PP_VERSION);
     CLI11_PARSE(app, argc, argv);
@@ -46,6 +50,8 @@ int main(int argc, char** argv) {
     options.profile = profile;
     // The playtest never needs a display server.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+
+    if (!sheets.empty()) return playtest::WriteContactSheets(sheets, options, std::cout) ? 0 : 1;
 
     std::unique_ptr<playtest::SceneHost> running;
     if (options.scene.empty())

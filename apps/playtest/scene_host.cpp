@@ -48,7 +48,7 @@ SceneHost::~SceneHost() {
     engine::World::Main().Clear();
     engine::Scenes::Forget();
     engine::Preferences::Close();
-    engine::Display::Close();
+    if (!options_.keepDisplay) engine::Display::Close();
     engine::Profile::Close();
     std::error_code ec;
     if (!temporary_.empty()) std::filesystem::remove_all(temporary_, ec);
@@ -86,7 +86,10 @@ std::optional<std::string> SceneHost::Launch() {
     settings.width = options_.width;
     settings.height = options_.height;
     settings.vsync = false;
-    if (auto opened = engine::Display::Open(settings); !opened) return opened.error;
+    if (engine::Display::IsOpen())
+        engine::Display::SetSize(settings.width, settings.height);
+    else if (auto opened = engine::Display::Open(settings); !opened)
+        return opened.error;
     engine::Application::Install();
     engine::World::Main().SetDrawing(false);
     try {
@@ -205,11 +208,15 @@ std::optional<std::string> SceneHost::Type(const std::string& text) {
     return std::nullopt;
 }
 
-std::optional<std::string> SceneHost::Shot(const std::string& file) {
+engine::PixelImage SceneHost::Capture() {
     engine::World::Main().SetDrawing(true);
     engine::RenderPipeline::DrawFrame(false);
     engine::World::Main().SetDrawing(false);
-    if (!engine::Display::SaveShot(file)) return "cannot write " + file;
+    return engine::Display::CaptureFrame();
+}
+
+std::optional<std::string> SceneHost::Shot(const std::string& file) {
+    if (!Capture().SavePng(file)) return "cannot write " + file;
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 /// The playtest host over the engine: a content scene on a virtual clock of 60 frames a second, drawn only
 /// when a picture is asked for. Screen coordinates in scripts are pixels from the top-left of the frame.
 /// GameHost (game_host.h) runs the whole game on the same footing.
+#include "engine/render/texture.h"
 #include "script.h"
 
 #include <chrono>
@@ -18,6 +19,9 @@ struct HostOptions {
     std::chrono::system_clock::time_point now;
     /// A content scene to run alone; empty runs the game through its loading screen.
     std::string scene;
+    /// Leaves the window open when the run ends, for the next run in this process: what was drawn in a window
+    /// is only drawn right in that one.
+    bool keepDisplay = false;
 };
 
 class SceneHost : public Host {
@@ -38,6 +42,8 @@ public:
     std::optional<std::string> Swipe(float x1, float y1, float x2, float y2) override;
     std::optional<std::string> Type(const std::string& text) override;
     std::optional<std::string> Shot(const std::string& file) override;
+    /// Draws the current frame and returns it, rows top to bottom.
+    engine::PixelImage Capture();
     std::optional<std::string> Status(std::string& json) override;
     std::optional<std::string> PlayLevel() override;
     std::optional<std::string> SolveLevel() override;

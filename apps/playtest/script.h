@@ -14,6 +14,8 @@ struct Target {
     std::string name;
     std::string kind; // button, pin, rope, ...
     float x = 0, y = 0;
+    /// The name of the object it hangs from (a rope's link names its rope), for telling like-named ones apart.
+    std::string parent;
 };
 
 /// What the script drives: the real game (or a content scene) on a virtual clock. Each call either succeeds

@@ -18,9 +18,13 @@ protected:
     void SetUp() override {
         engine::Log::ResetCounts();
         profile = std::filesystem::temp_directory_path() / ("pinpolish_level_play_" + std::to_string(::getpid()));
+        StartHost({});
+    }
+    /// Starts the game afresh on the fixture's profile, with these options (seed, frame size) but for the profile.
+    void StartHost(playtest::HostOptions options) {
+        host.reset();
         std::filesystem::remove_all(profile);
         std::filesystem::create_directories(profile);
-        playtest::HostOptions options;
         options.profile = profile;
         host = std::make_unique<playtest::GameHost>(options);
         ASSERT_FALSE(host->Prepare());

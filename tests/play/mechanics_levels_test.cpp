@@ -1,6 +1,5 @@
-// The levels of bombs, teleports, the rat and ropes, played whole through the playtest host: the stored solution wins,
-// the wrong pin loses, and a replay in the middle of a blast or a teleport leaves a new level that is whole and
-// winnable.
+// The levels of bombs, teleports, the rat and ropes, played whole through the playtest host: the wrong pin loses, and
+// a replay in the middle of a blast or a teleport leaves a new level that is whole and winnable.
 #include "engine/core/log.h"
 #include "engine/physics/physics3d.h"
 #include "engine/scene/object.h"
@@ -82,19 +81,6 @@ const Wrong kWrongMoves[] = {
     {kTeleportLevel, "PinLava", "lava falls on the fish"},
     {kRatLevel, "PinBottom", "she eats the mouldy cheese"},
 };
-
-class MechanicsSolutions : public MechanicsLevels, public ::testing::WithParamInterface<int> {};
-
-TEST_P(MechanicsSolutions, TheStoredSolutionWins) {
-    PlayLevel(GetParam());
-    ASSERT_EQ(State(), game::GameState::PlayingGame);
-    const auto why = host->SolveLevel();
-    ASSERT_FALSE(why) << *why;
-    Seconds(1);
-    EXPECT_EQ(State(), game::GameState::WinGame);
-}
-INSTANTIATE_TEST_SUITE_P(Levels, MechanicsSolutions,
-                         ::testing::Values(kBombLevel, kTeleportLevel, kRatLevel, kRopeLevel));
 
 class MechanicsWrongMoves : public MechanicsLevels, public ::testing::WithParamInterface<Wrong> {};
 

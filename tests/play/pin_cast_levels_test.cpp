@@ -1,6 +1,6 @@
 // The levels of the enemies, weapons, traps, grills, gems, snowballs, the piggy bank, the perfume and the dog, in the
-// whole game through the playtest host: each is won by its stored solution with real touches, and the wrong pin loses
-// it.
+// whole game through the playtest host: the wrong pin loses each, and each piece acts as a player sees it (the level
+// proof plays their solutions).
 #include "engine/animation/player.h"
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
@@ -34,8 +34,6 @@ constexpr int kThievesLevel = 21;
 constexpr int kRottenEggLevel = 22;
 constexpr int kPerfumeLevel = 23;
 constexpr int kPiggyBankLevel = 24;
-constexpr int kLevels[] = {kHammerLevel,  kGrillLevel,     kGrayGemLevel, kDogLevel,      kSnowballLevel,
-                           kThievesLevel, kRottenEggLevel, kPerfumeLevel, kPiggyBankLevel};
 
 namespace fs = std::filesystem;
 
@@ -43,17 +41,6 @@ class CastLevels : public test::LevelPlay, public ::testing::WithParamInterface<
 protected:
     static game::Level& Current() { return *game::LevelController::Instance()->currentLevel; }
 };
-
-TEST_P(CastLevels, TheStoredSolutionWinsTheLevel) {
-    PlayLevel(GetParam());
-    ASSERT_EQ(State(), game::GameState::PlayingGame);
-    const auto why = host->SolveLevel();
-    ASSERT_FALSE(why) << *why;
-    Seconds(1);
-    EXPECT_EQ(State(), game::GameState::WinGame);
-}
-
-INSTANTIATE_TEST_SUITE_P(Each, CastLevels, ::testing::ValuesIn(kLevels));
 
 struct WrongMove {
     int level;

@@ -1,5 +1,5 @@
-// The shipped pin levels in the whole game, through the playtest host: each is won by its stored solution with
-// real touches, and the wrong pin loses it.
+// The first pin levels in the whole game, through the playtest host: the wrong pin loses them, and a touch on a
+// pin's handle pulls it (the level proof plays their solutions).
 #include "engine/core/log.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/camera.h"
@@ -23,17 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 
 class PinLevels : public test::LevelPlay, public ::testing::WithParamInterface<int> {};
-
-TEST_P(PinLevels, TheStoredSolutionWinsTheLevel) {
-    PlayLevel(GetParam());
-    ASSERT_EQ(State(), game::GameState::PlayingGame);
-    const auto why = host->SolveLevel();
-    ASSERT_FALSE(why) << *why;
-    Seconds(1);
-    EXPECT_EQ(State(), game::GameState::WinGame);
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryLevel, PinLevels, ::testing::Range(1, 11));
 
 struct WrongMove {
     int level;

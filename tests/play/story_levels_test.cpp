@@ -3,7 +3,6 @@
 #include "engine/content/assets.h"
 #include "engine/core/log.h"
 #include "engine/scene/transform.h"
-#include "engine/ui/scroll_rect.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_controller.h"
 #include "game/screens/challenge/challenge_screens.h"
@@ -17,14 +16,14 @@
 #include "game/state/observer.h"
 #include "game_host.h"
 #include "level_play.h"
+#include "play_file.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -56,44 +55,23 @@ protected:
         const T* popup = game::PopupController::Instance()->Get<T>();
         return popup && popup->object().ActiveSelf();
     }
-    /// From home into the ladder's playable stage, as a player would: past any full-screen ad, the challenge
-    /// button, the stage's play button.
+    /// From home into the ladder's playable stage, as a player would.
     void PlayChallenge() {
         ASSERT_FALSE(host->SetPreference("DONE_INTRO_Intro", "1"));
         ASSERT_FALSE(host->SetPreference("INDEX_LEVEL_CURRENT", std::to_string(kChallengeOpen)));
         ASSERT_FALSE(host->Launch());
-        for (int tries = 0; tries < 20 && !Tap("Challenge", "button"); ++tries) {
-            Tap("Close", "button");
-            Seconds(0.5f);
-        }
-        Seconds(1);
-        // The playable stage's row scrolled into view, as a finger would.
-        auto* ladder = game::PopupController::Instance()->Get<game::PopupChallenge>();
-        auto* scroll = ladder->object().GetComponentInChildren<engine::ScrollRect>();
-        const int rows = static_cast<int>(ladder->contentTransform->Children().size());
-        const int row = (game::Data::CurrentChallengeLipstickLevel() - 1) / 3;
-        if (scroll && rows > 1) scroll->SetVerticalNormalizedPosition(1.0f - static_cast<float>(row) / (rows - 2));
-        Seconds(0.5f);
-        ASSERT_TRUE(Tap("Play", "button"));
-        Seconds(1);
-        ASSERT_EQ(State(), game::GameState::PlayingGame);
+        const auto why = host->PlayChallenge();
+        ASSERT_FALSE(why) << *why;
         game::ChallengeObserver::OnWinChallenge.Subscribe(results, [this](game::LevelChallenge&) { ++wins; });
         game::ChallengeObserver::OnLoseChallenge.Subscribe(results, [this](game::LevelChallenge&) { ++losses; });
     }
-    /// Plays a stored solution: "pull NAME" and "wait SECONDS" lines.
+    /// Plays a stored solution with real touches.
     void Solve(const std::string& path) {
-        std::ifstream in(engine::Assets::Resolve(path));
-        std::string line;
-        while (std::getline(in, line)) {
-            std::istringstream words(line.substr(0, line.find('#')));
-            std::string step, what;
-            if (!(words >> step >> what)) continue;
-            if (step == "pull") {
-                ASSERT_TRUE(Tap(what, "pin")) << path << ": " << what;
-            } else {
-                Seconds(std::stof(what));
-            }
-        }
+        std::vector<playtest::PlayStep> steps;
+        auto why = playtest::ReadPlay(path, steps);
+        ASSERT_FALSE(why) << *why;
+        why = host->PlaySteps(steps);
+        ASSERT_FALSE(why) << *why;
     }
 
     engine::Tracked results;
@@ -194,33 +172,6 @@ TEST_F(StoryLevels, TheWrongCupOfTheSecondStageLosesIt) {
     EXPECT_EQ(game::Data::CurrentChallengeLipstickLevel(), 2);
     EXPECT_EQ(wins, 0);
     EXPECT_EQ(losses, 1);
-}
-
-struct Stage {
-    int number;
-    const char* solution;
-};
-
-TEST_F(StoryLevels, EveryChallengeStageIsWonByItsSolution) {
-    const Stage stages[] = {{2, "levels/challenge/level_2.solution"},   {3, "levels/challenge/level_3.solution"},
-                            {4, "levels/challenge/level_4.solution"},   {5, "levels/challenge/level_5.solution"},
-                            {6, "levels/challenge/level_6.solution"},   {7, "levels/challenge/level_7.solution"},
-                            {8, "levels/challenge/level_8.solution"},   {9, "levels/challenge/level_9.solution"},
-                            {10, "levels/challenge/level_10.solution"}, {11, "levels/challenge/level_11.solution"},
-                            {12, "levels/challenge/level_12.solution"}, {13, "levels/challenge/level_13.solution"},
-                            {14, "levels/challenge/level_14.solution"}, {15, "levels/challenge/level_15.solution"},
-                            {16, "levels/challenge/level_16.solution"}, {17, "levels/challenge/level_17.solution"},
-                            {18, "levels/challenge/level_18.solution"}};
-    for (const Stage& stage : stages) {
-        SCOPED_TRACE(stage.solution);
-        TearDown();
-        SetUp();
-        ASSERT_FALSE(host->SetPreference("CURRENT_CHALLENGE_LIPSTICK_LEVEL", std::to_string(stage.number)));
-        PlayChallenge();
-        Solve(stage.solution);
-        EXPECT_EQ(State(), game::GameState::WinGame);
-        EXPECT_EQ(game::Data::CurrentChallengeLipstickLevel(), stage.number + 1);
-    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
+#include "engine/scene/transform.h"
 #include "game/cast/dog/dog_pull_pin.h"
 #include "game/cast/enemies/enemy_level_pull_pin.h"
 #include "game/cast/rat/enemy_get_food.h"
@@ -22,6 +23,7 @@
 #include "game/elements/substances/lava_seed2d.h"
 #include "game/elements/substances/water_dirty.h"
 #include "game/elements/substances/water_seed2d.h"
+#include "game/elements/weapons/piggy_bank.h"
 #include "game/feedback/haptics/vibration_controller.h"
 #include "game/flow/game_manager.h"
 #include "game/state/observer.h"
@@ -297,6 +299,12 @@ int Level::GetCurrentElementMulti() const {
     case MultiTargetName::Gold:
         for (const Gold* gem : object().GetComponentsInChildren<Gold>())
             live += gem->IsOn() && !gem->isTriggerHolder ? 1 : 0;
+        // A whole piggy bank's gems, still shut in, may yet be freed.
+        for (const PigPullPin* bank : object().GetComponentsInChildren<PigPullPin>())
+            if (const engine::Object* pack = bank->packGem.Get(); pack && !pack->ActiveSelf())
+                if (const auto* gems = pack->GetComponent<PackElementController>())
+                    if (const engine::Transform* slots = gems->parrent.Get())
+                        live += static_cast<int>(slots->Children().size());
         break;
     default:
         break;

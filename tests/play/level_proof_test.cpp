@@ -1,0 +1,233 @@
+// The proof of every level the content holds, story levels and challenge stages alike, found by file so that a
+// new level is proved without a line of code: each is entered as a player enters it and played with real touches.
+// Its stored solution wins it whatever the seed and however unsteady the finger; left alone it is neither won
+// nor lost; its stored wrong play loses it onto the lose screen; pulling every pin at once does not win it; and
+// every pin's handle is clear for a finger on the narrowest and the widest phones.
+//
+// Each level's checks are separate tests, so ctest runs the proof in parallel. The sanitizer build plays each
+// solution and wrong play once: the other checks prove the content's physics, not the code's memory, and the
+// release build runs them all.
+#include "engine/content/assets.h"
+#include "engine/content/codec.h"
+#include "game/flow/game_manager.h"
+#include "level_play.h"
+#include "level_proof.h"
+#include "play_file.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace playtest {
+void PrintTo(const StoredLevel& level, std::ostream* out) { *out << level.base; }
+} // namespace playtest
+
+namespace {
+
+/// How far a touch may come early or late and the level still be won.
+constexpr float kUnsteadySeconds = 0.2f;
+/// How long a level is watched: for its result after a play, and when nobody touches it.
+constexpr float kResultSeconds = 15;
+constexpr float kAloneSeconds = 15;
+/// The longest a lose screen may wait behind an ending's cutscene.
+constexpr float kLoseScreenSeconds = 45;
+/// A level with this many pins or more must not be won by pulling all of them at once.
+constexpr int kPinsForAPuzzle = 3;
+/// The narrowest and the widest phones the pins must fit, as frame sizes.
+struct Aspect {
+    int width, height;
+};
+constexpr Aspect kAspects[] = {{442, 960}, {720, 960}};
+const char* const kLoseScreens[] = {"PopupLose", "PopupChallengeLose", "PopupReplayLevelSelect"};
+
+#ifdef PP_SANITIZED
+#define RELEASE_ONLY() GTEST_SKIP() << "proved in the release build"
+#else
+#define RELEASE_ONLY() (void)0
+#endif
+
+class LevelProof : public test::LevelPlay, public ::testing::WithParamInterface<playtest::StoredLevel> {
+protected:
+    const playtest::StoredLevel& Stored() const { return GetParam(); }
+
+    /// A fresh game with this seed and frame size, in the level.
+    void Enter(std::uint64_t seed = 1, Aspect aspect = {540, 960}) {
+        playtest::HostOptions options;
+        options.seed = seed;
+        options.width = aspect.width;
+        options.height = aspect.height;
+        StartHost(options);
+        const auto why = playtest::Enter(*host, Stored());
+        ASSERT_FALSE(why) << *why;
+        ASSERT_EQ(State(), game::GameState::PlayingGame);
+    }
+    std::vector<playtest::PlayStep> Read(const std::string& path) {
+        std::vector<playtest::PlayStep> steps;
+        const auto why = playtest::ReadPlay(path, steps);
+        EXPECT_FALSE(why) << *why;
+        return steps;
+    }
+    /// Plays the steps, then lets the level run until its result, for a while at most: the first win or loss it
+    /// came to (a level may move on past it, as a story choice's ending does), PlayingGame when neither.
+    game::GameState PlayToResult(const std::vector<playtest::PlayStep>& steps) {
+        game::GameState first = game::GameState::PlayingGame;
+        const auto watch = [&] {
+            const game::GameState now = State();
+            const bool result = now == game::GameState::WinGame || now == game::GameState::LoseGame;
+            if (first == game::GameState::PlayingGame && result) first = now;
+        };
+        const auto why = host->PlaySteps(steps, watch);
+        EXPECT_FALSE(why) << *why;
+        for (int frame = 0;
+             frame < kResultSeconds * playtest::kFramesPerSecond && first == game::GameState::PlayingGame; ++frame) {
+            host->RunFrames(1);
+            watch();
+        }
+        return first;
+    }
+    void ExpectWonBy(const std::vector<playtest::PlayStep>& steps, const std::string& how) {
+        EXPECT_EQ(engine::EnumName(PlayToResult(steps)), "WinGame") << Stored().Solution() << " " << how;
+    }
+    bool LoseScreenShown() {
+        for (const char* screen : kLoseScreens) {
+            bool shown = false;
+            host->Holds("popup", screen, shown);
+            if (shown) return true;
+        }
+        return false;
+    }
+    std::vector<playtest::Target> Pins() {
+        std::vector<playtest::Target> pins = host->Targets();
+        std::erase_if(pins, [](const playtest::Target& t) { return t.kind != "pin"; });
+        return pins;
+    }
+};
+
+std::string NameOf(const ::testing::TestParamInfo<playtest::StoredLevel>& info) { return info.param.Name(); }
+
+TEST_P(LevelProof, IsWonByItsSolution) {
+    Enter();
+    ExpectWonBy(Read(Stored().Solution()), "as stored");
+}
+
+TEST_P(LevelProof, IsWonByItsSolutionWhateverTheSeed) {
+    RELEASE_ONLY();
+    for (const std::uint64_t seed : {2u, 3u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Enter(seed);
+        ExpectWonBy(Read(Stored().Solution()), "with seed " + std::to_string(seed));
+    }
+}
+
+TEST_P(LevelProof, IsWonByItsSolutionPlayedEarlyOrLate) {
+    RELEASE_ONLY();
+    const std::vector<playtest::PlayStep> solution = Read(Stored().Solution());
+    const auto touches = static_cast<std::size_t>(playtest::TouchCount(solution));
+    std::mt19937 draw(static_cast<unsigned>(Stored().number));
+    std::uniform_real_distribution<float> unsteady(-kUnsteadySeconds, kUnsteadySeconds);
+    std::vector<float> mixed(touches);
+    std::generate(mixed.begin(), mixed.end(), [&] { return unsteady(draw); });
+    struct Finger {
+        const char* how;
+        std::vector<float> shifts;
+        std::uint64_t seed;
+    };
+    const Finger fingers[] = {
+        {"with every touch early", std::vector<float>(touches, -kUnsteadySeconds), 1},
+        {"with every touch late", std::vector<float>(touches, kUnsteadySeconds), 2},
+        {"with touches early and late", mixed, 3},
+    };
+    for (const Finger& finger : fingers) {
+        SCOPED_TRACE(finger.how);
+        Enter(finger.seed);
+        ExpectWonBy(playtest::ShiftTouches(solution, finger.shifts), finger.how);
+    }
+}
+
+TEST_P(LevelProof, LeftAloneIsNeitherWonNorLost) {
+    RELEASE_ONLY();
+    Enter();
+    Seconds(kAloneSeconds);
+    EXPECT_EQ(engine::EnumName(State()), "PlayingGame");
+}
+
+TEST_P(LevelProof, IsLostByItsWrongPlayOntoTheLoseScreen) {
+    if (!engine::Assets::Exists(Stored().WrongPlay())) {
+        // A story level with a choice of what to touch must show that a wrong one loses; a single pin has
+        // nothing to get wrong, and a challenge stage may give a pull for each of its pins.
+        Enter();
+        std::vector<playtest::Target> touchable = host->Targets();
+        std::erase_if(touchable, [](const playtest::Target& t) { return t.kind == "button"; });
+        EXPECT_TRUE(Stored().challenge || touchable.size() < 2)
+            << Stored().WrongPlay() << " is missing, and the level has " << touchable.size() << " things to touch";
+        GTEST_SKIP() << "no wrong play stored";
+    }
+    Enter();
+    EXPECT_EQ(engine::EnumName(PlayToResult(Read(Stored().WrongPlay()))), "LoseGame") << Stored().WrongPlay();
+    for (int frame = 0; frame < kLoseScreenSeconds * playtest::kFramesPerSecond && !LoseScreenShown(); ++frame)
+        host->RunFrames(1);
+    EXPECT_TRUE(LoseScreenShown()) << Stored().WrongPlay() << " never reaches the lose screen";
+}
+
+TEST_P(LevelProof, IsNotWonByPullingEveryPinAtOnce) {
+    RELEASE_ONLY();
+    Enter();
+    const std::vector<playtest::Target> pins = Pins();
+    if (static_cast<int>(pins.size()) < kPinsForAPuzzle) GTEST_SKIP() << pins.size() << " pins";
+    std::vector<playtest::PlayStep> everyPin;
+    for (const playtest::Target& pin : pins)
+        everyPin.push_back({playtest::PlayStep::Kind::Pull, pin.name, 0, "every pin at once"});
+    EXPECT_NE(engine::EnumName(PlayToResult(everyPin)), "WinGame")
+        << "pulling all " << pins.size() << " pins at once wins";
+}
+
+TEST_P(LevelProof, EveryPinHandleIsClearForAFingerOnEveryPhone) {
+    RELEASE_ONLY();
+    for (const Aspect aspect : kAspects) {
+        SCOPED_TRACE(std::to_string(aspect.width) + "x" + std::to_string(aspect.height));
+        Enter(1, aspect);
+        for (const playtest::PinHandle& handle : playtest::PinHandles())
+            if (const auto fault = playtest::HandleFault(handle))
+                ADD_FAILURE() << "the handle of " << handle.pin << " " << *fault;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStoredLevel, LevelProof, ::testing::ValuesIn(playtest::StoredLevels()), NameOf);
+
+TEST(StoredPlays, AShiftedPlayKeepsItsTouchesInOrderAndItsLength) {
+    using Kind = playtest::PlayStep::Kind;
+    const std::vector<playtest::PlayStep> play = {{Kind::Pull, "A", 0, ""}, {Kind::Wait, "", 1, ""},
+                                                  {Kind::Pull, "B", 0, ""}, {Kind::Wait, "", 0.1f, ""},
+                                                  {Kind::Pull, "C", 0, ""}, {Kind::Wait, "", 3, ""}};
+    // A early (kept at the start), B late, C early: C cannot pass B.
+    const auto shifted = playtest::ShiftTouches(play, {-0.2f, 0.2f, -0.2f});
+    std::vector<std::string> order;
+    float clock = 0, lastTouch = 0;
+    std::vector<float> at;
+    for (const auto& step : shifted) {
+        if (step.IsTouch()) {
+            order.push_back(step.name);
+            at.push_back(clock);
+            lastTouch = clock;
+        } else {
+            clock += step.seconds;
+        }
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"A", "B", "C"}));
+    ASSERT_EQ(at.size(), 3u);
+    EXPECT_FLOAT_EQ(at[0], 0);
+    EXPECT_FLOAT_EQ(at[1], 1.2f);
+    EXPECT_FLOAT_EQ(at[2], 1.2f);
+    EXPECT_FLOAT_EQ(clock - lastTouch, 3);
+}
+
+TEST(StoredPlays, AStepThatIsNoStepIsReportedWithItsLine) {
+    std::vector<playtest::PlayStep> steps;
+    const auto why = playtest::ReadPlay("levels/level_1.yaml", steps);
+    ASSERT_TRUE(why);
+    EXPECT_NE(why->find("levels/level_1.yaml:"), std::string::npos) << *why;
+}
+
+} // namespace
