@@ -148,20 +148,11 @@ class StoryChoices : public StoryLevels, public ::testing::WithParamInterface<Ch
 protected:
     void SetUp() override {
         StoryLevels::SetUp();
-        // The shipped levels end below some of these; reach the one played, and let the loop stand in past it.
-        config = engine::Assets::Load<game::GameConfig>("catalogs/game_config.yaml");
-        shippedMaxLevel = config->maxLevel;
-        config->maxLevel = GetParam().level;
+        ReachLevel(GetParam().level);
         PlayLevel(GetParam().level);
         GetParam().otherLoses->Subscribe(results, [this] { ++otherLost; });
         GetParam().otherWins->Subscribe(results, [this] { ++otherWon; });
     }
-    void TearDown() override {
-        config->maxLevel = shippedMaxLevel;
-        StoryLevels::TearDown();
-    }
-    std::shared_ptr<game::GameConfig> config;
-    int shippedMaxLevel = 0;
     int otherLost = 0;
     int otherWon = 0;
 };
