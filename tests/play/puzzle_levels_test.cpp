@@ -41,10 +41,11 @@ enum Levels : int {
     kGhost = 34,
     kSlide = 35,
     kDetonator = 55,
+    kKeyAndDoor = 56,
 };
 
 /// The last of these numbers; the shipped tuning may stop short of it.
-constexpr int kLastLevel = kDetonator;
+constexpr int kLastLevel = kKeyAndDoor;
 
 class PuzzleLevels : public test::LevelPlay, public ::testing::WithParamInterface<int> {
 protected:
@@ -101,7 +102,7 @@ TEST_P(PuzzleLevels, TheStoredSolutionWinsTheLevelOnce) {
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, PuzzleLevels,
                          ::testing::Values(kGems, kDog, kHammer, kFirePlace, kMirror, kFood, kWeb, kFatThief, kRival,
-                                           kGhost, kDetonator));
+                                           kGhost, kDetonator, kKeyAndDoor));
 
 struct WrongMove {
     int level;
@@ -153,7 +154,7 @@ TEST_P(StoredWrongPlays, LoseTheLevelOnceAndLeftAloneTheLevelWaits) {
     EXPECT_EQ(results.loseScreens, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(NewLevels, StoredWrongPlays, ::testing::Values(kDetonator));
+INSTANTIATE_TEST_SUITE_P(NewLevels, StoredWrongPlays, ::testing::Values(kDetonator, kKeyAndDoor));
 
 TEST_F(PuzzleLevels, SheWalksAtHalfHerSpeedWithHerFeetOnTheFloor) {
     PlayLevel(kGems);
