@@ -42,10 +42,11 @@ enum Levels : int {
     kSlide = 35,
     kDetonator = 55,
     kKeyAndDoor = 56,
+    kSpring = 57,
 };
 
 /// The last of these numbers; the shipped tuning may stop short of it.
-constexpr int kLastLevel = kKeyAndDoor;
+constexpr int kLastLevel = kSpring;
 
 class PuzzleLevels : public test::LevelPlay, public ::testing::WithParamInterface<int> {
 protected:
@@ -102,7 +103,7 @@ TEST_P(PuzzleLevels, TheStoredSolutionWinsTheLevelOnce) {
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, PuzzleLevels,
                          ::testing::Values(kGems, kDog, kHammer, kFirePlace, kMirror, kFood, kWeb, kFatThief, kRival,
-                                           kGhost, kDetonator, kKeyAndDoor));
+                                           kGhost, kDetonator, kKeyAndDoor, kSpring));
 
 struct WrongMove {
     int level;
@@ -154,7 +155,7 @@ TEST_P(StoredWrongPlays, LoseTheLevelOnceAndLeftAloneTheLevelWaits) {
     EXPECT_EQ(results.loseScreens, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(NewLevels, StoredWrongPlays, ::testing::Values(kDetonator, kKeyAndDoor));
+INSTANTIATE_TEST_SUITE_P(NewLevels, StoredWrongPlays, ::testing::Values(kDetonator, kKeyAndDoor, kSpring));
 
 TEST_F(PuzzleLevels, SheWalksAtHalfHerSpeedWithHerFeetOnTheFloor) {
     PlayLevel(kGems);
