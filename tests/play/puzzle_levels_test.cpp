@@ -43,10 +43,11 @@ enum Levels : int {
     kDetonator = 55,
     kKeyAndDoor = 56,
     kSpring = 57,
+    kBomb = 58,
 };
 
 /// The last of these numbers; the shipped tuning may stop short of it.
-constexpr int kLastLevel = kSpring;
+constexpr int kLastLevel = kBomb;
 
 class PuzzleLevels : public test::LevelPlay, public ::testing::WithParamInterface<int> {
 protected:
@@ -103,7 +104,7 @@ TEST_P(PuzzleLevels, TheStoredSolutionWinsTheLevelOnce) {
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, PuzzleLevels,
                          ::testing::Values(kGems, kDog, kHammer, kFirePlace, kMirror, kFood, kWeb, kFatThief, kRival,
-                                           kGhost, kDetonator, kKeyAndDoor, kSpring));
+                                           kGhost, kDetonator, kKeyAndDoor, kSpring, kBomb));
 
 struct WrongMove {
     int level;
@@ -155,7 +156,7 @@ TEST_P(StoredWrongPlays, LoseTheLevelOnceAndLeftAloneTheLevelWaits) {
     EXPECT_EQ(results.loseScreens, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(NewLevels, StoredWrongPlays, ::testing::Values(kDetonator, kKeyAndDoor, kSpring));
+INSTANTIATE_TEST_SUITE_P(NewLevels, StoredWrongPlays, ::testing::Values(kDetonator, kKeyAndDoor, kSpring, kBomb));
 
 TEST_F(PuzzleLevels, SheWalksAtHalfHerSpeedWithHerFeetOnTheFloor) {
     PlayLevel(kGems);
