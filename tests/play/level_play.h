@@ -1,8 +1,10 @@
 #pragma once
 // The whole game on a fresh profile of its own, launched straight into one story level, as the level play tests
 // need it: they pull pins by name with real taps and read the level flow's state.
+#include "engine/content/assets.h"
 #include "engine/core/log.h"
 #include "game/flow/game_manager.h"
+#include "game/state/game_config.h"
 #include "game_host.h"
 
 #include <filesystem>
@@ -30,6 +32,7 @@ protected:
         ASSERT_FALSE(host->Prepare());
     }
     void TearDown() override {
+        if (config) config->maxLevel = shippedMaxLevel;
         host.reset();
         std::filesystem::remove_all(profile);
         EXPECT_EQ(engine::Log::ErrorCount(), 0) << "errors were logged";
@@ -41,6 +44,13 @@ protected:
         ASSERT_FALSE(host->Launch());
         ASSERT_FALSE(host->PlayLevel());
     }
+    /// Makes the level numbers up to `number` playable from their own files for this test, for levels that the
+    /// shipped tuning does not reach yet; past it the loop stands in. Call before PlayLevel.
+    void ReachLevel(int number) {
+        config = engine::Assets::Load<game::GameConfig>("catalogs/game_config.yaml");
+        shippedMaxLevel = config->maxLevel;
+        config->maxLevel = number;
+    }
     void Seconds(float s) { host->RunFrames(static_cast<int>(s * playtest::kFramesPerSecond)); }
     /// Taps the pin of that name where a finger reaches it; false when none can be reached.
     bool Pull(const std::string& pin) {
@@ -50,6 +60,8 @@ protected:
     }
     static game::GameState State() { return game::GameManager::Instance()->gameState; }
 
+    std::shared_ptr<game::GameConfig> config;
+    int shippedMaxLevel = 0;
     std::filesystem::path profile;
     std::unique_ptr<playtest::GameHost> host;
 };

@@ -3,7 +3,9 @@
 #include "engine/core/log.h"
 #include "engine/physics/physics3d.h"
 #include "engine/scene/object.h"
+#include "game/cast/puzzle/enemy_puzzle.h"
 #include "game/elements/bombs/bomb2d.h"
+#include "game/elements/bombs/bomb_tnt_controller.h"
 #include "game/elements/gifts/process_out_put.h"
 #include "game/elements/ropes/rope.h"
 #include "game/elements/substances/circle_object.h"
@@ -31,6 +33,7 @@ constexpr int kBombLevel = 11;
 constexpr int kTeleportLevel = 12;
 constexpr int kRatLevel = 13;
 constexpr int kRopeLevel = 14;
+constexpr int kDetonatorLevel = 55;
 
 class MechanicsLevels : public test::LevelPlay {
 protected:
@@ -49,21 +52,29 @@ protected:
         return done();
     }
     static game::Level& CurrentLevel() { return *game::LevelController::Instance()->currentLevel.Get(); }
-    template <class T> static int ActiveUnder(const game::Level& level) {
-        return static_cast<int>(level.object().GetComponentsInChildren<T>(false).size());
+    /// The root of the level being played, of whichever kind.
+    static engine::Object* CurrentRoot() {
+        engine::Object* root = nullptr;
+        game::LevelController::Instance()->WithCurrentLevel([&root](auto& level) { root = &level.object(); });
+        return root;
+    }
+    template <class T> static int ActiveUnder(const game::Level& level) { return ActiveUnder<T>(level.object()); }
+    template <class T> static int ActiveUnder(const engine::Object& root) {
+        return static_cast<int>(root.GetComponentsInChildren<T>(false).size());
     }
     /// Replays from the in-game bar, then checks that the new level is the whole level as it starts and that its
     /// solution still wins.
-    void ReplayAndWin(int water, int lava, int bombs, int ropeLinks) {
-        const game::Level* old = &CurrentLevel();
+    void ReplayAndWin(int water, int lava, int bombs, int ropeLinks, int enemies = 0) {
+        const engine::Object* old = CurrentRoot();
         ASSERT_TRUE(Tap("Replay"));
-        ASSERT_TRUE(RunUntil([&] { return State() == game::GameState::PlayingGame && &CurrentLevel() != old; }, 5));
+        ASSERT_TRUE(RunUntil([&] { return State() == game::GameState::PlayingGame && CurrentRoot() != old; }, 5));
         Seconds(0.5f);
-        game::Level& level = CurrentLevel();
+        const engine::Object& level = *CurrentRoot();
         EXPECT_EQ(ActiveUnder<game::WaterSeed2D>(level), water);
         EXPECT_EQ(ActiveUnder<game::LavaSeed2D>(level), lava);
         EXPECT_EQ(ActiveUnder<game::Bomb2D>(level), bombs);
         EXPECT_EQ(ActiveUnder<game::RopeNode>(level), ropeLinks);
+        EXPECT_EQ(ActiveUnder<game::EnemyPuzzle>(level), enemies);
         const auto why = host->SolveLevel();
         ASSERT_FALSE(why) << *why;
         Seconds(1);
@@ -153,6 +164,19 @@ TEST_F(MechanicsLevels, ReplayingDuringATeleportLeavesTheLevelWhole) {
     ASSERT_TRUE(RunUntil(inTransit, 5)) << "nothing reached the gate";
     Seconds(0.1f);
     ReplayAndWin(water, lava, 0, 0);
+}
+
+TEST_F(MechanicsLevels, ReplayingJustAfterTheDetonatorIsPressedLeavesTheLevelWhole) {
+    ReachLevel(kDetonatorLevel);
+    PlayLevel(kDetonatorLevel);
+    const int crates = ActiveUnder<game::BombTNT>(*CurrentRoot());
+    ASSERT_EQ(crates, 2);
+    const auto* detonator = CurrentRoot()->GetComponentInChildren<game::DetonatorTNT>();
+    ASSERT_TRUE(Tap("PinGate"));
+    ASSERT_TRUE(RunUntil([detonator] { return detonator->IsTrigger(); }, 6)) << "she never reached the detonator";
+    Seconds(0.1f);
+    EXPECT_FALSE(CurrentRoot()->GetComponentInChildren<game::BombTNT>()->IsExploded()) << "the fuses still burn";
+    ReplayAndWin(0, 0, crates, 0, 1);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/scene/transform.h"
 #include "game/cast/dog/dog_pull_pin.h"
 #include "game/cast/enemies/enemy_level_pull_pin.h"
+#include "game/elements/props/moving_props.h"
 #include "game/elements/weapons/traps.h"
 #include "game/elements/weapons/weapon.h"
 #include "game/flow/game_manager.h"
@@ -16,6 +17,7 @@
 #include "game_host.h"
 #include "level_play.h"
 
+#include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
@@ -83,6 +85,32 @@ TEST_F(CastWrongMoves, AThrownHammerThatMissesLosesTheLevelInsteadOfWaitingForEv
     Seconds(4);
     EXPECT_EQ(State(), game::GameState::LoseGame);
 }
+
+struct Throw {
+    int level;
+    const char* pin;
+};
+
+class ThrownWeapons : public test::LevelPlay, public ::testing::WithParamInterface<Throw> {};
+
+TEST_P(ThrownWeapons, AWeaponLiesStillUntilThrownAndTumblesInFlight) {
+    PlayLevel(GetParam().level);
+    game::Weapon& weapon = *game::LevelController::Instance()->currentLevel->GetComponentInChildren<game::Weapon>();
+    engine::Transform& spin = weapon.goRotate->transform();
+    const float resting = spin.LocalEulerAngles().z;
+    host->RunFrames(7);
+    EXPECT_FLOAT_EQ(spin.LocalEulerAngles().z, resting) << "it does not spin while it lies in the level";
+    ASSERT_TRUE(Pull(GetParam().pin));
+    for (int frame = 0; frame < 8 * playtest::kFramesPerSecond && !weapon.isBeingThrown; ++frame)
+        host->RunFrames(1);
+    ASSERT_TRUE(weapon.isBeingThrown);
+    const float thrown = spin.LocalEulerAngles().z;
+    host->RunFrames(3);
+    EXPECT_GT(std::abs(spin.LocalEulerAngles().z - thrown), 1.0f) << "it turns over in flight";
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, ThrownWeapons,
+                         ::testing::Values(Throw{kHammerLevel, "PinHammer"}, Throw{kRottenEggLevel, "PinEgg"}));
 
 TEST_F(CastWrongMoves, ARottenEggThatMeetsLavaLosesTheLevelOnce) {
     PlayLevel(kRottenEggLevel);

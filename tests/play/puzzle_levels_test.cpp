@@ -1,5 +1,6 @@
 // The shipped puzzle levels in the whole game: each is won by its stored solution with real touches, each
 // wrong pin loses it, and the walker moves as a player sees her.
+#include "engine/content/assets.h"
 #include "engine/core/log.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/scene/transform.h"
@@ -14,8 +15,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -37,10 +40,36 @@ enum Levels : int {
     kRival = 33,
     kGhost = 34,
     kSlide = 35,
+    kDetonator = 55,
+    kKeyAndDoor = 56,
+    kSpring = 57,
+    kBomb = 58,
 };
+
+/// The last of these numbers; the shipped tuning may stop short of it.
+constexpr int kLastLevel = kBomb;
 
 class PuzzleLevels : public test::LevelPlay, public ::testing::WithParamInterface<int> {
 protected:
+    void SetUp() override {
+        LevelPlay::SetUp();
+        ReachLevel(kLastLevel);
+    }
+    /// Plays a level's stored wrong play, `level_N.lose`: "pull NAME" and "wait SECONDS" lines.
+    void PlayLosingMoves(int level) {
+        std::ifstream in(engine::Assets::Resolve("levels/level_" + std::to_string(level) + ".lose"));
+        ASSERT_TRUE(in) << "level " << level << " has no stored wrong play";
+        std::string line;
+        while (std::getline(in, line)) {
+            std::istringstream words(line.substr(0, line.find('#')));
+            std::string step, what;
+            if (!(words >> step >> what)) continue;
+            if (step == "pull")
+                ASSERT_TRUE(Pull(what)) << what;
+            else
+                Seconds(std::stof(what));
+        }
+    }
     static game::WomenLevelPuzzle* Woman() {
         game::LevelPuzzle* level = game::LevelController::Instance()->currentLevelPuzzle.Get();
         return level ? level->InitObjectInLevelPuzzle.womenLevelPuzzle.Get() : nullptr;
@@ -75,7 +104,7 @@ TEST_P(PuzzleLevels, TheStoredSolutionWinsTheLevelOnce) {
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, PuzzleLevels,
                          ::testing::Values(kGems, kDog, kHammer, kFirePlace, kMirror, kFood, kWeb, kFatThief, kRival,
-                                           kGhost));
+                                           kGhost, kDetonator, kKeyAndDoor, kSpring, kBomb));
 
 struct WrongMove {
     int level;
@@ -111,6 +140,23 @@ TEST_F(PuzzleLevels, TheWrongPinLosesTheLevelOnce) {
         EXPECT_EQ(results.winScreens, 0);
     }
 }
+
+class StoredWrongPlays : public PuzzleLevels {};
+
+TEST_P(StoredWrongPlays, LoseTheLevelOnceAndLeftAloneTheLevelWaits) {
+    PlayLevel(GetParam());
+    Results results;
+    Seconds(15);
+    EXPECT_EQ(State(), game::GameState::PlayingGame) << "nothing happens until a pin is pulled";
+    PlayLosingMoves(GetParam());
+    Seconds(4);
+    EXPECT_EQ(State(), game::GameState::LoseGame);
+    EXPECT_EQ(results.losses, 1);
+    EXPECT_EQ(results.wins, 0);
+    EXPECT_EQ(results.loseScreens, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(NewLevels, StoredWrongPlays, ::testing::Values(kDetonator, kKeyAndDoor, kSpring, kBomb));
 
 TEST_F(PuzzleLevels, SheWalksAtHalfHerSpeedWithHerFeetOnTheFloor) {
     PlayLevel(kGems);

@@ -2,9 +2,11 @@
 // solution with real touches and lost by its wrong play, and ends in exactly one result.
 #include "engine/content/assets.h"
 #include "engine/core/log.h"
+#include "engine/render/model_instance.h"
 #include "engine/scene/transform.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_controller.h"
+#include "game/levels/story/story_cast.h"
 #include "game/screens/challenge/challenge_screens.h"
 #include "game/screens/popup_controller.h"
 #include "game/screens/result/popup_lose.h"
@@ -18,6 +20,7 @@
 #include "level_play.h"
 #include "play_file.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
@@ -35,6 +38,7 @@ namespace fs = std::filesystem;
 // Every level number these tests play.
 constexpr int kLongLevel = 36;
 constexpr int kStoryChoice = 37;
+constexpr int kExChoice = 54;
 /// A story level from which every group of the challenge ladder is open.
 constexpr int kChallengeOpen = 99;
 
@@ -109,45 +113,80 @@ TEST_F(StoryLevels, LavaOnTheLongLevelsGiftBoxLosesIt) {
     EXPECT_EQ(losses, 1);
 }
 
-TEST_F(StoryLevels, TheStoryChoicesGoodEndingPaysAtOnceAndGoesStraightOnToTheNextLevel) {
-    PlayLevel(kStoryChoice);
-    int rivalLost = 0;
-    game::Observer::BitchLose.Subscribe(results, [&rivalLost] { ++rivalLost; });
+/// A story choice, the other character's reactions to the player's endings, and the model that must wear a face.
+struct Choice {
+    int level;
+    engine::Event<>* otherLoses;
+    engine::Event<>* otherWins;
+};
+
+class StoryChoices : public StoryLevels, public ::testing::WithParamInterface<Choice> {
+protected:
+    void SetUp() override {
+        StoryLevels::SetUp();
+        ReachLevel(GetParam().level);
+        PlayLevel(GetParam().level);
+        GetParam().otherLoses->Subscribe(results, [this] { ++otherLost; });
+        GetParam().otherWins->Subscribe(results, [this] { ++otherWon; });
+    }
+    int otherLost = 0;
+    int otherWon = 0;
+};
+
+TEST_P(StoryChoices, TheGoodEndingPaysAtOnceAndGoesStraightOnToTheNextLevel) {
     const int coins = game::Data::CurrencyTotal();
     const auto why = host->SolveLevel();
     ASSERT_FALSE(why) << *why;
     Seconds(1);
     EXPECT_EQ(game::Data::CurrencyTotal(), coins + game::LevelController::Game().winLevelMoney);
-    EXPECT_EQ(game::Data::CurrentLevel(), kStoryChoice + 1);
+    EXPECT_EQ(game::Data::CurrentLevel(), GetParam().level + 1);
     // The winning ending's cutscene plays, then the next level starts.
     for (int frame = 0;
          frame < kCutSceneSeconds * playtest::kFramesPerSecond && State() != game::GameState::PlayingGame; ++frame)
         host->RunFrames(1);
     EXPECT_EQ(State(), game::GameState::PlayingGame);
     EXPECT_FALSE(Shown<game::PopupWin>());
-    EXPECT_EQ(rivalLost, 1);
+    EXPECT_EQ(otherLost, 1) << "the other one takes the opposite ending";
+    EXPECT_EQ(otherWon, 0);
     EXPECT_EQ(wins, 1);
     EXPECT_EQ(losses, 0);
 }
 
-TEST_F(StoryLevels, TheStoryChoicesBadEndingKeepsTheLevelAndOffersItAgain) {
-    PlayLevel(kStoryChoice);
-    ASSERT_TRUE(Tap("ThrowYourDrink", "button"));
-    Seconds(1);
+TEST_P(StoryChoices, TheBadEndingKeepsTheLevelAndOffersItAgain) {
+    Solve("levels/level_" + std::to_string(GetParam().level) + ".lose");
     EXPECT_EQ(State(), game::GameState::LoseGame);
-    EXPECT_EQ(game::Data::CurrentLevel(), kStoryChoice);
+    EXPECT_EQ(game::Data::CurrentLevel(), GetParam().level);
     // The losing ending's cutscene plays, then the replay is offered.
     for (int frame = 0; frame < kCutSceneSeconds * playtest::kFramesPerSecond && !Shown<game::PopupReplayLevelSelect>();
          ++frame)
         host->RunFrames(1);
     ASSERT_TRUE(Shown<game::PopupReplayLevelSelect>());
+    EXPECT_EQ(otherWon, 1);
+    EXPECT_EQ(otherLost, 0);
     EXPECT_EQ(wins, 0);
     EXPECT_EQ(losses, 1);
     ASSERT_TRUE(Tap("Replay", "button"));
     Seconds(1);
     EXPECT_EQ(State(), game::GameState::PlayingGame);
-    EXPECT_EQ(game::Data::CurrentLevel(), kStoryChoice);
+    EXPECT_EQ(game::Data::CurrentLevel(), GetParam().level);
 }
+
+TEST_P(StoryChoices, EveryModelInTheSceneWearsAFace) {
+    const auto models = game::LevelController::Instance()
+                            ->currentLevelSelect->object()
+                            .GetComponentsInChildren<engine::ModelInstance>();
+    for (const engine::ModelInstance* model : models) {
+        if (model->GetComponentInParent<game::WomenLevelSelect>()) continue; // she is dressed from the wardrobe
+        const bool eyes =
+            std::ranges::any_of(model->materials, [](const engine::MaterialSlot& m) { return m.node == "eyes"; });
+        EXPECT_TRUE(eyes) << model->object().Name() << " has a blank face";
+    }
+    EXPECT_FALSE(models.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, StoryChoices,
+                         ::testing::Values(Choice{kStoryChoice, &game::Observer::BitchLose, &game::Observer::BitchWin},
+                                           Choice{kExChoice, &game::Observer::BoyExLose, &game::Observer::BoyExWin}));
 
 TEST_F(StoryLevels, TheFirstChallengeStageIsWonByItsSolutionAndAdvancesTheLadderOnce) {
     PlayChallenge();

@@ -186,6 +186,24 @@ TEST_F(BombsTest, TheDetonatorSetsOffTheWholeGroupOnceAndTheGroupClearsAway) {
     EXPECT_FALSE(group.ActiveSelf()) << "the group leaves 250 ms after its last blast";
 }
 
+TEST_F(BombsTest, OnlyABodyTreadsOnTheDetonatorNotASensorAheadOfIt) {
+    auto& group = Make(kGroup);
+    Frames(1);
+    auto& controller = *group.GetComponent<game::BombTNTController>();
+    engine::Object& walker = At(kWalker, {0, -2.6f});
+    // What she notices ahead of her reaches the plunger before her feet do.
+    walker.GetComponent<engine::CircleCollider2D>()->SetIsTrigger(true);
+    walker.GetComponent<engine::Rigidbody2D>()->SetGravityScale(0);
+    Frames(8);
+    EXPECT_FALSE(controller.bombTrigger.Get()->IsTrigger());
+    walker.GetComponent<engine::CircleCollider2D>()->SetIsTrigger(false);
+    walker.transform().SetPosition({0, -1.6f, 0});
+    Frames(2);
+    walker.transform().SetPosition({0, -2.9f, 0});
+    Frames(8);
+    EXPECT_TRUE(controller.bombTrigger.Get()->IsTrigger());
+}
+
 TEST_F(BombsTest, TheKillZoneTakesWaterWithAReCheckAndBallsWithout) {
     struct Case {
         const char* tag;

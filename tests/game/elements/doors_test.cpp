@@ -1,5 +1,6 @@
 // Keys, doors and spring pads on their own, with a walker that can take keys and be bounced.
 #include "elements_fixture.h"
+#include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/scene/transform.h"
 #include "game/elements/doors/door_key.h"
@@ -114,6 +115,14 @@ TEST_F(DoorsTest, ASpringLaunchesOneBodyPerCooldown) {
     launched.Destroy();
     Frames(35);
     EXPECT_GT(waiting.GetComponent<engine::Rigidbody2D>()->Velocity().y, 0) << "the other goes at the next cooldown";
+}
+
+TEST_F(DoorsTest, ASensorReachingOverASpringLaunchesNothing) {
+    Make("name: Pad\ncomponents:\n  - type: Spring\n  - type: BoxCollider2D\n    isTrigger: true\n    size: [4, 1]\n");
+    auto& sensing = Walking({0, 0}, true);
+    sensing.GetComponent<engine::CircleCollider2D>()->SetIsTrigger(true);
+    Frames(5);
+    EXPECT_EQ(sensing.GetComponent<engine::Rigidbody2D>()->Velocity().y, 0) << "only a body stands on the pad";
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "game/screens/challenge/challenge_screens.h"
 #include "levels_fixture.h"
 
+#include <algorithm>
 #include <string>
 
 namespace game {
@@ -110,6 +111,53 @@ TEST_F(ChallengeLevelTest, ALipstickGoesTo3DOnceHoweverOftenItIsAsked) {
     Frames(2);
     EXPECT_EQ(lipstick.object().GetComponent<engine::Rigidbody2D>(), nullptr);
     EXPECT_EQ(lipstick.object().GetComponentsInChildren<engine::Rigidbody>().size(), 1u);
+}
+
+TEST_F(ChallengeLevelTest, ASlidePinStartsAtItsFirstEndThenShuttlesBetweenBothOnePullAtATime) {
+    Start("challenge_moving_pins");
+    auto& slide = Child<ChallengeMovingPin>("Slide");
+    EXPECT_FLOAT_EQ(slide.transform().Position().x, -2) << "placed at its first end when it is made";
+    int pulls = 0;
+    ChallengeObserver::OnPullPin.Subscribe(*log, [&pulls] { ++pulls; });
+    slide.MovePin();
+    slide.MovePin();
+    EXPECT_EQ(pulls, 1) << "a moving pin is not pulled again";
+    Seconds(1.2f);
+    EXPECT_NEAR(slide.transform().Position().x, 2, 0.01f);
+    EXPECT_EQ(slide.pinState, PinState::Idle);
+    slide.MovePin();
+    Seconds(1.2f);
+    EXPECT_NEAR(slide.transform().Position().x, -2, 0.01f);
+    EXPECT_TRUE(slide.object().ActiveSelf()) << "a slide pin stays in play";
+}
+
+TEST_F(ChallengeLevelTest, ASlidePinBetweenItsEndsGoesToTheFirstEndFirst) {
+    Start("challenge_moving_pins");
+    auto& between = Child<ChallengeMovingPin>("Between");
+    between.transform().SetPosition({0, 4, 0});
+    between.MovePin();
+    Seconds(1.2f);
+    EXPECT_NEAR(between.transform().Position().x, -2, 0.01f);
+}
+
+TEST_F(ChallengeLevelTest, ATurnPinTurnsAlmostHalfATurnAndBackAndItsBodyAlwaysTurnsThePositiveWay) {
+    Start("challenge_moving_pins");
+    auto& byBody = Child<ChallengeRotatePin>("TurnBody");
+    auto& byTransform = Child<ChallengeRotatePin>("TurnTransform");
+    byBody.MovePin();
+    byTransform.MovePin();
+    Seconds(0.7f);
+    EXPECT_NEAR(byBody.object().GetComponent<engine::Rigidbody2D>()->Rotation(), 179.9f, 0.05f);
+    EXPECT_NEAR(byTransform.transform().EulerAngles().z, 360 - 179.9f, 0.05f) << "the transform turn honours clockwise";
+    EXPECT_TRUE(byBody.Turned());
+    byBody.MovePin();
+    byTransform.MovePin();
+    Seconds(0.7f);
+    EXPECT_NEAR(byBody.object().GetComponent<engine::Rigidbody2D>()->Rotation(), 0, 0.05f);
+    const float back = byTransform.transform().EulerAngles().z;
+    EXPECT_NEAR(std::min(back, 360 - back), 0, 0.05f);
+    EXPECT_FALSE(byTransform.Turned());
+    EXPECT_EQ(byTransform.pinState, PinState::Idle);
 }
 
 struct BombCase {

@@ -49,7 +49,8 @@ class DogLevelPuzzle : public engine::Component,
                        public ILavaCollision,
                        public IIceTrigger,
                        public IIceCollision,
-                       public ILaserTrigger {
+                       public ILaserTrigger,
+                       public ISpring {
 public:
     std::shared_ptr<engine::Material> dogDirtyMaterial;
     engine::Handle<DogAnimLevelPuzzle> dogAnim;

@@ -73,7 +73,8 @@ class EnemyPuzzle : public ElementLevel,
                     public IBombed,
                     public IIceCollision,
                     public IIceTrigger,
-                    public ILaserTrigger {
+                    public ILaserTrigger,
+                    public ISpring {
 public:
     using Action = std::function<void()>;
 

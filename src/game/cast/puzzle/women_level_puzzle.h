@@ -35,7 +35,9 @@ class WomenLevelPuzzle : public CharacterPuzzle,
                          public IMirror,
                          public IIceCollision,
                          public IIceTrigger,
-                         public ILaserTrigger {
+                         public ILaserTrigger,
+                         public IKeyTrigger,
+                         public ISpring {
 public:
     engine::Handle<engine::Object> broomHand, maskInFace, maskInHand, hammerHand;
     /// The rock speed from which a falling rock kills her.
@@ -47,6 +49,8 @@ public:
     engine::Handle<LevelPuzzle> currentLevel;
 
     static void Describe(engine::Type<WomenLevelPuzzle>& type);
+    /// The key opens its doors itself; she only walks through it.
+    void OnTriggerKey() override {}
 
     void Win(LevelPuzzle& level);
     void Lose(LevelPuzzle& level);

@@ -46,6 +46,8 @@ void BombTNTController::CheckForDestroy() {
 }
 
 void DetonatorTNT::OnTriggerEnter2D(engine::Collider2D& other) {
+    // A character's sensors are tagged like her; only her body weighs on the plunger.
+    if (other.IsTrigger()) return;
     engine::Rigidbody2D* body = other.AttachedRigidbody();
     const bool isPlayer =
         other.object().CompareTag(element_tags::kPlayer) || (body && body->object().CompareTag(element_tags::kPlayer));

@@ -88,7 +88,8 @@ void Key::ExecuteLaserTrigger() {
 void Spring::Update() { _cooldownTimeCounter -= engine::Clock::Main().DeltaTime(); }
 
 void Spring::OnTriggerStay2D(engine::Collider2D& other) {
-    if (_cooldownTimeCounter > 0 || !OnBodyOrSelf<ISpring>(other)) return;
+    // A character's sensors reach ahead of her; only her body stands on the pad.
+    if (other.IsTrigger() || _cooldownTimeCounter > 0 || !OnBodyOrSelf<ISpring>(other)) return;
     engine::Rigidbody2D* body = other.AttachedRigidbody();
     if (!body) return;
     _cooldownTimeCounter = cooldown;

@@ -6,6 +6,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "game/elements/pins/molding_pin.h"
+#include "game/elements/pins/pin_moves.h"
 
 #include <algorithm>
 
@@ -40,25 +41,13 @@ void RepeatPin2D::Awake() {
 void RepeatPin2D::MoveRepeatPin() {
     const engine::Transform* p1 = Pos1.Get();
     const engine::Transform* p2 = Pos2.Get();
-    const MoldingPin* rail = moldingPin.Get();
     if (!p1 || !p2) {
         pinState = PinState::Idle;
         return;
     }
-    const engine::vec3 here = transform().Position();
-    const bool awayFrom1 = glm::distance(here, p1->Position()) >= maxDistance;
-    const engine::vec3 to = awayFrom1 ? p1->Position() : p2->Position();
-    const float duration = rail ? rail->TimeMove() : 1.0f;
-    engine::Rigidbody2D* body = rb2D.Get();
-    if (pinTypeMove == PinTypeMove::MovePhysic && body) {
-        engine::Handle<engine::Rigidbody2D> moved = body;
-        sequence = Tweens().Value(body->Position(), engine::vec2(to), duration, [moved](engine::vec2 p) {
-            if (auto* b = moved.Get()) b->MovePosition(p);
-        });
-    } else {
-        sequence = Tweens().Move(transform(), to, duration);
-    }
-    sequence.SetEase(engine::Ease::Linear).OnComplete([this] { pinState = PinState::Idle; });
+    const MoldingPin* rail = moldingPin.Get();
+    sequence = SlideToOtherEnd(*this, rb2D.Get(), pinTypeMove, *p1, *p2, maxDistance, rail ? rail->TimeMove() : 1.0f)
+                   .OnComplete([this] { pinState = PinState::Idle; });
 }
 
 void RepeatPin2D::Catch(engine::Rigidbody2D& body) {

@@ -4,6 +4,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "game/elements/pins/pin_moves.h"
 
 #include <algorithm>
 
@@ -26,23 +27,14 @@ void RotatePin2D::Start() {
 }
 
 void RotatePin2D::MoveRotatePin() {
-    engine::Rigidbody2D* body = rb2D.Get();
-    if (pinTypeMove == PinTypeMove::MovePhysic && body) {
-        const float to = state ? currentAngleZ : currentAngleZ + _targetRotate;
-        engine::Handle<engine::Rigidbody2D> turned = body;
-        sequence = Tweens().Value(body->Rotation(), to, timeRotate, [turned](float degrees) {
-            if (auto* b = turned.Get()) b->MoveRotation(degrees);
-        });
-    } else {
-        const float turn = clockwise ? -_targetRotate : _targetRotate;
-        const engine::vec3 now = transform().EulerAngles();
-        const float to = state ? currentAngleZ : currentAngleZ + turn;
-        sequence = Tweens().Rotate(transform(), {now.x, now.y, to}, timeRotate);
-    }
-    sequence.SetEase(engine::Ease::Linear).OnComplete([this] {
-        pinState = PinState::Idle;
-        state = !state;
-    });
+    // Only a transform-driven turn goes clockwise; the body always turns the positive way.
+    const bool byBody = pinTypeMove == PinTypeMove::MovePhysic && rb2D.Get();
+    const float turn = clockwise && !byBody ? -_targetRotate : _targetRotate;
+    sequence = TurnTo(*this, rb2D.Get(), pinTypeMove, state ? currentAngleZ : currentAngleZ + turn, timeRotate)
+                   .OnComplete([this] {
+                       pinState = PinState::Idle;
+                       state = !state;
+                   });
 }
 
 void RotatePin2D::OnDisable() { sequence.Kill(); }

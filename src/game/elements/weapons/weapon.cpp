@@ -9,6 +9,7 @@
 #include "game/cast/woman/woman_pull_pin.h"
 #include "game/elements/element_level.h"
 #include "game/elements/gifts/element_gift.h"
+#include "game/elements/props/moving_props.h"
 #include "game/feedback/effects/visual_effects_controller.h"
 #include "game/feedback/sound/sound_controller.h"
 #include "game/flow/game_manager.h"
@@ -51,7 +52,7 @@ void Weapon::Describe(engine::Type<Weapon>& type) {
 }
 
 void Weapon::Start() {
-    if (engine::Component* spinner = goRotate.Get()) spinner->SetEnabled(false);
+    if (GoRotate* spinner = goRotate.Get()) spinner->SetEnabled(false);
 }
 
 void Weapon::BeingThrown(bool isThrowRight) {
@@ -76,7 +77,7 @@ void Weapon::BeingThrown(bool isThrowRight) {
         body->SetConstraints(engine::Freeze2D::PositionY);
         body->SetVelocity({isThrowRight ? throwSpeed : -throwSpeed, 0});
     }
-    if (engine::Component* spinner = goRotate.Get()) spinner->SetEnabled(true);
+    if (GoRotate* spinner = goRotate.Get()) spinner->SetEnabled(true);
     if (engine::Collider2D* collider = col.Get()) {
         collider->SetIsTrigger(true);
         collider->SetEnabled(true);

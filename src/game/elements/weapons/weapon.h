@@ -16,13 +16,15 @@ template <class T> class Type;
 
 namespace game {
 
+class GoRotate;
+
 class Weapon : public engine::Component, public engine::CollisionListener2D {
 public:
     float throwSpeed = 15;
     engine::Handle<engine::Rigidbody2D> rigid;
     engine::Handle<engine::Collider2D> col;
-    /// The spinner started by the throw; any component, switched on for the flight.
-    engine::Handle<engine::Component> goRotate;
+    /// Spins the weapon's look in flight only.
+    engine::Handle<GoRotate> goRotate;
     bool isBeingThrown = false;
 
     static void Describe(engine::Type<Weapon>& type);

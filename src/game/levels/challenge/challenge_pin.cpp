@@ -3,8 +3,11 @@
 #include "engine/content/type.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics3d.h"
+#include "engine/physics/rigidbody2d.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "game/elements/pins/molding_pin.h"
+#include "game/elements/pins/pin_moves.h"
 #include "game/elements/pins/pin_skin.h"
 #include "game/feedback/sound/sound_controller.h"
 #include "game/state/observer.h"
@@ -47,7 +50,17 @@ void ChallengePin::MovePin() {
     if (pinState != PinState::Idle) return;
     ChallengeObserver::OnPullPin.Raise();
     pinState = PinState::Moving;
-    if (pinType == PinType::Pull) Pull();
+    switch (pinType) {
+    case PinType::Pull:
+        Pull();
+        break;
+    case PinType::Repeat:
+        MoveRepeatPin();
+        break;
+    case PinType::Rotate:
+        MoveRotatePin();
+        break;
+    }
 }
 
 void ChallengePin::Pull() {
@@ -60,5 +73,67 @@ void ChallengePin::Pull() {
         object().SetActive(false);
     });
 }
+
+void ChallengeMovingPin::Describe(engine::Type<ChallengeMovingPin>& type) {
+    type.Field("pinTypeMove", &ChallengeMovingPin::pinTypeMove)
+        .Field("isStartPos1", &ChallengeMovingPin::isStartPos1)
+        .Field("pos1", &ChallengeMovingPin::pos1)
+        .Field("pos2", &ChallengeMovingPin::pos2)
+        .Field("moldingPin", &ChallengeMovingPin::moldingPin)
+        .Field("rb2D", &ChallengeMovingPin::rb2D)
+        .Field("MCollider", &ChallengeMovingPin::MCollider)
+        .Field("maxDistance", &ChallengeMovingPin::maxDistance);
+}
+ENGINE_TYPE(ChallengeMovingPin, ChallengePin)
+
+void ChallengeMovingPin::Awake() {
+    if (!MCollider) MCollider = object().GetComponent<engine::Collider2D>();
+    UpdatePin();
+    if (MoldingPin* rail = moldingPin.Get()) rail->UpdateMoldingPin();
+    if (pinType != PinType::Repeat) return;
+    const engine::Transform* start = isStartPos1 ? pos1.Get() : pos2.Get();
+    if (!start) return;
+    const engine::vec3 at = start->Position();
+    transform().SetPosition({at.x, at.y, transform().Position().z});
+}
+
+void ChallengeMovingPin::MoveRepeatPin() {
+    const engine::Transform* p1 = pos1.Get();
+    const engine::Transform* p2 = pos2.Get();
+    if (!p1 || !p2) {
+        pinState = PinState::Idle;
+        return;
+    }
+    const MoldingPin* rail = moldingPin.Get();
+    _sequence = SlideToOtherEnd(*this, rb2D.Get(), pinTypeMove, *p1, *p2, maxDistance, rail ? rail->TimeMove() : 1.0f)
+                    .OnComplete([this] { pinState = PinState::Idle; });
+}
+
+void ChallengeMovingPin::OnDisable() { _sequence.Kill(); }
+
+void ChallengeRotatePin::Describe(engine::Type<ChallengeRotatePin>& type) {
+    type.Field("clockwise", &ChallengeRotatePin::clockwise)
+        .Field("pinTypeMove", &ChallengeRotatePin::pinTypeMove)
+        .Field("timeRotate", &ChallengeRotatePin::timeRotate);
+}
+ENGINE_TYPE(ChallengeRotatePin, ChallengePin)
+
+void ChallengeRotatePin::Start() {
+    ChallengePin::Start();
+    currentAngleZ = transform().EulerAngles().z;
+    rb2D = object().GetComponent<engine::Rigidbody2D>();
+}
+
+void ChallengeRotatePin::MoveRotatePin() {
+    const bool byBody = pinTypeMove == PinTypeMove::MovePhysic && rb2D.Get();
+    const float turn = clockwise && !byBody ? -kTurn : kTurn;
+    sequence = TurnTo(*this, rb2D.Get(), pinTypeMove, state ? currentAngleZ : currentAngleZ + turn, timeRotate)
+                   .OnComplete([this] {
+                       pinState = PinState::Idle;
+                       state = !state;
+                   });
+}
+
+void ChallengeRotatePin::OnDisable() { sequence.Kill(); }
 
 } // namespace game

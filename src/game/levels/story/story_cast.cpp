@@ -2,6 +2,7 @@
 
 #include "engine/content/type.h"
 #include "engine/physics/collider2d.h"
+#include "game/cast/enemies/character_sound_loop.h"
 #include "game/cast/play_anim_by_animancer.h"
 #include "game/levels/story/level_select.h"
 #include "game/state/observer.h"
@@ -181,5 +182,38 @@ void BitchLevelSelect::Lose(LevelSelect&) {
 }
 
 void BitchLevelSelect::Idle() { bitchAnim.PlayAnimIdle(*this); }
+
+void BoyExLevelSelect::Describe(engine::Type<BoyExLevelSelect>& type) {
+    type.Field("boyExAnim", &BoyExLevelSelect::boyExAnim)
+        .Field("characterSoundLoop", &BoyExLevelSelect::characterSoundLoop);
+}
+ENGINE_TYPE(BoyExLevelSelect)
+
+void BoyExLevelSelect::Start() {
+    boyExAnim.PlayAnimIdle();
+    Observer::WinLevelSelect.Subscribe(this, &BoyExLevelSelect::Win);
+    Observer::LoseLevelSelect.Subscribe(this, &BoyExLevelSelect::Lose);
+}
+
+void BoyExLevelSelect::OnDestroy() {
+    Observer::WinLevelSelect.Unsubscribe(this, &BoyExLevelSelect::Win);
+    Observer::LoseLevelSelect.Unsubscribe(this, &BoyExLevelSelect::Lose);
+}
+
+void BoyExLevelSelect::Silence() const {
+    if (CharacterSoundLoop* voice = characterSoundLoop.Get()) voice->DisableAudioSource();
+}
+
+void BoyExLevelSelect::Win(LevelSelect&) {
+    boyExAnim.PlayAnimLose();
+    Silence();
+    Observer::BoyExLose.Raise();
+}
+
+void BoyExLevelSelect::Lose(LevelSelect&) {
+    boyExAnim.PlayAnimWin();
+    Silence();
+    Observer::BoyExWin.Raise();
+}
 
 } // namespace game

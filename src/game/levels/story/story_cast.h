@@ -4,6 +4,7 @@
 #include "engine/core/handle.h"
 #include "engine/scene/component.h"
 #include "game/cast/clip_transition.h"
+#include "game/cast/enemies/enemy_level_pull_pin.h"
 #include "game/state/types.h"
 
 #include <functional>
@@ -16,6 +17,7 @@ template <class T> class Type;
 
 namespace game {
 
+class CharacterSoundLoop;
 class LevelSelect;
 class PlayAnimByAnimancer;
 
@@ -106,6 +108,24 @@ public:
 
     void Start() override;
     void OnDestroy() override;
+};
+
+/// The ex: like the rival he takes the opposite of the player's ending, and falls silent when it begins.
+class BoyExLevelSelect final : public engine::Component {
+public:
+    CharacterAnim boyExAnim;
+    engine::Handle<CharacterSoundLoop> characterSoundLoop;
+
+    static void Describe(engine::Type<BoyExLevelSelect>& type);
+
+    void Win(LevelSelect& level);
+    void Lose(LevelSelect& level);
+
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void Silence() const;
 };
 
 } // namespace game
