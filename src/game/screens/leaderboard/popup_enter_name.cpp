@@ -335,6 +335,9 @@ void PopupEnterName::ResizeList(float panelHeight, float frameHeight, float arro
                      .SetEase(engine::Ease::OutQuad)
                      .OnComplete([this, hideAtEnd] {
                          if (hideAtEnd && selectCountryPopup) selectCountryPopup->object().SetActive(false);
+                         // The list made cells for the height it had; now that it is open, fill the view.
+                         if (engine::RecyclingList* list = scroller.Get(); list && !hideAtEnd)
+                             list->SetCount(static_cast<int>(data.size()));
                          SetOkClickable(true);
                      });
     } else {

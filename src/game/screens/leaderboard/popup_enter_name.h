@@ -78,8 +78,8 @@ public:
     engine::Handle<engine::RectTransform> selectCountryPopup;
     engine::Handle<engine::RectTransform> mainContainer;
     /// Heights of the list panel and the main frame, with the list closed and open.
-    float listClosedHeight = 103, listOpenHeight = 666;
-    float frameClosedHeight = 940, frameOpenHeight = 1206;
+    float listClosedHeight = 103, listOpenHeight = 560;
+    float frameClosedHeight = 940, frameOpenHeight = 1360;
 
     static void Describe(engine::Type<PopupEnterName>& type);
 

@@ -58,7 +58,8 @@ void LeaderboardElement::Describe(engine::Type<LeaderboardElement>& type) {
         .Field("you", &LeaderboardElement::you)
         .Field("imgHeader", &LeaderboardElement::imgHeader)
         .Field("imgCircleRank", &LeaderboardElement::imgCircleRank)
-        .Field("decor", &LeaderboardElement::decor);
+        .Field("decor", &LeaderboardElement::decor)
+        .Field("podiumSprites", &LeaderboardElement::podiumSprites);
 }
 ENGINE_TYPE(LeaderboardElement, engine::Component)
 
@@ -86,6 +87,8 @@ void LeaderboardElement::Init(const std::optional<InternalConfig>& record, int r
     Reveal(imgCircleRank, !podium);
     Reveal(txtRank, !podium);
     Reveal(decor, podium);
+    if (engine::Object* medal = decor.Get(); medal && podium && static_cast<std::size_t>(rank) <= podiumSprites.size())
+        if (auto* image = medal->GetComponent<engine::Image>()) image->sprite = podiumSprites[static_cast<std::size_t>(rank - 1)];
 }
 
 std::string LeaderboardElement::UserName() const {

@@ -51,6 +51,8 @@ public:
     engine::Handle<engine::Image> imgHeader;
     engine::Handle<engine::Image> imgCircleRank;
     engine::Handle<engine::Object> decor;
+    /// The top three's medals, first place first, shown by `decor`'s image.
+    std::vector<std::shared_ptr<engine::Sprite>> podiumSprites;
     std::optional<InternalConfig> userInternalConfig;
 
     static void Describe(engine::Type<LeaderboardElement>& type);
