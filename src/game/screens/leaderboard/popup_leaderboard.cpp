@@ -196,8 +196,12 @@ void PopupLeaderboard::BeforeShow() {
     }
     UpdateDisplayTab();
     Reveal(txtWarning, false);
-    // A showing asks again only when the tab may refresh; otherwise it shows what it holds (rows revealed
-    // before the screen was last hidden are drawn afresh).
+}
+
+// A showing asks again only when the tab may refresh; otherwise it shows what it holds, its rows revealed
+// afresh (hiding the screen ended the routine that revealed them).
+void PopupLeaderboard::AfterShown() {
+    game::Popup::AfterShown();
     Fetch(currentTab);
 }
 

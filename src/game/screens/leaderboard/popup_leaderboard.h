@@ -126,6 +126,7 @@ public:
     [[nodiscard]] std::string RankText() const;
 
     void BeforeShow() override;
+    void AfterShown() override;
 
 private:
     [[nodiscard]] std::string Statistic(int tab) const;

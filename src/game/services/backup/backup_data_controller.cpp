@@ -17,6 +17,8 @@ ENGINE_TYPE(BackupDataLoginManager, engine::Component)
 void BackupDataLoginManager::Start() { GamesSignIn::Activate(); }
 
 void BackupDataLoginManager::LoginGooglePlayGames() {
+    // The sign-in's answers come through the backend client, which delivers only while it is pumped.
+    (void)Tamsel::GameService::Backend();
     engine::Handle<BackupDataLoginManager> self(this);
     GamesSignIn::Authenticate([self](GamesSignIn::Status status) {
         if (!self) return;
