@@ -90,6 +90,36 @@ TEST_F(AccountTest, TwoProfilesOnOneServerSeeEachOtherOnBothBoards) {
     EXPECT_EQ(Screen<PopupLeaderboard>()->RankText(), "Rank 2");
 }
 
+TEST_F(AccountTest, ANamedPlayersLevelReachesTheChosenCountrysBoardAsALevelStartsInALaterRun) {
+    Launch("ann");
+    ASSERT_TRUE(Tap("Rank"));
+    ASSERT_TRUE(Until([] { return Screen<PopupEnterName>() != nullptr; }));
+    ASSERT_TRUE(Tap("Country"));
+    ASSERT_TRUE(Until([this] { return Reachable("Country_AE"); }));
+    ASSERT_TRUE(Tap("Country_AE"));
+    host->RunFrames(60);
+    EXPECT_FALSE(Screen<PopupEnterName>()->ListOpen()) << "a pick closes the list";
+    Screen<PopupEnterName>()->ipfEnterName->Focus();
+    ASSERT_FALSE(host->Type("Ann"));
+    ASSERT_TRUE(Tap("Ok"));
+    ASSERT_TRUE(Until([] { return Screen<PopupLeaderboard>() && !Screen<PopupLeaderboard>()->Busy(); }));
+    Close();
+
+    Launch("ann", [this] { ASSERT_FALSE(host->SetPreference("INDEX_LEVEL_CURRENT", "6")); });
+    ASSERT_TRUE(Until([] { return AuthService::Instance().isLoggedIn; })) << "a named player signs in at start-up";
+    EXPECT_EQ(LoginResultModel::countryCode, "AE") << "the chosen country, not the last location";
+    ASSERT_FALSE(host->PlayLevel());
+    const auto reader = Json::parse(
+        handler->Handle("LoginWithCustomID", Json{{"CustomId", "reader"}, {"CreateAccount", true}}.dump(), "").body);
+    const std::string ticket = reader["data"]["SessionTicket"];
+    const auto level = [&](const std::string& board) {
+        const auto page = Json::parse(handler->Handle("GetLeaderboard", Json{{"StatisticName", board}}.dump(), ticket).body);
+        const auto& list = page["data"]["Leaderboard"];
+        return list.empty() ? 0 : list[0]["StatValue"].get<int>();
+    };
+    EXPECT_TRUE(Until([&] { return level("RANK_LEVEL") == 6 && level("RANK_LEVEL_AE") == 6; }));
+}
+
 TEST_F(AccountTest, TheNameEntryRefusesABlankNameAndAssignsNothing) {
     Launch("ann");
     ASSERT_TRUE(Tap("Rank"));
