@@ -113,7 +113,8 @@ TEST_F(AccountTest, ANamedPlayersLevelReachesTheChosenCountrysBoardAsALevelStart
         handler->Handle("LoginWithCustomID", Json{{"CustomId", "reader"}, {"CreateAccount", true}}.dump(), "").body);
     const std::string ticket = reader["data"]["SessionTicket"];
     const auto level = [&](const std::string& board) {
-        const auto page = Json::parse(handler->Handle("GetLeaderboard", Json{{"StatisticName", board}}.dump(), ticket).body);
+        const auto page =
+            Json::parse(handler->Handle("GetLeaderboard", Json{{"StatisticName", board}}.dump(), ticket).body);
         const auto& list = page["data"]["Leaderboard"];
         return list.empty() ? 0 : list[0]["StatValue"].get<int>();
     };
@@ -132,11 +133,14 @@ TEST_F(AccountTest, TheNameEntryRefusesABlankNameAndAssignsNothing) {
 
 TEST_F(AccountTest, ABoardOf137PagesTenAtATimeAndAsksForMorePastTheLoadedHundred) {
     for (int i = 0; i < 136; ++i) {
-        const auto login = Json::parse(
-            handler->Handle("LoginWithCustomID", Json{{"CustomId", "p" + std::to_string(i)}, {"CreateAccount", true}}.dump(), "")
-                .body);
+        const auto login =
+            Json::parse(handler
+                            ->Handle("LoginWithCustomID",
+                                     Json{{"CustomId", "p" + std::to_string(i)}, {"CreateAccount", true}}.dump(), "")
+                            .body);
         const std::string ticket = login["data"]["SessionTicket"];
-        (void)handler->Handle("UpdateUserTitleDisplayName", Json{{"DisplayName", "Player" + std::to_string(i)}}.dump(), ticket);
+        (void)handler->Handle("UpdateUserTitleDisplayName", Json{{"DisplayName", "Player" + std::to_string(i)}}.dump(),
+                              ticket);
         const Json score{{"Statistics", {{{"StatisticName", "RANK_LEVEL"}, {"Value", 1000 - i}}}}};
         (void)handler->Handle("UpdatePlayerStatistics", score.dump(), ticket);
     }
@@ -147,9 +151,7 @@ TEST_F(AccountTest, ABoardOf137PagesTenAtATimeAndAsksForMorePastTheLoadedHundred
     EXPECT_EQ(board->TabData(0).pageCount, 10);
     EXPECT_EQ(RowRanks(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
 
-    const auto next = [&] {
-        return Tap("Next") && Until([&] { return !board->Busy(); });
-    };
+    const auto next = [&] { return Tap("Next") && Until([&] { return !board->Busy(); }); };
     for (int page = 2; page <= 10; ++page)
         ASSERT_TRUE(next()) << "the next button shows on page " << page - 1;
     EXPECT_EQ(RowRanks().front(), 91);
@@ -172,14 +174,14 @@ TEST_F(AccountTest, ABoardOf137PagesTenAtATimeAndAsksForMorePastTheLoadedHundred
 
 TEST_F(AccountTest, AFreshProfileRestoresAnothersLevelCoinsLookAndRooms) {
     Launch("ann", [this] {
-        for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
-                 {"INDEX_LEVEL_CURRENT", "7"},
-                 {"CURRENCY_TOTAL", "1234"},
-                 {"CURRENT_WOMEN_TOP_ID", "2"},
-                 {"CURRENT_WOMEN_LIP_ID", "3"},
-                 {"UNLOCKED_ROOM_BedRoom", "1"},
-                 {"SELECTED_ROOM", "\"BedRoom\""},
-                 {"LivingRoomSofa", "2"}})
+        for (const auto& [key, value] :
+             std::vector<std::pair<std::string, std::string>>{{"INDEX_LEVEL_CURRENT", "7"},
+                                                              {"CURRENCY_TOTAL", "1234"},
+                                                              {"CURRENT_WOMEN_TOP_ID", "2"},
+                                                              {"CURRENT_WOMEN_LIP_ID", "3"},
+                                                              {"UNLOCKED_ROOM_BedRoom", "1"},
+                                                              {"SELECTED_ROOM", "\"BedRoom\""},
+                                                              {"LivingRoomSofa", "2"}})
             ASSERT_FALSE(host->SetPreference(key, value));
     });
     NameAndOpenBoard("Ann");

@@ -88,7 +88,8 @@ void LeaderboardElement::Init(const std::optional<InternalConfig>& record, int r
     Reveal(txtRank, !podium);
     Reveal(decor, podium);
     if (engine::Object* medal = decor.Get(); medal && podium && static_cast<std::size_t>(rank) <= podiumSprites.size())
-        if (auto* image = medal->GetComponent<engine::Image>()) image->sprite = podiumSprites[static_cast<std::size_t>(rank - 1)];
+        if (auto* image = medal->GetComponent<engine::Image>())
+            image->sprite = podiumSprites[static_cast<std::size_t>(rank - 1)];
 }
 
 std::string LeaderboardElement::UserName() const {
@@ -209,7 +210,8 @@ void PopupLeaderboard::UpdateDisplayTab() {
     const auto style = [this](const engine::Handle<engine::Button>& button, bool selected) {
         engine::Button* b = button.Get();
         if (!b) return;
-        if (auto* image = b->GetComponent<engine::Image>()) image->sprite = selected ? spriteTabSelected : spriteTabNormal;
+        if (auto* image = b->GetComponent<engine::Image>())
+            image->sprite = selected ? spriteTabSelected : spriteTabNormal;
         if (auto* label = b->object().GetComponentInChildren<engine::Text>())
             label->color = selected ? colorTabTextSelected : colorTabTextNormal;
     };
@@ -350,9 +352,9 @@ void PopupLeaderboard::Refresh(Data& data) {
         entries.push_back(data.players[index]);
     }
     Reveal(btnBackPage, data.currentPage != 0);
-    Reveal(btnNextPage, data.currentPage < data.pageCount &&
-                          (static_cast<int>(data.players.size()) >= kEntriesPerRequest ||
-                           data.currentPage != data.pageCount - 1));
+    Reveal(btnNextPage,
+           data.currentPage < data.pageCount &&
+               (static_cast<int>(data.players.size()) >= kEntriesPerRequest || data.currentPage != data.pageCount - 1));
     Reveal(content, false);
     for (const auto& slot : rankSlots)
         Reveal(slot, false);
@@ -366,10 +368,9 @@ void PopupLeaderboard::Refresh(Data& data) {
 engine::Routine PopupLeaderboard::FetchInternalConfig(std::vector<LeaderboardEntry> entries) {
     for (const LeaderboardEntry& entry : entries) {
         if (userInternalConfig.contains(entry.PlayFabId)) continue;
-        auto read = AuthService::GetUserData<InternalConfig>(entry.PlayFabId, InternalConfig::kKey, {},
-                                                             [](const PlayFabError& error) {
-                                                                 engine::Log::Warn("{}", error.message);
-                                                             });
+        auto read = AuthService::GetUserData<InternalConfig>(
+            entry.PlayFabId, InternalConfig::kKey, {},
+            [](const PlayFabError& error) { engine::Log::Warn("{}", error.message); });
         auto wait = read.Wait();
         co_await wait;
         userInternalConfig[entry.PlayFabId] = read.Value();

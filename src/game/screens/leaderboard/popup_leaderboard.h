@@ -3,8 +3,8 @@
 /// and pages of rows (rank, flag, name, level). A tab asks the backend again at most every 500 seconds; entries
 /// come 100 a request and are paged here, one row slot an entry.
 #include "engine/animation/tween.h"
-#include "engine/core/math.h"
 #include "engine/core/handle.h"
+#include "engine/core/math.h"
 #include "engine/core/routine.h"
 #include "engine/scene/component.h"
 #include "game/screens/popup.h"
@@ -97,13 +97,20 @@ public:
     std::shared_ptr<engine::Sprite> spriteTabSelected, spriteTabNormal;
     engine::Color colorTabTextSelected = engine::Color::White();
     engine::Color colorTabTextNormal = engine::Color::White();
-    ElementColor colorRank1{{1, 0.82f, 0}, {0.44f, 0.33f, 0}, {0.99f, 0.96f, 0.82f}, {1, 0.55f, 0.01f}, {0.47f, 0.31f, 0}};
-    ElementColor colorRank2{
-        {0.79f, 0.84f, 0.91f}, {0.29f, 0.4f, 0.6f}, {0.94f, 0.94f, 0.94f}, {0.45f, 0.54f, 0.56f}, {0.18f, 0.31f, 0.48f}};
-    ElementColor colorRank3{{0.8f, 0.59f, 0.31f}, {0.34f, 0.23f, 0.09f}, {1, 0.82f, 0.57f}, {0.3f, 0.22f, 0.12f},
-                            {0.4f, 0.25f, 0.1f}};
-    ElementColor colorRankYou{
-        {0.47f, 0.76f, 0.92f}, {0.08f, 0.53f, 0.71f}, {0.09f, 0.53f, 0.71f}, {0.22f, 0.58f, 0.85f}, {0.08f, 0.27f, 0.42f}};
+    ElementColor colorRank1{
+        {1, 0.82f, 0}, {0.44f, 0.33f, 0}, {0.99f, 0.96f, 0.82f}, {1, 0.55f, 0.01f}, {0.47f, 0.31f, 0}};
+    ElementColor colorRank2{{0.79f, 0.84f, 0.91f},
+                            {0.29f, 0.4f, 0.6f},
+                            {0.94f, 0.94f, 0.94f},
+                            {0.45f, 0.54f, 0.56f},
+                            {0.18f, 0.31f, 0.48f}};
+    ElementColor colorRank3{
+        {0.8f, 0.59f, 0.31f}, {0.34f, 0.23f, 0.09f}, {1, 0.82f, 0.57f}, {0.3f, 0.22f, 0.12f}, {0.4f, 0.25f, 0.1f}};
+    ElementColor colorRankYou{{0.47f, 0.76f, 0.92f},
+                              {0.08f, 0.53f, 0.71f},
+                              {0.09f, 0.53f, 0.71f},
+                              {0.22f, 0.58f, 0.85f},
+                              {0.08f, 0.27f, 0.42f}};
     ElementColor colorOutRank{
         {0.99f, 0.96f, 0.82f}, {0.8f, 0.66f, 0.33f}, {0.99f, 0.96f, 0.82f}, {1, 0.67f, 0.26f}, {0.68f, 0.3f, 0.01f}};
 

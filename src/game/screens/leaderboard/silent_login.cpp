@@ -17,9 +17,8 @@ void PlayfabSilentLogin::OnEnable() {
         if (self) self->onLoginSuccess.Raise(answer);
     });
     // Offline at start-up is no fault: the leaderboard button signs in again when the player asks for it.
-    errorListener_ = MakeAction<const PlayFabError&>([](const PlayFabError& error) {
-        engine::Log::Info("the start-up sign-in failed: {}", error.Name());
-    });
+    errorListener_ = MakeAction<const PlayFabError&>(
+        [](const PlayFabError& error) { engine::Log::Info("the start-up sign-in failed: {}", error.Name()); });
     AuthService::OnLoginSuccess.Add(listener_);
     AuthService::OnLoginError.Add(errorListener_);
 }

@@ -71,9 +71,7 @@ Json Document(const std::string& text) {
     return document;
 }
 
-std::string Text(const OrderedJson& document) {
-    return document.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
+std::string Text(const OrderedJson& document) { return document.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 /// Texts that are unset are written as null.
 OrderedJson TextOrNull(const std::string& text) { return text.empty() ? OrderedJson(nullptr) : OrderedJson(text); }
@@ -89,12 +87,23 @@ const RoomConfig* Rooms() { return ConfigController::RoomConfig(); }
 const TaskConfig* Tasks() { return ConfigController::TaskConfig(); }
 
 constexpr CutSceneType kCutScenes[] = {
-    CutSceneType::Intro,          CutSceneType::cs1,            CutSceneType::cs2,
-    CutSceneType::cs3,            CutSceneType::cs4,            CutSceneType::cs5,
-    CutSceneType::ShowOutFit,     CutSceneType::Dating_Result1, CutSceneType::Dating_Result2,
-    CutSceneType::Dating_Result3, CutSceneType::Dating_Result4, CutSceneType::Dating_Result5,
-    CutSceneType::Dating_Result6, CutSceneType::cs6,            CutSceneType::cs7,
-    CutSceneType::cs8,            CutSceneType::cs9,
+    CutSceneType::Intro,
+    CutSceneType::cs1,
+    CutSceneType::cs2,
+    CutSceneType::cs3,
+    CutSceneType::cs4,
+    CutSceneType::cs5,
+    CutSceneType::ShowOutFit,
+    CutSceneType::Dating_Result1,
+    CutSceneType::Dating_Result2,
+    CutSceneType::Dating_Result3,
+    CutSceneType::Dating_Result4,
+    CutSceneType::Dating_Result5,
+    CutSceneType::Dating_Result6,
+    CutSceneType::cs6,
+    CutSceneType::cs7,
+    CutSceneType::cs8,
+    CutSceneType::cs9,
 };
 
 } // namespace
@@ -170,7 +179,8 @@ std::string BackupAdapterSkinItemData::GetSkinData() {
     OrderedJson list = OrderedJson::array();
     if (const ItemConfig* items = Items())
         for (const ItemData& item : items->itemData)
-            list.push_back({{"itemType", Number(item.itemType)}, {"id", item.numberID}, {"isUnlocked", item.IsUnlocked()}});
+            list.push_back(
+                {{"itemType", Number(item.itemType)}, {"id", item.numberID}, {"isUnlocked", item.IsUnlocked()}});
     return Text({{"listSkinDataBackups", list},
                  {"currentPinId", Data::CurrentPinId()},
                  {"currentWomenTopId", Data::CurrentWomenTopId()},
@@ -256,8 +266,9 @@ std::string BackupAdapterRoomData::GetRoomData() {
             OrderedJson items = OrderedJson::array();
             for (const RoomItemData& item : room.elementsRoom)
                 items.push_back({{"roomItemName", Number(item.name)}, {"currentLevel", item.CurrentLevel()}});
-            list.push_back(
-                {{"roomName", Number(room.name)}, {"listRoomItemDataBackup", items}, {"isUnlocked", room.IsUnlocked()}});
+            list.push_back({{"roomName", Number(room.name)},
+                            {"listRoomItemDataBackup", items},
+                            {"isUnlocked", room.IsUnlocked()}});
         }
     return Text({{"listRoomDataBackups", list}, {"currentRoom", Data::CurrentRoom()}, {"isShowIntroRoom3D", false}});
 }
@@ -320,8 +331,9 @@ std::string BackupAdapterTaskData::GetTaskData() {
             OrderedJson steps = OrderedJson::array();
             for (const MainTaskData& step : quest.mainTaskData)
                 steps.push_back({{"idTask", step.idTask}, {"isClaimed", step.IsClaimed()}});
-            list.push_back(
-                {{"idTask", quest.Identity()}, {"isClaimed", quest.IsClaimReward()}, {"listMainTaskDataBackups", steps}});
+            list.push_back({{"idTask", quest.Identity()},
+                            {"isClaimed", quest.IsClaimReward()},
+                            {"listMainTaskDataBackups", steps}});
         }
     return Text({{"listMainTaskBackup", list}});
 }
@@ -414,8 +426,8 @@ const std::vector<BackupDocument>& BackupAdapter::Documents() {
          &BackupAdapterChallengeData::Read},
         {BackupAdapterTaskData::KEY_TASK_DATA_BACKUP, &BackupAdapterTaskData::GetTaskData,
          &BackupAdapterTaskData::Read},
-        {BackupAdapterDailyRewardData::KEY_DAILY_REWARD_DATA_BACKUP,
-         &BackupAdapterDailyRewardData::GetDailyRewardData, &BackupAdapterDailyRewardData::Read},
+        {BackupAdapterDailyRewardData::KEY_DAILY_REWARD_DATA_BACKUP, &BackupAdapterDailyRewardData::GetDailyRewardData,
+         &BackupAdapterDailyRewardData::Read},
         {BackupAdapterAccessoryData::KEY_ACCESSORY_DATA_BACKUP, &BackupAdapterAccessoryData::GetSkinData,
          &BackupAdapterAccessoryData::Read},
     };

@@ -1,8 +1,8 @@
 // The countries of the leaderboard: every code has its flag and name, and any text finds an entry.
 #include "engine/content/assets.h"
+#include "engine/fixture.h"
 #include "engine/render/sprite.h"
 #include "game/services/leaderboard/country_code.h"
-#include "engine/fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ TEST_F(CountryCodeTest, ATextThatNamesNoCountryGivesTheFirstEntry) {
         const char* text;
         const char* code;
     } cases[] = {
-        {"US", "US"}, {"225", "US"}, {"ZW", "ZW"}, {"0", "AD"},  {"", "AD"},         {"us", "AD"},
+        {"US", "US"},  {"225", "US"}, {"ZW", "ZW"}, {"0", "AD"},           {"", "AD"},   {"us", "AD"},
         {"US ", "AD"}, {"242", "AD"}, {"-1", "AD"}, {"99999999999", "AD"}, {"7x", "AD"}, {"<b>FR</b>", "AD"},
     };
     for (const auto& c : cases)
