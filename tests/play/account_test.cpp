@@ -1,6 +1,7 @@
 // The leaderboard and the cloud backup through the real screens, on profiles sharing one served backend.
 #include "account_play.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
 #include "game/screens/backup/popup_backup.h"
 #include "game/screens/home/home_screens.h"
 #include "game/screens/leaderboard/message_popups.h"
@@ -139,8 +140,8 @@ TEST_F(AccountTest, ABoardOf137PagesTenAtATimeAndAsksForMorePastTheLoadedHundred
                                      Json{{"CustomId", "p" + std::to_string(i)}, {"CreateAccount", true}}.dump(), "")
                             .body);
         const std::string ticket = login["data"]["SessionTicket"];
-        (void)handler->Handle("UpdateUserTitleDisplayName", Json{{"DisplayName", "Player" + std::to_string(i)}}.dump(),
-                              ticket);
+        const std::string name = i == 0 ? "<color=red>Eve</color>" : "Player" + std::to_string(i);
+        (void)handler->Handle("UpdateUserTitleDisplayName", Json{{"DisplayName", name}}.dump(), ticket);
         const Json score{{"Statistics", {{{"StatisticName", "RANK_LEVEL"}, {"Value", 1000 - i}}}}};
         (void)handler->Handle("UpdatePlayerStatistics", score.dump(), ticket);
     }
@@ -150,6 +151,8 @@ TEST_F(AccountTest, ABoardOf137PagesTenAtATimeAndAsksForMorePastTheLoadedHundred
     EXPECT_EQ(board->TabData(0).players.size(), 100u) << "one request brings 100 entries";
     EXPECT_EQ(board->TabData(0).pageCount, 10);
     EXPECT_EQ(RowRanks(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(RowNames().front(), "<color=red>Eve</color>") << "another player's name is shown as it is";
+    EXPECT_FALSE(board->rankSlots[0]->txtUserName->richText);
 
     const auto next = [&] { return Tap("Next") && Until([&] { return !board->Busy(); }); };
     for (int page = 2; page <= 10; ++page)
@@ -220,9 +223,59 @@ TEST_F(AccountTest, AFreshProfileRestoresAnothersLevelCoinsLookAndRooms) {
     EXPECT_FALSE(AuthService::IsCompleteSetupName()) << "the next leaderboard visit asks for the name again";
 }
 
+TEST_F(AccountTest, KnowingTheAccountsNameIsNotEnoughToRestoreItsBackup) {
+    Launch("ann", [this] { ASSERT_FALSE(host->SetPreference("INDEX_LEVEL_CURRENT", "7")); });
+    SignInAs("ann-phone", true);
+    OpenBackup();
+    ASSERT_TRUE(Tap("Save"));
+    ASSERT_TRUE(Tap("Savenow"));
+    ASSERT_TRUE(Until([] { return Showing(Screen<game::PopupBackup>()->frameResultSucceed); }));
+    Close();
+
+    Launch("eve");
+    bool refused = false;
+    GamesSignIn::SetDialog([&refused](const std::string& problem, auto answer) {
+        if (!problem.empty()) {
+            refused = true;
+            return answer(std::nullopt);
+        }
+        answer(GamesSignIn::Choice{"ann-phone", "a guess", false});
+    });
+    ASSERT_TRUE(Tap("Settings"));
+    ASSERT_TRUE(Tap("Backup"));
+    ASSERT_TRUE(Until([&] { return refused; }));
+    host->RunFrames(30);
+    EXPECT_EQ(Screen<game::PopupBackup>(), nullptr);
+    EXPECT_EQ(Data::CurrentLevel(), 1);
+}
+
+TEST_F(AccountTest, ASignInAnswerWithoutAProfileShowsTheFailure) {
+    Launch("ann");
+    ServiceSettings::Instance().hasInfoRequestParams = false;
+    ASSERT_TRUE(Tap("Rank"));
+    const bool shown = Until([] { return Screen<PopupNotification>() != nullptr; });
+    ServiceSettings::Instance().hasInfoRequestParams = true;
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(Screen<PopupNotification>()->MessageText().rfind("Login failed.", 0), 0u);
+    EXPECT_EQ(Screen<PopupEnterName>(), nullptr);
+    EXPECT_EQ(Screen<game::PopupBlock>(), nullptr);
+}
+
 TEST_F(AccountTest, AStoppedServerLeavesEveryScreenUsable) {
     Launch("ann");
     NameAndOpenBoard("Ann");
+    StopServer();
+    ASSERT_TRUE(Tap("Country"));
+    ASSERT_TRUE(Until([] { return Screen<PopupNotification>() != nullptr; }));
+    EXPECT_EQ(
+        Screen<PopupNotification>()->MessageText().rfind("Retrieve your position in the failed country ranking!", 0),
+        0u);
+    EXPECT_FALSE(Screen<PopupLeaderboard>()->Busy());
+    ASSERT_TRUE(Tap("Ok"));
+    StartServer();
+    ASSERT_TRUE(SwitchTab("World"));
+    ASSERT_TRUE(SwitchTab("Country"));
+    EXPECT_EQ(RowNames(), std::vector<std::string>{"Ann"}) << "a failed tab asks again at the next visit";
     ASSERT_TRUE(Tap("Close"));
     StopServer();
 
