@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "game/screens/backup/popup_backup.h"
 #include "game/screens/home/home_screens.h"
+#include "game/screens/home/popup_home.h"
 #include "game/screens/leaderboard/message_popups.h"
 #include "game/screens/leaderboard/popup_enter_name.h"
 #include "game/screens/leaderboard/popup_leaderboard.h"
@@ -71,7 +72,10 @@ protected:
 
 TEST_F(AccountTest, TwoProfilesOnOneServerSeeEachOtherOnBothBoards) {
     Launch("ann");
+    const auto badge = [] { return Screen<game::PopupHome>()->rankNotify->ActiveSelf(); };
+    EXPECT_TRUE(badge()) << "home asks for the name set-up";
     NameAndOpenBoard("Ann");
+    EXPECT_FALSE(badge());
     EXPECT_EQ(RowNames(), std::vector<std::string>{"Ann"});
     Close();
 
