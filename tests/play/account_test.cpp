@@ -179,6 +179,32 @@ TEST_F(AccountTest, ABoardOf137PagesTenAtATimeAndAsksForMorePastTheLoadedHundred
     EXPECT_EQ(RowRanks().front(), 131);
 }
 
+TEST_F(AccountTest, ANextPageRefusedByAStoppedServerStepsBackToAUsableBoard) {
+    for (int i = 0; i < 100; ++i) {
+        const auto login =
+            Json::parse(handler
+                            ->Handle("LoginWithCustomID",
+                                     Json{{"CustomId", "p" + std::to_string(i)}, {"CreateAccount", true}}.dump(), "")
+                            .body);
+        const Json score{{"Statistics", {{{"StatisticName", "RANK_LEVEL"}, {"Value", 1000 - i}}}}};
+        (void)handler->Handle("UpdatePlayerStatistics", score.dump(),
+                              login["data"]["SessionTicket"].get<std::string>());
+    }
+    Launch("ann");
+    NameAndOpenBoard("Ann");
+    auto* board = Screen<PopupLeaderboard>();
+    for (int page = 2; page <= 10; ++page)
+        ASSERT_TRUE(Tap("Next") && Until([&] { return !board->Busy(); }));
+    StopServer();
+    ASSERT_TRUE(Tap("Next"));
+    ASSERT_TRUE(Until([&] { return !board->Busy(); }));
+    EXPECT_EQ(board->TabData(0).currentPage, 9) << "back on the last page that showed";
+    EXPECT_EQ(RowRanks().front(), 91);
+    EXPECT_EQ(Screen<game::PopupBlock>(), nullptr);
+    EXPECT_TRUE(Reachable("Next")) << "and the player may try again";
+    EXPECT_TRUE(Tap("Close"));
+}
+
 TEST_F(AccountTest, AFreshProfileRestoresAnothersLevelCoinsLookAndRooms) {
     Launch("ann", [this] {
         for (const auto& [key, value] :

@@ -78,6 +78,12 @@ void ButtonLeaderboard::OnEnable() {
 void ButtonLeaderboard::OnDisable() {
     AuthService::OnLoginSuccess.Remove(onLogin_);
     AuthService::OnLoginError.Remove(onError_);
+    // Home went away while the sign-in ran: its answer will not be heard, so nothing may stay blocked.
+    if (waiting_) {
+        waiting_ = false;
+        if (engine::Button* b = button.Get()) b->interactable = true;
+        HideBlock();
+    }
 }
 
 void ButtonLeaderboard::OnButtonClicked() {

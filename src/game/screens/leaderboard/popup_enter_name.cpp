@@ -150,6 +150,13 @@ void PopupEnterName::Start() {
     if (mainContainer) SetHeight(*mainContainer, frameClosedHeight);
 }
 
+// Closed while the backend was answering, the screen would come back blocked: each showing starts usable.
+void PopupEnterName::BeforeShow() {
+    game::Popup::BeforeShow();
+    game::SetActive(block, false);
+    if (engine::InputField* input = ipfEnterName.Get()) OnInputNameCallback(input->Value());
+}
+
 void PopupEnterName::OnEnable() {
     game::Popup::OnEnable();
     engine::Handle<PopupEnterName> self(this);

@@ -102,6 +102,7 @@ public:
     [[nodiscard]] std::string Warning() const;
     [[nodiscard]] bool ListOpen() const { return listOpen_; }
 
+    void BeforeShow() override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;

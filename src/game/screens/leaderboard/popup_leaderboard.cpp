@@ -330,6 +330,8 @@ void PopupLeaderboard::OnRequestFailed(int tab, const char* message, const PlayF
 }
 
 void PopupLeaderboard::Refresh(Data& data) {
+    // A hidden screen draws its page when it is shown again.
+    if (!object().ActiveInHierarchy()) return;
     const int perPage = CountInOnePage();
     if (engine::Text* page = txtCurrentPage.Get()) page->SetText(std::to_string(data.currentPage + 1));
     if (data.currentPage >= data.pageCount) {
