@@ -27,6 +27,7 @@ protected:
     void NameAndOpenBoard(const std::string& name) {
         ASSERT_TRUE(Tap("Rank"));
         ASSERT_TRUE(Until([] { return Screen<PopupEnterName>() != nullptr; }));
+        host->RunFrames(10); // the screen readies its field on its first frame
         auto* entry = Screen<PopupEnterName>();
         entry->ipfEnterName->Focus();
         ASSERT_FALSE(host->Type(name));
@@ -35,6 +36,7 @@ protected:
     }
     static std::vector<std::string> RowNames() {
         std::vector<std::string> names;
+        if (!Screen<PopupLeaderboard>()) return names;
         for (const auto& slot : Screen<PopupLeaderboard>()->rankSlots)
             if (slot && slot->object().ActiveSelf()) names.push_back(slot->UserName());
         return names;
@@ -99,6 +101,7 @@ TEST_F(AccountTest, ANamedPlayersLevelReachesTheChosenCountrysBoardAsALevelStart
     Launch("ann");
     ASSERT_TRUE(Tap("Rank"));
     ASSERT_TRUE(Until([] { return Screen<PopupEnterName>() != nullptr; }));
+    host->RunFrames(10);
     ASSERT_TRUE(Tap("Country"));
     ASSERT_TRUE(Until([this] { return Reachable("Country_AE"); }));
     ASSERT_TRUE(Tap("Country_AE"));
