@@ -35,6 +35,7 @@
 #include "game/state/observer.h"
 #include "game/state/room_config.h"
 #include "game/state/task_config.h"
+#include "tamsel/backend/auth_service.h"
 
 #include <chrono>
 #include <string>
@@ -156,7 +157,7 @@ void PopupHome::Setup() {
 }
 
 // The backend's display name is set up with the rank screen, which the game does not have: nothing to ask for.
-void PopupHome::SetupRankNotify() { SetActive(rankNotify, false); }
+void PopupHome::SetupRankNotify() { SetActive(rankNotify, !Tamsel::GameService::AuthService::IsCompleteSetupName()); }
 
 void PopupHome::SetupShopNotify() {
     SetActive(shopNotify, Data::CurrentLevel() >= Tuning().levelUnlockShop && EnableToBuyItemShop());

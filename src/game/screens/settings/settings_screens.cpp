@@ -1,12 +1,16 @@
 #include "engine/content/codec.h"
 #include "engine/content/type.h"
+#include "engine/core/log.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"
 #include "game/feedback/haptics/vibration.h"
+#include "game/screens/backup/popup_backup.h"
 #include "game/screens/popup_controller.h"
 #include "game/screens/screen_actions.h"
 #include "game/screens/settings/popup_setting.h"
 #include "game/screens/settings/popup_ui.h"
+#include "game/services/analytics/firebase_controller.h"
+#include "game/services/backup/backup_data_controller.h"
 #include "game/state/data.h"
 #include "game/state/observer.h"
 
@@ -77,10 +81,19 @@ void PopupSetting::BeforeShow() {
     Observer::ActionLoginDone.Subscribe(this, &PopupSetting::OnLoginSuccess);
 }
 
-// The game has no cloud backup screen to open yet.
-void PopupSetting::OnLoginSuccess(bool) {}
+void PopupSetting::OnLoginSuccess(bool result) {
+    if (!result) return;
+    if (PopupController* popups = PopupController::Instance()) popups->Show<PopupBackup>();
+}
 
-void PopupSetting::OnClickBackupData() { PlayClickSound(); }
+void PopupSetting::OnClickBackupData() {
+    PlayClickSound();
+    FirebaseController::ButtonClick("setting", "backup_data");
+    if (auto* login = BackupData::BackupDataController::Instance())
+        login->Login();
+    else
+        engine::Log::Error("the settings screen finds no cloud backup sign-in");
+}
 
 void PopupSetting::OnClickHide() {
     PlayClickSound();
