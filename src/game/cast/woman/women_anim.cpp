@@ -515,7 +515,36 @@ void WomenAnim::CallFXActionWithElement(ElementGift& gift, engine::Transform& po
     if (!woman) return;
     if (gift.typeElement == TypeElement::FreeItem && gift.typeFreeItem == TypeFreeItem::Perfume)
         CallFX(fXPerfume.Get(), posFX, {});
-    woman->WomenActionWithElementGift(gift, false);
+    const auto* makeup = gift.typeElement == TypeElement::Skin ? dynamic_cast<SkinMakeupElement*>(&gift) : nullptr;
+    if (!makeup) {
+        woman->WomenActionWithElementGift(gift, false);
+        return;
+    }
+    // A dating hairstyle is hers at once: the scissors belong to the everyday makeovers.
+    if (makeup->makeUpElementType == MakeupElementType::Hair && gift.IsItemLevelDating()) {
+        woman->WomenActionWithElementGift(gift, false);
+        return;
+    }
+    engine::Object* tool = nullptr;
+    switch (makeup->makeUpElementType) {
+    case MakeupElementType::Hair:
+        tool = fXHair.Get();
+        break;
+    case MakeupElementType::Shave:
+        tool = fXLegHair.Get();
+        break;
+    case MakeupElementType::MakeupKit:
+        tool = fXFace.Get();
+        break;
+    case MakeupElementType::Lips:
+        tool = fXLip.Get();
+        break;
+    }
+    engine::Handle<WomanPullPin> receiver = woman;
+    engine::Handle<ElementGift> held = &gift;
+    CallFX(tool, posFX, [receiver, held] {
+        if (WomanPullPin* w = receiver.Get(); w && held.Get()) w->WomenActionWithElementGift(*held, false);
+    });
 }
 
 void WomenAnim::CallFX(engine::Object* tool, engine::Transform& posFX, Action completed) {
