@@ -1,11 +1,14 @@
-// Her face in a real level: the painted layers show the pose her clip keys, and a pose a key leaves out holds
-// from the key before.
+// Her face in a real level and on the win screen's podium: the painted layers show the pose her clip keys, and a
+// pose a key leaves out holds from the key before.
 #include "engine/content/assets.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
+#include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "game/screens/popup_controller.h"
+#include "game/screens/result/popup_win.h"
 #include "game/wardrobe/body_face_handler.h"
 #include "game/wardrobe/face_expression.h"
 #include "level_play.h"
@@ -41,9 +44,8 @@ protected:
     static game::FaceExpression& Face() {
         return *engine::World::Main().FindObject("Woman")->GetComponentInChildren<game::FaceExpression>();
     }
-    static const engine::Texture* Lips() {
-        const auto* body = Face().face->smrBody.Get();
-        return body->GetMaterial(2)->texture.get();
+    static const engine::Texture* Lips(const game::FaceExpression& face = Face()) {
+        return face.face->smrBody.Get()->GetMaterial(2)->texture.get();
     }
     static const engine::Texture* Picture(const std::string& name) {
         return engine::Assets::Load<engine::Texture>("pictures/woman/face/" + name + ".png").get();
@@ -60,6 +62,21 @@ TEST_F(WomanFace, SheIsSadWhileSheWaitsAndLaughsWithHerNewLipstick) {
     ASSERT_EQ(State(), game::GameState::WinGame);
     EXPECT_EQ(Face().Poses()[game::FaceKeys::Mouth], "laugh");
     EXPECT_EQ(Lips(), Picture("23_normal_laugh")) << "the new lipstick, laughing";
+}
+
+TEST_F(WomanFace, OnTheWinScreenSheCheersOnThePodiumWithHerNewLipstick) {
+    PlayLevel(kLipstickLevel);
+    ASSERT_TRUE(Pull("PinLipstick"));
+    Seconds(9);
+    const auto* win = game::PopupController::Instance()->Get<game::PopupWin>();
+    ASSERT_TRUE(win && win->object().ActiveInHierarchy());
+    const engine::Transform* woman = win->transform().Find("Spot/Woman");
+    ASSERT_NE(woman, nullptr);
+    EXPECT_TRUE(woman->object().ActiveInHierarchy());
+    const auto* face = woman->object().GetComponentInChildren<game::FaceExpression>();
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->Poses()[game::FaceKeys::Mouth], "laugh");
+    EXPECT_EQ(Lips(*face), Picture("23_normal_laugh"));
 }
 
 } // namespace
