@@ -15,6 +15,7 @@
 #include "game/state/data.h"
 #include "game/state/observer.h"
 #include "game/wardrobe/makeover_tools.h"
+#include "game/wardrobe/wearables.h"
 #include "level_play.h"
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -158,6 +160,32 @@ TEST_F(GiftLevels, ALevelLeftAloneIsNeitherWonNorLost) {
         Seconds(15);
         EXPECT_EQ(State(), GameState::PlayingGame);
     }
+}
+
+/// The numbers of the pieces shown in one of her slots ("Tops", "Bottoms"), on the model under `root`.
+std::vector<int> Shown(const engine::Transform& root, const char* slot) {
+    std::vector<int> shown;
+    if (const engine::Transform* parent = root.Find(std::string("Model/") + slot))
+        for (const game::SkinItem* piece : parent->object().GetComponentsInChildren<game::SkinItem>(true))
+            if (piece->object().ActiveSelf()) shown.push_back(piece->numberID);
+    return shown;
+}
+
+TEST_F(GiftLevels, ALevelsOwnOutfitIsWornInItAndItsWinOutfitAfterwardsWithoutTouchingHerWardrobe) {
+    PlayLevel(kMakeupKitLevel);
+    const engine::Transform& woman = Woman()->transform();
+    EXPECT_EQ(Shown(woman, "Tops"), std::vector<int>{4});
+    EXPECT_EQ(Shown(woman, "Bottoms"), std::vector<int>{8});
+    EXPECT_FALSE(Shown(woman, "Shoes").empty()) << "a slot the level leaves out keeps what she wears";
+    PlayStored(kMakeupKitLevel, ".solution");
+    ASSERT_EQ(State(), GameState::WinGame);
+    EXPECT_EQ(Shown(woman, "Tops"), std::vector<int>{12});
+    EXPECT_EQ(Shown(woman, "Bottoms"), std::vector<int>{4});
+    const auto* win = game::PopupController::Instance()->Get<game::PopupWin>();
+    const engine::Transform* podium = win->transform().Find("Spot/Woman");
+    ASSERT_NE(podium, nullptr);
+    EXPECT_EQ(Shown(*podium, "Tops"), std::vector<int>{12}) << "the podium shows her as the level left her";
+    EXPECT_EQ(game::Data::CurrentWomenTopId(), 0) << "the level's outfit is not hers to keep";
 }
 
 TEST_F(GiftLevels, ASkipHandsOverTheMakeupAndAdvancesOneLevel) {

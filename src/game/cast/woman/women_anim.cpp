@@ -152,6 +152,12 @@ void WomenAnim::After(float seconds, Action action) {
 void WomenAnim::StartAnimWomen() {
     const Level* level = currentLevel();
     if (!level) return;
+    // A level whose own outfit starts in the mud bath opens with her in it.
+    const ChangeOutfitInLevel& outfit = level->changeOutfitInLevel;
+    if (level->isForceChangeOutFit && outfit.hasMudStart && outfit.mudTypeStart == MudType::Mud3) {
+        PlayOnce(bathIdle);
+        return;
+    }
     const Holder* holder = level->GetHolder();
     if (holder && holder->object().GetComponent<HeaterHolder>()) {
         PlayOnce(Direction() == DirectionWomen::Left ? coldLeft : coldRight, [this] { PlayAnimIdle(); });
