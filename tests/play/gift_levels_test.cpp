@@ -8,6 +8,8 @@
 #include "engine/scene/world.h"
 #include "game/cast/woman/woman_pull_pin.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/level_controller.h"
+#include "game/levels/pin/level.h"
 #include "game/screens/popup_controller.h"
 #include "game/screens/result/popup_lose.h"
 #include "game/screens/result/popup_win.h"
@@ -76,9 +78,11 @@ protected:
         const auto* fx = o ? o->object().GetComponent<game::FXTransformBase>() : nullptr;
         return fx ? fx->i : -1;
     }
+    /// The woman of the level being played (the win screen has a woman of its own).
     static game::WomanPullPin* Woman() {
-        engine::Object* o = engine::World::Main().FindObject("Woman");
-        return o ? o->GetComponent<game::WomanPullPin>() : nullptr;
+        const auto* levels = game::LevelController::Instance();
+        game::Level* level = levels ? levels->currentLevel.Get() : nullptr;
+        return level ? level->object().GetComponentInChildren<game::WomanPullPin>() : nullptr;
     }
 };
 

@@ -7,6 +7,8 @@
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "game/flow/level_controller.h"
+#include "game/levels/pin/level.h"
 #include "game/screens/popup_controller.h"
 #include "game/screens/result/popup_win.h"
 #include "game/wardrobe/body_face_handler.h"
@@ -41,8 +43,9 @@ TEST(FaceKeys, APoseHoldsUntilALaterKeyNamesAnotherBlinksIncluded) {
 
 class WomanFace : public test::LevelPlay {
 protected:
+    /// The face of the level's woman (the win screen has a woman of its own).
     static game::FaceExpression& Face() {
-        return *engine::World::Main().FindObject("Woman")->GetComponentInChildren<game::FaceExpression>();
+        return *game::LevelController::Instance()->currentLevel->GetComponentInChildren<game::FaceExpression>();
     }
     static const engine::Texture* Lips(const game::FaceExpression& face = Face()) {
         return face.face->smrBody.Get()->GetMaterial(2)->texture.get();
