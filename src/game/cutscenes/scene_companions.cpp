@@ -4,6 +4,7 @@
 #include "engine/content/type.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/object.h"
+#include "game/feedback/scene_utilities.h"
 #include "game/wardrobe/gameplay_handlers.h"
 
 namespace game {
@@ -86,22 +87,10 @@ void DelayEnableDynamicBone::Describe(engine::Type<DelayEnableDynamicBone>& type
 }
 ENGINE_TYPE(DelayEnableDynamicBone)
 
-namespace {
-
-engine::Transform* FindBone(engine::Transform& root, std::string_view name) {
-    for (engine::Transform* child : root.Children()) {
-        if (child->object().Name() == name) return child;
-        if (engine::Transform* found = FindBone(*child, name)) return found;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 engine::SpringBones* DelayEnableDynamicBone::Chain() {
     if (engine::SpringBones* bones = dynamicBone.Get()) return bones;
     engine::Object* copy = model.Get();
-    engine::Transform* root = copy && !chain.empty() ? FindBone(copy->transform(), chain) : nullptr;
+    engine::Transform* root = copy && !chain.empty() ? ObjectUtils::FindDescendant(copy->transform(), chain) : nullptr;
     if (!root) return nullptr;
     engine::SpringBones* bones = root->object().GetComponent<engine::SpringBones>();
     if (!bones) {

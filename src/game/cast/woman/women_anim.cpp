@@ -11,6 +11,7 @@
 #include "game/elements/holders/holder.h"
 #include "game/elements/weapons/weapon.h"
 #include "game/feedback/effects/visual_effects_controller.h"
+#include "game/feedback/scene_utilities.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_controller.h"
 #include "game/levels/pin/level.h"
@@ -23,14 +24,6 @@ namespace game {
 ENGINE_TYPE(WomenAnim)
 
 namespace {
-
-engine::Transform* FindDescendant(const engine::Transform& root, std::string_view name) {
-    for (engine::Transform* child : root.Children()) {
-        if (child->object().Name() == name) return child;
-        if (engine::Transform* found = FindDescendant(*child, name)) return found;
-    }
-    return nullptr;
-}
 
 /// The loss she plays after bad food or drink and after freezing, asked of the level flow directly.
 void LoseStory() {
@@ -495,7 +488,8 @@ void WomenAnim::PlayAnimWeaponItem(ElementGift& gift, const Action& completed) {
         if (weapon) {
             // Into the hand that throws towards the middle of the level.
             const char* hand = Direction() == DirectionWomen::Left ? "anchor.hand.L" : "anchor.hand.R";
-            if (engine::Transform* grip = FindDescendant(transform(), hand)) weapon->transform().SetParent(grip, true);
+            if (engine::Transform* grip = ObjectUtils::FindDescendant(transform(), hand))
+                weapon->transform().SetParent(grip, true);
             weapon->transform().SetLocalPosition(engine::vec3(0));
             weapon->SetActive(true);
         }
