@@ -1,12 +1,16 @@
-// The cutscene woman's hair and skirt chains: each shot that shows her holds them still for a moment, then lets
-// them swing.
+// The cutscene people: the woman's hair and skirt chains are held still for a moment as each shot shows her, then
+// swing; everyone else wears the face pictures of their manifest.
 #include "../flow/flow_fixture.h"
 #include "engine/animation/spring_bones.h"
 #include "engine/content/templates.h"
+#include "engine/render/model_instance.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "game/cutscenes/scene_companions.h"
+#include "game/wardrobe/body_face_handler.h"
+
+#include <algorithm>
 
 namespace game {
 namespace {
@@ -33,6 +37,20 @@ TEST_F(SpringDelayTest, EveryChainOfTheCutsceneWomanIsHeldForAMomentEachTimeSheI
             EXPECT_GE(bones->Chain().size(), 2u) << delay->chain << " swings as one bone";
         }
     }
+}
+
+TEST_F(SpringDelayTest, EveryoneButHerAndTheDogInTheOutfitReviewWearsAFace) {
+    engine::Object& review = engine::Instantiate(std::string_view("cutscenes/showoutfit.yaml"));
+    int people = 0;
+    for (const engine::ModelInstance* model : review.GetComponentsInChildren<engine::ModelInstance>(true)) {
+        if (model->object().GetComponent<BodynFaceGameplayHandler>()) continue;
+        ++people;
+        const auto& slots = model->materials;
+        EXPECT_TRUE(std::any_of(slots.begin(), slots.end(),
+                                [](const engine::MaterialSlot& s) { return s.node == "eyes" && s.material.texture; }))
+            << model->object().transform().Parent()->object().Name() << " has bare face layers";
+    }
+    EXPECT_EQ(people, 6) << "the six suitors";
 }
 
 } // namespace
