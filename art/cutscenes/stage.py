@@ -216,8 +216,25 @@ def write_woman_prefab():
           - type: PlayAnimByAnimancer
             mixer: "@Model"
         children:
-        """) + woman_model_block() + "\n"
+        """) + woman_model_block() + "\n" + woman_springs_block()
     (CONTENT / "prefabs/cast/woman_cutscene.yaml").write_text(text)
+
+
+# Her swinging chains in the cutscenes (the levels keep them still): hair and ponytail, and the skirt a little stiffer.
+SPRING_CHAINS = [("HairC", "spring.hair.C.1", None), ("HairL", "spring.hair.L.1", None),
+                 ("HairR", "spring.hair.R.1", None), ("Tail", "spring.tail.C.1", None),
+                 ("SkirtF", "spring.skirt.F.1", 0.3), ("SkirtB", "spring.skirt.B.1", 0.3),
+                 ("SkirtL", "spring.skirt.L.1", 0.3), ("SkirtR", "spring.skirt.R.1", 0.3)]
+
+
+def woman_springs_block():
+    lines = ["  # Her hair and skirt swing in the cutscenes, held still for a moment as each shot opens.",
+             "  - name: Springs", "    children:"]
+    for name, chain, stiffness in SPRING_CHAINS:
+        extra = f", stiffness: {stiffness:g}" if stiffness else ""
+        lines.append(f"      - {{name: {name}, components: [{{type: DelayEnableDynamicBone, model: \"@Model\", "
+                     f"chain: {chain}{extra}}}]}}")
+    return "\n".join(lines) + "\n"
 
 
 class Writer:
@@ -256,10 +273,33 @@ def cast_yaml(w, member, indent, lead):
                       f"      cheerAnim: {{clip: \"{clip(model, 'cheer')}\"}}")
     w.add(indent, "  children:")
     w.add(indent + 4, f"- name: Model\n  scale: {scale:g}\n  components:\n    - type: ModelInstance\n"
-                      f"      model: models/{model}.glb\n    - type: AnimationPlayer")
+                      f"      model: models/{model}.glb")
+    face_materials(w, indent + 4, model)
+    w.add(indent + 4, "    - type: AnimationPlayer")
     if member.get("boy") is None:
         w.add(indent + 4, f"      clips: [\"{clip(model, member['clip'])}\"]\n      playOnStart: {member['clip']}")
     shadow(w, indent + 4, 0.9 * scale + 0.3)
+
+
+def face_picture(number, pose):
+    """Her face picture of that id in that pose, or its plain picture when it has none for the pose."""
+    posed = f"pictures/woman/face/{number}_normal_{pose}.png"
+    return posed if (CONTENT / posed).exists() else f"pictures/woman/face/{number}_normal.png"
+
+
+def face_materials(w, indent, model):
+    """The face pictures a person of the manifest wears (its face_ids): without them the face layers are bare."""
+    ids = PEOPLE.get(model, {}).get("face_ids")
+    if not ids:
+        return
+    layers = [("eyes", 0, ids["eyes"], "open"), ("brows", 0, ids["brows"], "raised"),
+              ("body", 1, ids["blush"], None), ("body", 2, ids["lips"], "smile"), ("body", 3, ids["shadow"], "open")]
+    if "lashes" in ids:
+        layers.append(("lashes", 0, ids["lashes"], "open"))
+    w.add(indent, "      materials:")
+    for node, slot, number, pose in layers:
+        w.add(indent, f"        - {{node: {node}, slot: {slot}, material: "
+                      f"{{texture: {face_picture(number, pose)}, blend: true}}}}")
 
 
 def shadow(w, indent, size):

@@ -10,6 +10,7 @@
 #include "game/state/observer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace game {
@@ -43,6 +44,11 @@ std::size_t WomenSceneReview::ScoreIndex() const {
     return static_cast<std::size_t>(std::clamp(Data::CurrentValueGroupDating(), 0, std::max(last, 0)));
 }
 
+engine::vec3 WomenSceneReview::WalkingAngles(engine::vec3 way) {
+    // Yaw 0 faces +z, away from the camera.
+    return {0, glm::degrees(std::atan2(way.x, way.z)), 0};
+}
+
 float WomenSceneReview::TimeMove(engine::vec3 endPoint) const {
     return glm::distance(transform().Position(), endPoint) / speedMove;
 }
@@ -58,6 +64,10 @@ void WomenSceneReview::CallMove(Action actionCompleted) {
     const engine::vec3 endPoint = listPosEnd[chosen_]->transform().Position();
     UpdateTransformCam([this, endPoint, done = std::move(actionCompleted)]() mutable {
         if (PlayAnimByAnimancer* player = playAnimByAnimancer.Get()) player->PlayAnimNoEvent(walkAnim);
+        // She turns to the suitor she walks to; the dance turns her back to us.
+        const engine::vec3 way = endPoint - transform().Position();
+        if (glm::length(glm::vec2(way.x, way.z)) > kStillDistance)
+            sequence3_ = Tweens().Rotate(transform(), WalkingAngles(way), kWalkTurnSeconds);
         sequence1_ = Tweens()
                          .Move(transform(), endPoint, TimeMove(endPoint))
                          .SetEase(engine::Ease::Linear)

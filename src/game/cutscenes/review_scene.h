@@ -64,6 +64,11 @@ public:
     void OnDisable() override;
 
     static constexpr float kTurnSeconds = 0.5f;
+    /// Her turn toward the suitor as she sets off.
+    static constexpr float kWalkTurnSeconds = 0.3f;
+    static constexpr float kStillDistance = 0.01f;
+    /// The angles that face her along `way`.
+    [[nodiscard]] static engine::vec3 WalkingAngles(engine::vec3 way);
     static constexpr float kDanceSeconds = 3;
     static constexpr float kFacingYaw = 180;
 

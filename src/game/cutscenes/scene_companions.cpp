@@ -1,8 +1,10 @@
 #include "game/cutscenes/scene_companions.h"
 
+#include "engine/animation/spring_bones.h"
 #include "engine/content/type.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/object.h"
+#include "game/feedback/scene_utilities.h"
 #include "game/wardrobe/gameplay_handlers.h"
 
 namespace game {
@@ -76,5 +78,40 @@ void MainCutscene9::OnEnable() {
 }
 
 void MainCutscene9::OnDisable() { sequence_.Kill(); }
+
+void DelayEnableDynamicBone::Describe(engine::Type<DelayEnableDynamicBone>& type) {
+    type.Field("dynamicBone", &DelayEnableDynamicBone::dynamicBone)
+        .Field("model", &DelayEnableDynamicBone::model)
+        .Field("chain", &DelayEnableDynamicBone::chain)
+        .Field("stiffness", &DelayEnableDynamicBone::stiffness);
+}
+ENGINE_TYPE(DelayEnableDynamicBone)
+
+engine::SpringBones* DelayEnableDynamicBone::Chain() {
+    if (engine::SpringBones* bones = dynamicBone.Get()) return bones;
+    engine::Object* copy = model.Get();
+    engine::Transform* root = copy && !chain.empty() ? ObjectUtils::FindDescendant(copy->transform(), chain) : nullptr;
+    if (!root) return nullptr;
+    engine::SpringBones* bones = root->object().GetComponent<engine::SpringBones>();
+    if (!bones) {
+        bones = &root->object().AddComponent<engine::SpringBones>();
+        // "spring.hair.C.1" leads "spring.hair.C.2" and on.
+        bones->prefix = chain.substr(0, chain.rfind('.') + 1);
+        bones->stiffness = stiffness;
+    }
+    dynamicBone = bones;
+    return bones;
+}
+
+void DelayEnableDynamicBone::OnEnable() {
+    engine::SpringBones* bones = Chain();
+    if (!bones) return;
+    bones->SetOn(false);
+    sequence = Timers().After(kDelay, [this] {
+        if (engine::SpringBones* b = dynamicBone.Get()) b->SetOn(true);
+    });
+}
+
+void DelayEnableDynamicBone::OnDisable() { sequence.Kill(); }
 
 } // namespace game

@@ -5,9 +5,11 @@
 #include "engine/core/handle.h"
 #include "engine/scene/component.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
+class SpringBones;
 class ParticleSystem;
 template <class T> class Type;
 } // namespace engine
@@ -58,6 +60,29 @@ private:
     void ShowSmokes(bool shown) const;
 
     engine::Tween sequence_;
+};
+
+/// Holds a hair or skirt chain still for a moment when its shot opens, so that it does not swing in from the
+/// pose the last shot left it in. Without a `dynamicBone` it finds the chain named `chain` in `model`'s copy and
+/// gives it its simulation.
+class DelayEnableDynamicBone final : public engine::Component {
+public:
+    static constexpr float kDelay = 0.2f;
+
+    engine::Handle<engine::SpringBones> dynamicBone;
+    engine::Handle<engine::Object> model;
+    /// The chain's root bone, such as "spring.hair.C.1".
+    std::string chain;
+    float stiffness = 0.15f;
+
+    static void Describe(engine::Type<DelayEnableDynamicBone>& type);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    engine::SpringBones* Chain();
+    engine::Tween sequence;
 };
 
 } // namespace game

@@ -39,6 +39,14 @@ engine::Object& ObjectUtils::InstantiatePrefab(const engine::Object& original, e
     return engine::Instantiate(original, parent);
 }
 
+engine::Transform* ObjectUtils::FindDescendant(const engine::Transform& root, std::string_view name) {
+    for (engine::Transform* child : root.Children()) {
+        if (child->object().Name() == name) return child;
+        if (engine::Transform* found = FindDescendant(*child, name)) return found;
+    }
+    return nullptr;
+}
+
 engine::vec3 ObjectUtils::AverageVectors(const std::vector<engine::vec3>& vectors) {
     if (vectors.empty()) return engine::vec3(0.0f);
     engine::vec3 sum(0.0f);

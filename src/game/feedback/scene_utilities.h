@@ -4,6 +4,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -43,6 +44,8 @@ public:
         return list[static_cast<std::size_t>(Repeat(index, static_cast<int>(list.size())))];
     }
     static engine::Object& InstantiatePrefab(const engine::Object& original, engine::Transform* parent);
+    /// The first descendant of that name, depth first (a bone or an anchor of a model's copy), or nullptr.
+    [[nodiscard]] static engine::Transform* FindDescendant(const engine::Transform& root, std::string_view name);
     /// Destroys the objects carrying a T on the holder and its active descendants, the last found first: now, or
     /// at the end of the frame.
     template <class T> static void ClearChildrenOfType(engine::Transform& holder, bool immediate) {

@@ -22,7 +22,9 @@ void FaceMaterialConfig::Describe(engine::Type<FaceMaterialConfig>& type) {
 std::shared_ptr<engine::Material> FaceMaterialConfig::GetMaterialById(const std::vector<FaceMaterial>& list, int id) {
     for (const FaceMaterial& entry : list)
         if (entry.idInMakeupConfig == id) return entry.material;
-    // A save naming a makeup that this catalog lacks shows the natural look instead of breaking the face.
+    // A save naming a makeup that this catalog lacks shows the natural look (id 0) instead of breaking the face.
+    for (const FaceMaterial& entry : list)
+        if (entry.idInMakeupConfig == 0) return entry.material;
     return list.empty() ? nullptr : list.front().material;
 }
 

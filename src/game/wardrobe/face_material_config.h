@@ -29,8 +29,8 @@ struct FaceMaterialConfig {
 
     static void Describe(engine::Type<FaceMaterialConfig>& type);
 
-    /// The material of the first entry with that id; with none, that of the first entry (id 0, the natural
-    /// look), and nullptr only for an empty list.
+    /// The material of the first entry with that id; with none, that of id 0 (the natural look), else of the
+    /// first entry, and nullptr only for an empty list.
     [[nodiscard]] static std::shared_ptr<engine::Material> GetMaterialById(const std::vector<FaceMaterial>& list,
                                                                            int id);
 };

@@ -238,7 +238,14 @@ TEST_F(ReviewTest, TheWomanWalksToTheSuitorOfHerScoreAndOnlyHeCheers) {
         const engine::vec3 target = Place(c.place).transform().Position();
         const float walk = Woman().TimeMove(target);
         EXPECT_FALSE(Review().listScenes[0]->object().transform().Find("Curtain")->object().ActiveSelf());
-        Seconds(Woman().timeChangeViewCam + walk + Woman().timeChangeViewCam + 0.1f);
+        const engine::vec3 way = target - Woman().transform().Position();
+        Seconds(Woman().timeChangeViewCam + WomenSceneReview::kWalkTurnSeconds + 0.05f);
+        if (walk > 2 * WomenSceneReview::kWalkTurnSeconds) {
+            EXPECT_NEAR(Woman().transform().EulerAngles().y,
+                        std::fmod(WomenSceneReview::WalkingAngles(way).y + 360.0f, 360.0f), 1)
+                << "she faces the suitor she walks to";
+        }
+        Seconds(walk - WomenSceneReview::kWalkTurnSeconds - 0.05f + Woman().timeChangeViewCam + 0.1f);
         EXPECT_LT(glm::distance(Woman().transform().Position(), target), 0.05f) << c.score;
         const engine::vec3 shift = target - Place(0).transform().Position();
         EXPECT_LT(glm::distance(Cam().transform().LocalPosition(), Woman().transformCamEnd.Position + shift), 0.05f);

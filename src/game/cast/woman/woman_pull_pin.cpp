@@ -1,5 +1,6 @@
 #include "game/cast/woman/woman_pull_pin.h"
 
+#include "engine/content/codec.h"
 #include "engine/content/type.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/mesh_renderer.h"
@@ -10,9 +11,11 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/level_controller.h"
 #include "game/levels/pin/level.h"
+#include "game/services/analytics/firebase_controller.h"
 #include "game/state/config_controller.h"
 #include "game/state/data.h"
 #include "game/state/item_config.h"
+#include "game/state/makeup_config.h"
 #include "game/state/observer.h"
 #include "game/wardrobe/wearables.h"
 
@@ -197,6 +200,25 @@ engine::Transform& WomanPullPin::GetTargetTransform(const SkinItemElement& item)
     return anchor ? *anchor : transform();
 }
 
+engine::Transform& WomanPullPin::GetTargetTransform(const SkinMakeupElement& item) {
+    engine::Transform* anchor = nullptr;
+    switch (item.makeUpElementType) {
+    case MakeupElementType::Hair:
+        anchor = posHair.Get();
+        break;
+    case MakeupElementType::Shave:
+        anchor = posLegHair.Get();
+        break;
+    case MakeupElementType::MakeupKit:
+        anchor = posFace.Get();
+        break;
+    case MakeupElementType::Lips:
+        anchor = posLip.Get();
+        break;
+    }
+    return anchor ? *anchor : transform();
+}
+
 void WomanPullPin::OnSkipLevel(Level& level) {
     ElementGift* gift = level.goodElement.Get();
     if (!gift) return;
@@ -227,6 +249,11 @@ void WomanPullPin::WomenActionWithElementGift(ElementGift& gift, bool isSkip) {
         break;
     }
     case TypeElement::Skin:
+        // A skip hands over only what the gift gives; its win would decide the level a second time.
+        if (dynamic_cast<SkinMakeupElement*>(&gift)) {
+            if (!isSkip) WomenWinMakeup(gift);
+            UnlockMakeup(gift);
+        }
         if (dynamic_cast<SkinItemElement*>(&gift)) {
             if (!isSkip) WomenWinMakeup(gift);
             UnlockOutfit(gift);
@@ -256,7 +283,12 @@ void WomanPullPin::WomenActionWithElementGift(ElementGift& gift, bool isSkip) {
             anim->PlayAnimWeaponItem(gift, [anim] { anim->PlayAnimIdle(); });
         break;
     case TypeElement::FreeHair:
-        if (WomenAnim* anim = womenAnim.Get(); anim && !isSkip) anim->PlayAnimWinFreeHair(gift, {});
+        if (WomenAnim* anim = womenAnim.Get(); anim && !isSkip) {
+            engine::Handle<ElementGift> box = &gift;
+            anim->PlayAnimWinFreeHair(gift, [box] {
+                if (auto* hair = dynamic_cast<HairItemElement*>(box.Get())) hair->Open();
+            });
+        }
         break;
     }
 }
@@ -305,7 +337,30 @@ void WomanPullPin::UnlockOutfit(ElementGift& gift) {
     data->SetIsEquipped(true);
 }
 
-void WomanPullPin::UpdateDataSkinInSkipTesting(ElementGift& gift) { UnlockOutfit(gift); }
+void WomanPullPin::UnlockMakeup(ElementGift& gift) {
+    const auto* makeup = dynamic_cast<const SkinMakeupElement*>(&gift);
+    // A level lost while she was made over gives nothing.
+    if (!makeup || womenState == WomenState::Lose) return;
+    if (gift.IsItemLevelDating()) {
+        if (makeup->makeUpElementType == MakeupElementType::Hair)
+            for (const MakeupIdentity& identity : makeup->listData)
+                Data::SetCurrentWomenHairDatingId(identity.id);
+        return;
+    }
+    const MakeupConfig* makeups = ConfigController::MakeupConfig();
+    for (const MakeupIdentity& identity : makeup->listData) {
+        const MakeupData* data = makeups ? makeups->GetMakeupData(identity.Identity()) : nullptr;
+        if (!data) continue;
+        data->SetIsUnlocked(true);
+        data->SetIsEquipped(true);
+        FirebaseController::EarnSkin(engine::EnumName(data->type), "play_level_story", data->Identity());
+    }
+}
+
+void WomanPullPin::UpdateDataSkinInSkipTesting(ElementGift& gift) {
+    UnlockMakeup(gift);
+    UnlockOutfit(gift);
+}
 
 void WomanPullPin::ShowMud() {
     for (MudOutFit* mud : object().GetComponentsInChildren<MudOutFit>(true))

@@ -26,6 +26,7 @@ namespace game {
 
 class ElementGift;
 class SkinItemElement;
+class SkinMakeupElement;
 class LavaSeed2D;
 class WaterDirty;
 class IceSeed2D;
@@ -86,6 +87,7 @@ public:
     void OffBox();
 
     [[nodiscard]] engine::Transform& GetTargetTransform(const SkinItemElement& item);
+    [[nodiscard]] engine::Transform& GetTargetTransform(const SkinMakeupElement& item);
 
     void WomenActionWithElementGift(ElementGift& gift, bool isSkip);
     void OnSkipLevel(Level& level);
@@ -119,6 +121,7 @@ private:
     void WomenWinMakeup(ElementGift& gift);
     void WomenWinFreeItem(ElementGift& gift);
     void UnlockOutfit(ElementGift& gift);
+    void UnlockMakeup(ElementGift& gift);
     void ShowMud();
     /// The pin level being played, or nullptr.
     [[nodiscard]] static Level* CurrentLevel();

@@ -11,6 +11,7 @@
 #include "game/elements/holders/holder.h"
 #include "game/elements/weapons/weapon.h"
 #include "game/feedback/effects/visual_effects_controller.h"
+#include "game/feedback/scene_utilities.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_controller.h"
 #include "game/levels/pin/level.h"
@@ -23,14 +24,6 @@ namespace game {
 ENGINE_TYPE(WomenAnim)
 
 namespace {
-
-engine::Transform* FindDescendant(const engine::Transform& root, std::string_view name) {
-    for (engine::Transform* child : root.Children()) {
-        if (child->object().Name() == name) return child;
-        if (engine::Transform* found = FindDescendant(*child, name)) return found;
-    }
-    return nullptr;
-}
 
 /// The loss she plays after bad food or drink and after freezing, asked of the level flow directly.
 void LoseStory() {
@@ -152,6 +145,12 @@ void WomenAnim::After(float seconds, Action action) {
 void WomenAnim::StartAnimWomen() {
     const Level* level = currentLevel();
     if (!level) return;
+    // A level whose own outfit starts in the mud bath opens with her in it.
+    const ChangeOutfitInLevel& outfit = level->changeOutfitInLevel;
+    if (level->isForceChangeOutFit && outfit.hasMudStart && outfit.mudTypeStart == MudType::Mud3) {
+        PlayOnce(bathIdle);
+        return;
+    }
     const Holder* holder = level->GetHolder();
     if (holder && holder->object().GetComponent<HeaterHolder>()) {
         PlayOnce(Direction() == DirectionWomen::Left ? coldLeft : coldRight, [this] { PlayAnimIdle(); });
@@ -489,7 +488,8 @@ void WomenAnim::PlayAnimWeaponItem(ElementGift& gift, const Action& completed) {
         if (weapon) {
             // Into the hand that throws towards the middle of the level.
             const char* hand = Direction() == DirectionWomen::Left ? "anchor.hand.L" : "anchor.hand.R";
-            if (engine::Transform* grip = FindDescendant(transform(), hand)) weapon->transform().SetParent(grip, true);
+            if (engine::Transform* grip = ObjectUtils::FindDescendant(transform(), hand))
+                weapon->transform().SetParent(grip, true);
             weapon->transform().SetLocalPosition(engine::vec3(0));
             weapon->SetActive(true);
         }
@@ -515,7 +515,36 @@ void WomenAnim::CallFXActionWithElement(ElementGift& gift, engine::Transform& po
     if (!woman) return;
     if (gift.typeElement == TypeElement::FreeItem && gift.typeFreeItem == TypeFreeItem::Perfume)
         CallFX(fXPerfume.Get(), posFX, {});
-    woman->WomenActionWithElementGift(gift, false);
+    const auto* makeup = gift.typeElement == TypeElement::Skin ? dynamic_cast<SkinMakeupElement*>(&gift) : nullptr;
+    if (!makeup) {
+        woman->WomenActionWithElementGift(gift, false);
+        return;
+    }
+    // A dating hairstyle is hers at once: the scissors belong to the everyday makeovers.
+    if (makeup->makeUpElementType == MakeupElementType::Hair && gift.IsItemLevelDating()) {
+        woman->WomenActionWithElementGift(gift, false);
+        return;
+    }
+    engine::Object* tool = nullptr;
+    switch (makeup->makeUpElementType) {
+    case MakeupElementType::Hair:
+        tool = fXHair.Get();
+        break;
+    case MakeupElementType::Shave:
+        tool = fXLegHair.Get();
+        break;
+    case MakeupElementType::MakeupKit:
+        tool = fXFace.Get();
+        break;
+    case MakeupElementType::Lips:
+        tool = fXLip.Get();
+        break;
+    }
+    engine::Handle<WomanPullPin> receiver = woman;
+    engine::Handle<ElementGift> held = &gift;
+    CallFX(tool, posFX, [receiver, held] {
+        if (WomanPullPin* w = receiver.Get(); w && held.Get()) w->WomenActionWithElementGift(*held, false);
+    });
 }
 
 void WomenAnim::CallFX(engine::Object* tool, engine::Transform& posFX, Action completed) {

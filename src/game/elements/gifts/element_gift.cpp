@@ -1,15 +1,20 @@
 #include "game/elements/gifts/element_gift.h"
 
+#include "engine/animation/player.h"
 #include "engine/content/type.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/particle_system.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "game/elements/weapons/weapon.h"
 #include "game/feedback/effects/visual_effects_controller.h"
+#include "game/flow/game_manager.h"
 #include "game/levels/pin/level.h"
+#include "game/screens/popup_controller.h"
+#include "game/screens/rewards/popup_collect_hair.h"
 #include "game/state/observer.h"
 
 namespace game {
@@ -39,6 +44,23 @@ void SkinItemElement::Describe(engine::Type<SkinItemElement>& type) {
 }
 ENGINE_TYPE(SkinItemElement, ElementGift)
 
+ENGINE_ENUM(MakeupElementType, Hair, Shave, MakeupKit, Lips)
+
+void SkinMakeupElement::Describe(engine::Type<SkinMakeupElement>& type) {
+    type.Field("makeUpElementType", &SkinMakeupElement::makeUpElementType)
+        .Field("listData", &SkinMakeupElement::listData);
+}
+ENGINE_TYPE(SkinMakeupElement, ElementGift)
+
+void HairItemElement::Describe(engine::Type<HairItemElement>& type) {
+    type.Field("transformElement", &HairItemElement::transformElement)
+        .Field("lid", &HairItemElement::lid)
+        .Field("animancer", &HairItemElement::animancer)
+        .Field("clipTransition", &HairItemElement::clipTransition)
+        .Method("OnOpenGift", &HairItemElement::OnOpenGift);
+}
+ENGINE_TYPE(HairItemElement, ElementGift)
+
 void ElementGift::Start() {
     listCollider.clear();
     for (engine::Collider2D* c : object().GetComponentsInChildren<engine::Collider2D>(true))
@@ -63,11 +85,7 @@ void ElementGift::CallMove(engine::Transform& to, std::function<void()> complete
     isMoveOrhorCam = towardCharacter;
     if (auto* c = coll.Get()) c->SetEnabled(false);
     if (auto* body = rid.Get()) body->SetSimulated(false);
-    if (isMoveOrhorCam) {
-        std::vector<engine::Object*> all;
-        for (engine::Transform* t : object().GetComponentsInChildren<engine::Transform>(true))
-            t->object().SetLayer(element_layers::kCharacter);
-    }
+    if (isMoveOrhorCam) SetLayerInChildren(element_layers::kCharacter);
     MoveToCenterScreen();
 }
 
@@ -120,6 +138,11 @@ void ElementGift::ChangeTransformMoveToEnemy() {
     }
 }
 
+void ElementGift::SetLayerInChildren(int layer) {
+    for (engine::Transform* t : object().GetComponentsInChildren<engine::Transform>(true))
+        t->object().SetLayer(layer);
+}
+
 void ElementGift::ParticlesOff() {
     for (engine::ParticleSystem* p : object().GetComponentsInChildren<engine::ParticleSystem>())
         p->object().SetActive(false);
@@ -145,8 +168,7 @@ void ElementGift::CollisionLavaSeed2D(LavaSeed2D&) {
 
 void ElementGift::UpdateMatFireLava() {
     if (auto* look = fireLook.Get()) look->SetActive(true);
-    for (engine::Transform* t : object().GetComponentsInChildren<engine::Transform>(true))
-        t->object().SetLayer(element_layers::kDeath);
+    SetLayerInChildren(element_layers::kDeath);
     ParticlesOff();
 }
 
@@ -171,7 +193,7 @@ void ElementItem::ActionFireByLava() {
     OffFunction();
 }
 
-void SkinItemElement::ActionFireByLava() {
+void ElementGift::BurnNeededGift() {
     ElementGift::ActionFireByLava();
     if (IsOn()) {
         ElementLevel::OffFunction();
@@ -179,6 +201,11 @@ void SkinItemElement::ActionFireByLava() {
     }
     OffFunction();
 }
+
+void SkinItemElement::ActionFireByLava() { BurnNeededGift(); }
+
+// A burnt makeup is as lost as a burnt dress: without the loss check its level would wait for ever.
+void SkinMakeupElement::ActionFireByLava() { BurnNeededGift(); }
 
 void ElementItem::MoveToCenterScreen() {
     if (!isMoveOrhorCam) {
@@ -203,6 +230,60 @@ void ElementGift::OnCollisionEnter2D(const engine::Collision2D& collision) {
     // Gifts fall through her to the zone in front of her.
     for (const auto& c : listCollider)
         if (auto* own = c.Get()) engine::Physics2D::IgnoreCollision(*own, *collision.otherCollider);
+}
+
+void HairItemElement::Start() {
+    ElementGift::Start();
+    if (auto* popups = PopupController::Instance()) _popupCollectHair = popups->Get<PopupCollectHair>();
+}
+
+void HairItemElement::MoveToCenterScreen() {
+    if (engine::Transform* to = target.Get()) {
+        transform().SetParent(to, false);
+        transformElement.SetupTransformElement(transform());
+    }
+    if (actionCompleted) actionCompleted();
+    ParticlesOff();
+}
+
+void HairItemElement::Open() {
+    if (auto* body = rid.Get()) body->Destroy();
+    if (auto* c = coll.Get()) c->Destroy();
+    for (const auto& c : listCollider)
+        if (auto* own = c.Get()) own->SetEnabled(false);
+    PopupCollectHair* screen = _popupCollectHair.Get();
+    if (!screen) {
+        // Without its screen the box still gives the level its result.
+        if (auto* flow = GameManager::Instance()) flow->OnWinGame("Story");
+        return;
+    }
+    transform().SetParent(&screen->transform(), true);
+    const engine::vec3 at = transform().LocalPosition();
+    transform().SetLocalPosition({at.x, at.y, kScreenDepth});
+    SetLayerInChildren(engine::Layers::Index("UI"));
+    screen->Show();
+    Tweens().Scale(transform(), kOpenScale, kOpenSeconds);
+    Tweens().LocalRotate(transform(), kOpenAngles, kOpenSeconds);
+    sequence = Tweens().LocalMove(transform(), {0, 0, kScreenDepth}, kOpenSeconds).OnComplete([this] { Opened(); });
+}
+
+void HairItemElement::Opened() {
+    Observer::OpenGiftHair.Raise();
+    engine::AnimationPlayer* player = animancer.Get();
+    if (!player || !clipTransition) {
+        OnOpenGift();
+        return;
+    }
+    player->Restart(*clipTransition).OnComplete(*this, [this] { OnOpenGift(); });
+}
+
+void HairItemElement::OnOpenGift() {
+    if (opened_) return;
+    opened_ = true;
+    if (engine::Object* l = lid.Get()) l->SetActive(false);
+    PopupCollectHair* screen = _popupCollectHair.Get();
+    object().Destroy();
+    if (screen) screen->ShowContainer();
 }
 
 } // namespace game

@@ -8,11 +8,15 @@
 #include "engine/physics/contacts2d.h"
 #include "game/elements/element_level.h"
 #include "game/elements/hazards.h"
+#include "game/feedback/transform_element.h"
+#include "game/state/identity.h"
 
 #include <functional>
 #include <vector>
 
 namespace engine {
+class AnimationClip;
+class AnimationPlayer;
 class Collider2D;
 class Rigidbody2D;
 class Transform;
@@ -34,7 +38,11 @@ enum class TypeFreeItem {
     RottenEgg = 10
 };
 
+/// Which makeover a makeup gift brings, and so which tool plays on her and where it lands.
+enum class MakeupElementType { Hair = 0, Shave = 1, MakeupKit = 2, Lips = 3 };
+
 class Level;
+class PopupCollectHair;
 
 class ElementGift : public ElementLevel,
                     public IBombed,
@@ -87,8 +95,12 @@ protected:
     virtual void ChangeTransformMoveToCharacter();
     void ChangeTransformMoveToEnemy();
     virtual void ActionFireByLava();
+    /// Burns a gift the level needs: it is off, and the level checks for its loss.
+    void BurnNeededGift();
     void UpdateMatFireLava();
     void ParticlesOff();
+    /// Moves the gift and everything under it, inactive objects too, to `layer`.
+    void SetLayerInChildren(int layer);
 
     engine::Handle<engine::Transform> target;
     std::function<void()> actionCompleted;
@@ -131,6 +143,55 @@ public:
 
 protected:
     void ActionFireByLava() override;
+};
+
+/// A makeup gift (tagged "MakeupElement"): the zone before her flies it to the anchor of its makeover, the
+/// matching tool plays on her, and every makeup of listData becomes hers.
+class SkinMakeupElement final : public ElementGift {
+public:
+    game::MakeupElementType makeUpElementType = game::MakeupElementType::MakeupKit;
+    std::vector<MakeupIdentity> listData;
+
+    static void Describe(engine::Type<SkinMakeupElement>& type);
+
+    [[nodiscard]] game::MakeupElementType MakeupElementType() const { return makeUpElementType; }
+    [[nodiscard]] const std::vector<MakeupIdentity>& ListData() const { return listData; }
+
+protected:
+    void ActionFireByLava() override;
+};
+
+/// A hair gift box: one part of a hairstyle. She takes it, and it flies into the hair collect screen and opens
+/// there; the screen then shows how many of the four parts are collected.
+class HairItemElement final : public ElementGift {
+public:
+    /// Her hold of the box.
+    TransformElement transformElement;
+    engine::Handle<engine::Object> lid;
+    engine::Handle<engine::AnimationPlayer> animancer;
+    /// The opening; its end reveals the reward.
+    std::shared_ptr<engine::AnimationClip> clipTransition;
+
+    static void Describe(engine::Type<HairItemElement>& type);
+
+    void Start() override;
+    /// She has taken the box: it leaves the level for the collect screen and opens there.
+    void Open();
+    /// The opening has played: the lid goes, the box goes, the screen shows the reward.
+    void OnOpenGift();
+
+protected:
+    void MoveToCenterScreen() override;
+
+private:
+    static constexpr float kScreenDepth = -250.0f;
+    static constexpr float kOpenScale = 150.0f;
+    static constexpr engine::vec3 kOpenAngles{-13, -30, 10};
+    static constexpr float kOpenSeconds = 1.0f;
+
+    void Opened();
+    engine::Handle<PopupCollectHair> _popupCollectHair;
+    bool opened_ = false;
 };
 
 } // namespace game

@@ -108,12 +108,45 @@ engine::Transform* ProcessOutPut::Anchor(ElementGift& gift) const {
     return nullptr;
 }
 
+void ProcessOutPut::DeliverMakeup(ElementGift& gift, GameManager* game) {
+    WomanPullPin* woman = womanPullPin.Get();
+    auto* makeup = dynamic_cast<SkinMakeupElement*>(&gift);
+    if (!woman || !makeup) return;
+    if (game && game->gameState == GameState::PlayingGame) {
+        game->gameState = GameState::WaitingResult;
+        Observer::OnWaitResult.Raise();
+    }
+    // Hazards leave her alone while she is made over.
+    woman->womenState = WomenState::Save;
+    engine::Transform& anchor = woman->GetTargetTransform(*makeup);
+    FlyToWoman(gift, *woman, anchor);
+    OffFunction();
+}
+
+void ProcessOutPut::FlyToWoman(ElementGift& gift, WomanPullPin& woman, engine::Transform& anchor) {
+    engine::Handle<WomanPullPin> receiver = &woman;
+    engine::Handle<engine::Transform> at = &anchor;
+    engine::Handle<ElementGift> delivered = &gift;
+    gift.CallMove(
+        anchor,
+        [receiver, at, delivered] {
+            WomanPullPin* w = receiver.Get();
+            WomenAnim* anim = w ? w->womenAnim.Get() : nullptr;
+            if (anim && at.Get() && delivered.Get()) anim->CallFXActionWithElement(*delivered, *at);
+        },
+        true);
+}
+
 void ProcessOutPut::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!IsOn() || other.object().Layer() == element_layers::kDeath) return;
     engine::Rigidbody2D* body = other.AttachedRigidbody();
     ElementGift* gift = body ? body->object().GetComponent<ElementGift>() : other.object().GetComponent<ElementGift>();
     if (!gift) return;
     GameManager* game = GameManager::Instance();
+    if (gift->object().CompareTag(element_tags::kMakeupElement)) {
+        DeliverMakeup(*gift, game);
+        return;
+    }
     const auto waitForResult = [game] {
         if (game && game->gameState == GameState::PlayingGame) {
             game->gameState = GameState::WaitingResult;
@@ -143,18 +176,7 @@ void ProcessOutPut::OnTriggerEnter2D(engine::Collider2D& other) {
         woman->WomenActionWithElementGift(*gift, false);
     } else {
         engine::Transform* anchor = Anchor(*gift);
-        if (!anchor) anchor = &woman->transform();
-        engine::Handle<WomanPullPin> receiver = woman;
-        engine::Handle<engine::Transform> at = anchor;
-        engine::Handle<ElementGift> delivered = gift;
-        gift->CallMove(
-            *anchor,
-            [receiver, at, delivered] {
-                WomanPullPin* w = receiver.Get();
-                WomenAnim* anim = w ? w->womenAnim.Get() : nullptr;
-                if (anim && at.Get() && delivered.Get()) anim->CallFXActionWithElement(*delivered, *at);
-            },
-            true);
+        FlyToWoman(*gift, *woman, anchor ? *anchor : woman->transform());
     }
     OffFunction();
     Observer::DisableLoopSound.Raise();

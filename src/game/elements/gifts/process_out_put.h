@@ -12,6 +12,8 @@ class Transform;
 
 namespace game {
 
+class GameManager;
+
 class ElementGift;
 class ElementItem;
 class DogPullPin;
@@ -48,6 +50,10 @@ private:
     void ProcessWithFood(ElementItem& item);
     /// Flies a bowl or a toy to the dog; true when there is a dog to take it.
     bool DeliverToDog(ElementGift& gift);
+    /// A makeup gift: the play waits, she is made over out of harm's way, and the gift flies to its anchor.
+    void DeliverMakeup(ElementGift& gift, GameManager* game);
+    /// The flight to her anchor, at whose end her director plays her reaction.
+    void FlyToWoman(ElementGift& gift, WomanPullPin& woman, engine::Transform& anchor);
     engine::Handle<Level> curLevel;
 };
 
