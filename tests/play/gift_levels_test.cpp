@@ -30,11 +30,11 @@
 namespace {
 
 // Every level number these tests use.
-constexpr int kLipstickLevel = 46;
-constexpr int kMakeupKitLevel = 47;
-constexpr int kRazorLevel = 48;
-constexpr int kHaircutLevel = 49;
-constexpr int kHairBoxLevel = 50;
+constexpr int kLipstickLevel = 42;
+constexpr int kMakeupKitLevel = 43;
+constexpr int kRazorLevel = 44;
+constexpr int kHaircutLevel = 45;
+constexpr int kHairBoxLevel = 46;
 
 using game::GameState;
 

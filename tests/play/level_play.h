@@ -4,7 +4,6 @@
 #include "engine/content/assets.h"
 #include "engine/core/log.h"
 #include "game/flow/game_manager.h"
-#include "game/state/game_config.h"
 #include "game_host.h"
 
 #include <filesystem>
@@ -32,7 +31,6 @@ protected:
         ASSERT_FALSE(host->Prepare());
     }
     void TearDown() override {
-        if (config) config->maxLevel = shippedMaxLevel;
         host.reset();
         std::filesystem::remove_all(profile);
         EXPECT_EQ(engine::Log::ErrorCount(), 0) << "errors were logged";
@@ -44,13 +42,6 @@ protected:
         ASSERT_FALSE(host->Launch());
         ASSERT_FALSE(host->PlayLevel());
     }
-    /// Makes the level numbers up to `number` playable from their own files for this test, for levels that the
-    /// shipped tuning does not reach yet; past it the loop stands in. Call before PlayLevel.
-    void ReachLevel(int number) {
-        config = engine::Assets::Load<game::GameConfig>("catalogs/game_config.yaml");
-        shippedMaxLevel = config->maxLevel;
-        config->maxLevel = number;
-    }
     void Seconds(float s) { host->RunFrames(static_cast<int>(s * playtest::kFramesPerSecond)); }
     /// Taps the pin of that name where a finger reaches it; false when none can be reached.
     bool Pull(const std::string& pin) {
@@ -60,8 +51,6 @@ protected:
     }
     static game::GameState State() { return game::GameManager::Instance()->gameState; }
 
-    std::shared_ptr<game::GameConfig> config;
-    int shippedMaxLevel = 0;
     std::filesystem::path profile;
     std::unique_ptr<playtest::GameHost> host;
 };

@@ -33,7 +33,7 @@ constexpr int kBombLevel = 11;
 constexpr int kTeleportLevel = 12;
 constexpr int kRatLevel = 13;
 constexpr int kRopeLevel = 14;
-constexpr int kDetonatorLevel = 55;
+constexpr int kDetonatorLevel = 48;
 
 class MechanicsLevels : public test::LevelPlay {
 protected:
@@ -167,7 +167,6 @@ TEST_F(MechanicsLevels, ReplayingDuringATeleportLeavesTheLevelWhole) {
 }
 
 TEST_F(MechanicsLevels, ReplayingJustAfterTheDetonatorIsPressedLeavesTheLevelWhole) {
-    ReachLevel(kDetonatorLevel);
     PlayLevel(kDetonatorLevel);
     const int crates = ActiveUnder<game::BombTNT>(*CurrentRoot());
     ASSERT_EQ(crates, 2);

@@ -40,21 +40,14 @@ enum Levels : int {
     kRival = 33,
     kGhost = 34,
     kSlide = 35,
-    kDetonator = 55,
-    kKeyAndDoor = 56,
-    kSpring = 57,
-    kBomb = 58,
+    kDetonator = 48,
+    kKeyAndDoor = 49,
+    kSpring = 50,
+    kBomb = 51,
 };
-
-/// The last of these numbers; the shipped tuning may stop short of it.
-constexpr int kLastLevel = kBomb;
 
 class PuzzleLevels : public test::LevelPlay, public ::testing::WithParamInterface<int> {
 protected:
-    void SetUp() override {
-        LevelPlay::SetUp();
-        ReachLevel(kLastLevel);
-    }
     /// Plays a level's stored wrong play, `level_N.lose`: "pull NAME" and "wait SECONDS" lines.
     void PlayLosingMoves(int level) {
         std::ifstream in(engine::Assets::Resolve("levels/level_" + std::to_string(level) + ".lose"));

@@ -38,7 +38,7 @@ namespace fs = std::filesystem;
 // Every level number these tests play.
 constexpr int kLongLevel = 36;
 constexpr int kStoryChoice = 37;
-constexpr int kExChoice = 54;
+constexpr int kExChoice = 47;
 /// A story level from which every group of the challenge ladder is open.
 constexpr int kChallengeOpen = 99;
 
@@ -124,7 +124,6 @@ class StoryChoices : public StoryLevels, public ::testing::WithParamInterface<Ch
 protected:
     void SetUp() override {
         StoryLevels::SetUp();
-        ReachLevel(GetParam().level);
         PlayLevel(GetParam().level);
         GetParam().otherLoses->Subscribe(results, [this] { ++otherLost; });
         GetParam().otherWins->Subscribe(results, [this] { ++otherWon; });

@@ -22,7 +22,7 @@
 namespace {
 
 // Every level number these tests use.
-constexpr int kLipstickLevel = 46;
+constexpr int kLipstickLevel = 42;
 
 using Poses = std::vector<std::string>;
 
