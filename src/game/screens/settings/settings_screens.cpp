@@ -7,6 +7,7 @@
 #include "game/screens/screen_actions.h"
 #include "game/screens/settings/popup_setting.h"
 #include "game/screens/settings/popup_ui.h"
+#include "game/services/analytics/firebase_controller.h"
 #include "game/state/data.h"
 #include "game/state/observer.h"
 
@@ -87,7 +88,7 @@ void PopupSetting::OnClickHide() {
     Hide();
 }
 
-void PopupSetting::OnChangedLanguage() {}
+void PopupSetting::OnChangedLanguage() { FirebaseController::ButtonClick("setting", "language"); }
 
 void PopupUI::Describe(engine::Type<PopupUI>& type) { type.Method("Debugging", &PopupUI::Debugging); }
 ENGINE_TYPE(PopupUI, Popup)
