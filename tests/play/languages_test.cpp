@@ -99,6 +99,24 @@ TEST(Languages, EveryTermTheContentNamesExists) {
     }
 }
 
+TEST(Languages, CountsTakeTheirLanguagesPluralAndNumberFormat) {
+    struct Case {
+        const char *language, *count, *expected;
+    } cases[] = {
+        {"en", "1", "Win 1 level"},     {"en", "12500", "Win 12,500 levels"},
+        {"es", "1", "Gana 1 nivel"},    {"es", "12500", "Gana 12.500 niveles"},
+        {"fr", "0", "Gagne 0 niveau"},  {"fr", "12500", "Gagne 12\u00a0500 niveaux"},
+        {"de", "1", "Gewinne 1 Level"}, {"de", "12500", "Gewinne 12.500 Level"},
+        {"pt", "1", "Vença 1 fase"},    {"pt", "12500", "Vença 12.500 fases"},
+    };
+    for (const Case& c : cases) {
+        engine::Localization::SetLanguage(c.language);
+        EXPECT_EQ(engine::Localization::Translate("Tasks/win_levels", {{"value", c.count}}), c.expected)
+            << c.language << " " << c.count;
+    }
+    engine::Localization::SetLanguage("en");
+}
+
 struct Shape {
     int width, height;
 };
