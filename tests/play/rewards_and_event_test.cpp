@@ -14,6 +14,7 @@
 #include "game/screens/events/popup_get_limited_event_reward.h"
 #include "game/screens/events/popup_limited_event.h"
 #include "game/screens/events/popup_limited_event_notification.h"
+#include "game/screens/home/popup_home.h"
 #include "game/screens/popup_controller.h"
 #include "game/screens/result/popup_lose.h"
 #include "game/screens/result/popup_win.h"
@@ -21,6 +22,7 @@
 #include "game/screens/tasks/popup_gift_task.h"
 #include "game/screens/tasks/popup_task.h"
 #include "game/screens/tasks/task_complete_notify.h"
+#include "game/screens/teasers/teasers.h"
 #include "game/screens/wheel/popup_lucky_wheel.h"
 #include "game/screens/wheel/wheel.h"
 #include "game/state/config_controller.h"
@@ -412,6 +414,44 @@ TEST_F(DailyEvent, AToastFromThePoolComesBackWholeWhereItBegan) {
     EXPECT_FLOAT_EQ(first.tickImage.Get()->color.a, 1);
     EXPECT_FLOAT_EQ(first.contentText.Get()->color.a, 1);
     EXPECT_EQ(first.transform().LocalPosition(), start);
+}
+
+TEST_F(DailyEvent, SnowFallsOnTheHubOnlyWhileTheWinterEventRuns) {
+    using namespace std::chrono;
+    struct Case {
+        sys_seconds now;
+        bool snow;
+    } cases[] = {
+        {sys_days(year(2027) / January / 14) + hours(23) + minutes(59), true}, // a minute before the end date
+        {sys_days(year(2027) / January / 15) + minutes(1), false},             // just past it
+    };
+    for (const Case& c : cases) {
+        Open(c.now);
+        LaunchHome();
+        const game::PopupHome* home = game::PopupController::Instance()->Get<game::PopupHome>();
+        ASSERT_NE(home, nullptr);
+        EXPECT_EQ(home->transform().Find("Snow")->object().ActiveSelf(), c.snow) << c.now.time_since_epoch().count();
+        TearDown();
+    }
+}
+
+TEST_F(DailyEvent, TheWheelsTeaserOpensOnceAtItsLevelAndGoesStraightToTheWheel) {
+    const int level = game::LevelController::Game().levelUnlockLuckyWheel;
+    ASSERT_FALSE(host->SetPreference("ENABLE_POPUP_NOTIFICATION", "1"));
+    LaunchHome();
+    game::Data::SetCurrentLevel(level);
+    game::GameManager::Instance()->PlayCurrentLevel();
+    Seconds(4); // the curtain opens on the level, and the teaser waits above it
+    ASSERT_TRUE(Shown<game::PopupLuckyWheelNotify>());
+    EXPECT_TRUE(game::Data::IsShowPopupLuckyWheelNotify());
+    ASSERT_TRUE(TapButton("Go"));
+    Seconds(1);
+    EXPECT_FALSE(Shown<game::PopupLuckyWheelNotify>());
+    EXPECT_TRUE(Shown<game::PopupLuckyWheel>());
+
+    game::GameManager::Instance()->PlayCurrentLevel();
+    Seconds(2);
+    EXPECT_FALSE(Shown<game::PopupLuckyWheelNotify>()) << "shown once in the game's life";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -58,6 +59,34 @@ void EnsureLoaded() {
         s.fallbackTerms = LoadTerms(s.fallback);
 }
 
+constexpr std::string_view kOneForm = "/one";
+constexpr std::string_view kOtherForm = "/other";
+constexpr std::string_view kThousandsTerm = "Language/Thousands";
+constexpr std::string_view kCountParameter = "value";
+
+/// Digits only (a leading minus allowed), short enough for a long long.
+bool WholeNumber(const std::string& text, long long& out) {
+    std::size_t start = !text.empty() && text[0] == '-' ? 1 : 0;
+    if (text.size() <= start || text.size() - start > 15) return false;
+    for (std::size_t i = start; i < text.size(); ++i)
+        if (text[i] < '0' || text[i] > '9') return false;
+    out = std::stoll(text);
+    return true;
+}
+
+/// The term's text, or its plural form for the "value" parameter.
+const std::string* Find(const Terms& terms, std::string_view term, const Localization::Parameters& parameters) {
+    if (auto it = terms.find(term); it != terms.end()) return &it->second;
+    long long count = 0;
+    auto p =
+        std::find_if(parameters.begin(), parameters.end(), [](const auto& kv) { return kv.first == kCountParameter; });
+    const bool singular = p != parameters.end() && WholeNumber(p->second, count) && Localization::IsSingular(count);
+    std::string form = std::string(term) + std::string(singular ? kOneForm : kOtherForm);
+    if (auto it = terms.find(form); it != terms.end()) return &it->second;
+    if (auto it = terms.find(std::string(term) + std::string(kOtherForm)); it != terms.end()) return &it->second;
+    return nullptr;
+}
+
 } // namespace
 
 const std::string& Localization::Language() { return S().language; }
@@ -81,17 +110,18 @@ void Localization::SetFallbackLanguage(const std::string& code) {
 
 bool Localization::Has(std::string_view term) {
     EnsureLoaded();
-    return S().terms.contains(term);
+    const Terms& terms = S().terms;
+    return terms.contains(term) || terms.contains(std::string(term) + std::string(kOtherForm));
 }
 
 std::string Localization::Translate(std::string_view term, const Parameters& parameters) {
     EnsureLoaded();
     State& s = S();
-    if (auto it = s.terms.find(term); it != s.terms.end()) return Format(it->second, parameters);
+    if (const std::string* found = Find(s.terms, term, parameters)) return Format(*found, parameters);
     bool first = s.warned.emplace(term).second;
-    if (auto it = s.fallbackTerms.find(term); it != s.fallbackTerms.end()) {
+    if (const std::string* found = Find(s.fallbackTerms, term, parameters)) {
         if (first) Log::Warn("text: '{}' is missing in '{}'; using '{}'", term, s.language, s.fallback);
-        return Format(it->second, parameters);
+        return Format(*found, parameters);
     }
     if (first) Log::Warn("text: no term '{}' in '{}'", term, s.language);
     return std::string(term);
@@ -107,7 +137,8 @@ std::string Localization::Format(std::string_view pattern, const Parameters& par
                 auto p = std::find_if(parameters.begin(), parameters.end(),
                                       [&](const auto& kv) { return kv.first == name; });
                 if (p != parameters.end()) {
-                    out += p->second;
+                    long long number = 0;
+                    out += WholeNumber(p->second, number) ? Number(number) : p->second;
                     i = close;
                     continue;
                 }
@@ -116,6 +147,26 @@ std::string Localization::Format(std::string_view pattern, const Parameters& par
         out += pattern[i];
     }
     return out;
+}
+
+std::string Localization::Number(long long value) {
+    EnsureLoaded();
+    std::string digits = std::to_string(value < 0 ? -value : value);
+    const State& s = S();
+    auto it = s.terms.find(std::string_view(kThousandsTerm));
+    const std::string separator = it != s.terms.end() ? it->second : "";
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += separator;
+        out += digits[i];
+    }
+    return value < 0 ? "-" + out : out;
+}
+
+bool Localization::IsSingular(long long count) {
+    const std::string& language = S().language;
+    if (language == "fr" || language == "pt") return count == 0 || count == 1;
+    return count == 1;
 }
 
 void Localization::Reset() {

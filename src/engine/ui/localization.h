@@ -6,6 +6,10 @@
 ///
 /// A term missing from the language falls back to the fallback language, then to the term itself, with a
 /// warning each time it is first missed.
+///
+/// A term may be a map of plural forms, `one` and `other`; the parameter "value" picks the form by the
+/// language's rule (French and Portuguese count 0 as one). Whole-number parameters are written with the
+/// language's thousands separator, the term "Language/Thousands" (none when the language has no such term).
 #include "engine/core/event.h"
 #include "engine/ui/text.h"
 
@@ -32,6 +36,10 @@ public:
     [[nodiscard]] static std::string Translate(std::string_view term, const Parameters& parameters = {});
     /// Fills "{name}" places; places without a parameter stay as written.
     [[nodiscard]] static std::string Format(std::string_view pattern, const Parameters& parameters);
+    /// A whole number as the current language writes it ("12,500", "12.500", "12 500").
+    [[nodiscard]] static std::string Number(long long value);
+    /// Whether `count` takes the singular form in the current language.
+    [[nodiscard]] static bool IsSingular(long long count);
     /// Forgets loaded terms (tests).
     static void Reset();
 };

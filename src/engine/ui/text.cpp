@@ -232,6 +232,11 @@ const TextLayout& Text::Layout() {
     return layout_;
 }
 
+bool Text::Overflows() {
+    const TextLayout& laid = Layout();
+    return !Fits(laid, Settings(), laidSize_);
+}
+
 vec2 Text::PreferredSize() {
     TextSettings s = Settings();
     s.wrap = false;

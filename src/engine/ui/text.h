@@ -92,6 +92,9 @@ public:
     const TextLayout& Layout();
     /// The size the text wants: unwrapped width, and height at the current width.
     vec2 PreferredSize();
+    /// Whether the text spills out of its rectangle: a line too wide, or the lines too tall, even after best
+    /// fit shrank it as far as `minSize` allows. Content checks call it; drawing does not clip.
+    [[nodiscard]] bool Overflows();
     void Draw(CanvasDraw& draw) override;
 
     Text() { raycastTarget = false; }

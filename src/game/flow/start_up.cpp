@@ -3,6 +3,7 @@
 #include "engine/app/application.h"
 #include "engine/content/templates.h"
 #include "engine/core/owner.h"
+#include "game/screens/settings/language_choice.h"
 #include "tamsel/core/physics_step.h"
 #include "tamsel/core/runtime.h"
 #include "tamsel/ui/popup.h"
@@ -28,6 +29,7 @@ void StartUp::Begin() {
     // The framework's own start-up hooks come before any object of the first screen.
     Tamsel::VariableFrameRatePhysicsSystem::Initialize();
     Tamsel::UI::Popup::Initialize();
+    LanguageChoice::UseStartLanguage();
     engine::LoadScene(kLoadingScene);
     Tamsel::Runtime::AutoInitialize();
     Relay();

@@ -166,6 +166,8 @@ public:
     // Settings. Vibration is read through GetBool("VIBRATE_STATE", true).
     GAME_STORED(BgSoundState, FlagAboveZero, "BACKGROUND_SOUND_STATE", true, Observer::MusicChanged)
     GAME_STORED(FxSoundState, FlagAboveZero, "FX_SOUND_STATE", true, Observer::SoundChanged)
+    /// The language the player picked; empty: none yet, so the system's.
+    GAME_STORED(Language, Text, "LANGUAGE", "")
 
     // Account.
     GAME_STORED(PlayfabLoginId, Text, "PLAYFAB_LOGIN_ID", "")

@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/localization.h"
 #include "engine/ui/text.h"
 
 #include <algorithm>
@@ -88,9 +89,10 @@ private:
             const double left = HouseAds::kRewardSeconds - shown;
             std::string text;
             if (left > 0 && rewarded)
-                text = "Reward in " + std::to_string(static_cast<int>(std::ceil(left)));
+                text = engine::Localization::Translate("Services/Ads/RewardIn",
+                                                       {{"value", std::to_string(static_cast<int>(std::ceil(left)))}});
             else if (rewarded)
-                text = "Reward earned!";
+                text = engine::Localization::Translate("Services/Ads/RewardEarned");
             countdown->SetText(text);
         }
     }

@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/localization.h"
 #include "engine/ui/text.h"
 
 namespace platform::backend {
@@ -40,7 +41,7 @@ private:
         if (!name || !password) return;
         if (name->Value().empty() || password->Value().empty()) {
             if (auto* text = Find<engine::Text>("SignInCanvas/Card/Problem"))
-                text->SetText("Enter the account's name and password.");
+                text->SetText(engine::Localization::Translate("Services/SignIn/Missing"));
             return;
         }
         Finish(GamesSignIn::Choice{name->Value(), password->Value(), create});

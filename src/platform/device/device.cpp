@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -138,6 +139,22 @@ std::string Device::OperatingSystem() {
 int Device::MemoryMegabytes() {
     int set = Services::Settings().memoryMegabytes;
     return set > 0 ? set : SDL_GetSystemRAM();
+}
+
+std::string Device::Language() {
+    if (const auto& set = Services::Settings().language; !set.empty()) return set;
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* locale = std::getenv(variable);
+        if (!locale || !*locale) continue;
+        std::string code(locale, std::min<std::size_t>(2, std::strlen(locale)));
+        const bool letters = code.size() == 2 && std::isalpha(static_cast<unsigned char>(code[0])) &&
+                             std::isalpha(static_cast<unsigned char>(code[1]));
+        if (!letters || code == "C" || std::string_view(locale) == "POSIX") return "en";
+        for (char& c : code)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return code;
+    }
+    return "en";
 }
 
 std::string Device::AppVersion() {

@@ -22,6 +22,9 @@ public:
     [[nodiscard]] static std::string OperatingSystem();
     /// The system's memory in megabytes, unless the services settings name another.
     [[nodiscard]] static int MemoryMegabytes();
+    /// The system's language as two lower-case letters ("de"), unless the services settings name another:
+    /// from LC_ALL, LC_MESSAGES or LANG, the first set; "en" for the C locale or none.
+    [[nodiscard]] static std::string Language();
     /// The game's version, as the build names it ("0.1.0"), unless the services settings name another.
     [[nodiscard]] static std::string AppVersion();
     /// The name the game is known by in the store, as the build names it.

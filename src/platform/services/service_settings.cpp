@@ -119,6 +119,13 @@ std::optional<std::string> Apply(std::string_view key, std::string_view value, c
         s.memoryMegabytes = megabytes;
         return std::nullopt;
     }
+    if (key == "language") {
+        if (value.size() != 2 || !std::islower(static_cast<unsigned char>(value[0])) ||
+            !std::islower(static_cast<unsigned char>(value[1])))
+            return "language takes two lower-case letters (de, en), not \"" + std::string(value) + "\"";
+        s.language = value;
+        return std::nullopt;
+    }
     if (key == "app_version") {
         s.appVersion = value;
         return std::nullopt;

@@ -36,6 +36,8 @@ struct ServiceSettings {
     ReportedPlatform platform = ReportedPlatform::Android;
     /// The device's memory in megabytes; 0: this machine's.
     int memoryMegabytes = 0;
+    /// The system's language, a two-letter code ("de"); empty: the environment's locale.
+    std::string language;
     /// The installed version; empty: the build's own.
     std::string appVersion;
     ConsentAnswer consent = ConsentAnswer::Ask;

@@ -3,9 +3,12 @@
 #include "engine/storage/profile.h"
 #include "engine/support/temp_folder.h"
 #include "platform/device/device.h"
+#include "platform/services/service_settings.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <thread>
 
@@ -136,6 +139,64 @@ TEST_F(OpenUrlTest, AMissingOpenerIsAWarningNotACrash) {
     const int warnings = engine::Log::WarningCount();
     EXPECT_FALSE(Device::OpenUrl("https://example.org"));
     EXPECT_EQ(engine::Log::WarningCount(), warnings + 1);
+}
+
+} // namespace
+
+namespace {
+
+/// Sets the locale variables for one case and puts them back afterwards.
+class Locale {
+public:
+    Locale(const char* all, const char* messages, const char* lang) {
+        for (const char* name : kNames) {
+            const char* value = std::getenv(name);
+            saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+        }
+        Put("LC_ALL", all);
+        Put("LC_MESSAGES", messages);
+        Put("LANG", lang);
+    }
+    ~Locale() {
+        for (const auto& [name, value] : saved_)
+            Put(name, value ? value->c_str() : nullptr);
+    }
+    Locale(const Locale&) = delete;
+    Locale& operator=(const Locale&) = delete;
+
+private:
+    static void Put(const char* name, const char* value) {
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    }
+    static constexpr const char* kNames[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+};
+
+TEST_F(DeviceTest, TheLanguageComesFromTheLocaleUnlessTheSettingsNameOne) {
+    struct Case {
+        const char *all, *messages, *lang, *expected;
+    } cases[] = {
+        {nullptr, nullptr, "de_DE.UTF-8", "de"},
+        {"fr_FR.UTF-8", nullptr, "de_DE.UTF-8", "fr"},
+        {"", "pt_BR", "en_US", "pt"},
+        {nullptr, nullptr, "C.UTF-8", "en"},
+        {nullptr, nullptr, "POSIX", "en"},
+        {nullptr, nullptr, nullptr, "en"},
+        {nullptr, nullptr, "ES", "es"},
+    };
+    for (const Case& c : cases) {
+        Locale locale(c.all, c.messages, c.lang);
+        EXPECT_EQ(Device::Language(), c.expected) << (c.lang ? c.lang : "none");
+    }
+    Locale locale(nullptr, nullptr, "de_DE.UTF-8");
+    platform::ServiceSettings settings;
+    settings.language = "es";
+    platform::Services::Use(settings);
+    EXPECT_EQ(Device::Language(), "es");
+    platform::Services::Reset();
 }
 
 } // namespace

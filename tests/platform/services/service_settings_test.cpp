@@ -31,6 +31,7 @@ display_failure: all
 region: "NO"
 platform: IPhonePlayer
 memory: 1536
+language: de
 app_version: 1.2.0
 consent: refuse
 remote_config: remote/config.json
@@ -46,6 +47,7 @@ probe_address: 'https://example.test/#204'
     EXPECT_EQ(s.region, "NO");
     EXPECT_EQ(s.platform, platform::ReportedPlatform::IPhone);
     EXPECT_EQ(s.memoryMegabytes, 1536);
+    EXPECT_EQ(s.language, "de");
     EXPECT_EQ(s.appVersion, "1.2.0");
     EXPECT_EQ(s.consent, platform::ConsentAnswer::Refuse);
     EXPECT_EQ(s.remoteConfig, std::filesystem::path("/profiles/p/remote/config.json"));
@@ -78,6 +80,7 @@ TEST_F(ServiceSettingsTest, AFaultNamesTheFileAndLine) {
              {"region: de", "s.txt:1: region takes two upper-case letters"},
              {"platform: android", "s.txt:1: platform takes Android"},
              {"memory: lots", "s.txt:1: memory takes a whole number"},
+             {"language: DE", "s.txt:1: language takes two lower-case letters"},
              {"consent: maybe", "s.txt:1: consent takes ask, accept, refuse or error"},
              {"probe_address: file:///etc/passwd", "s.txt:1: probe_address takes an http or https address"},
              {"offline true", "s.txt:1: expected \"key: value\""},

@@ -100,7 +100,7 @@ void PopupSetting::OnClickHide() {
     Hide();
 }
 
-void PopupSetting::OnChangedLanguage() {}
+void PopupSetting::OnChangedLanguage() { FirebaseController::ButtonClick("setting", "language"); }
 
 void PopupUI::Describe(engine::Type<PopupUI>& type) { type.Method("Debugging", &PopupUI::Debugging); }
 ENGINE_TYPE(PopupUI, Popup)
