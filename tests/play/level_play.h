@@ -20,7 +20,6 @@ protected:
         profile = std::filesystem::temp_directory_path() / ("pinpolish_level_play_" + std::to_string(::getpid()));
         std::filesystem::remove_all(profile);
         std::filesystem::create_directories(profile);
-        playtest::HostOptions options;
         options.profile = profile;
         host = std::make_unique<playtest::GameHost>(options);
         ASSERT_FALSE(host->Prepare());
@@ -46,6 +45,8 @@ protected:
     }
     static game::GameState State() { return game::GameManager::Instance()->gameState; }
 
+    /// How the host is started; a test's constructor may set the frame size or the wall clock.
+    playtest::HostOptions options;
     std::filesystem::path profile;
     std::unique_ptr<playtest::GameHost> host;
 };
