@@ -39,9 +39,12 @@ enum Levels : int {
     kFourthDate = 65,   // the heels over a pocket of lava above the teleport: empty it sideways first
     kLastDate = 66,     // the bomb through the teleport clears the lava before the dumbbell follows
     kThreeStoreys = 67, // the rock's hole is her way down past the thief
+    kHammerFirst = 68,  // she takes the hammer before she drops to the thief; the trapdoor is too early
+    kTwoTrapdoors = 69, // the far trapdoor leads to the broom, the near one onto the spikes
 };
 
-const int kEveryLevel[] = {kFirstDate, kSecondDate, kThirdDate, kFourthDate, kLastDate, kThreeStoreys};
+const int kEveryLevel[] = {kFirstDate, kSecondDate,   kThirdDate,   kFourthDate,
+                           kLastDate,  kThreeStoreys, kHammerFirst, kTwoTrapdoors};
 const int kDatingGroup[] = {kFirstDate, kSecondDate, kThirdDate, kFourthDate, kLastDate};
 
 class NewLevels : public test::LevelPlay {
