@@ -41,10 +41,12 @@ enum Levels : int {
     kThreeStoreys = 67, // the rock's hole is her way down past the thief
     kHammerFirst = 68,  // she takes the hammer before she drops to the thief; the trapdoor is too early
     kTwoTrapdoors = 69, // the far trapdoor leads to the broom, the near one onto the spikes
+    kBatShaft = 70,     // the rock down the shaft ends the bat and brings the winter bell down
+    kTwoBars = 71,      // a long course: turn the first bar, leave the second
 };
 
-const int kEveryLevel[] = {kFirstDate, kSecondDate,   kThirdDate,   kFourthDate,
-                           kLastDate,  kThreeStoreys, kHammerFirst, kTwoTrapdoors};
+const int kEveryLevel[] = {kFirstDate,    kSecondDate,  kThirdDate,    kFourthDate, kLastDate,
+                           kThreeStoreys, kHammerFirst, kTwoTrapdoors, kBatShaft,   kTwoBars};
 const int kDatingGroup[] = {kFirstDate, kSecondDate, kThirdDate, kFourthDate, kLastDate};
 
 class NewLevels : public test::LevelPlay {
@@ -163,6 +165,8 @@ TEST_P(HandlesInReach, EveryPinHandleIsOnScreenClearOfTheButtonsAndTheBanner) {
             const engine::Camera* camera = CameraSeeing(*pin);
             ASSERT_NE(camera, nullptr);
             const engine::vec3 screen = camera->WorldToScreenPoint(at);
+            // A long level's lower pins come into reach as its camera follows the balls down.
+            if (screen.y < 0 && game::LevelController::Instance()->currentLevelLong) continue;
             // The top strip holds the buttons, the level's title and the dating hearts; the bottom one the banner.
             EXPECT_GT(screen.x, 0.04f * width);
             EXPECT_LT(screen.x, 0.96f * width);
@@ -278,5 +282,40 @@ TEST_F(DatingGroup, APoorChoiceWinsTheDateWithoutAHeart) {
     }
     EXPECT_EQ(game::Data::CurrentWomenShapeDatingId(), 100) << "the sausage before the date";
 }
+
+/// The winter event runs: a day in the middle of it.
+class WinterBell : public NewLevels, public ::testing::WithParamInterface<int> {
+protected:
+    WinterBell() {
+        using namespace std::chrono;
+        options.now = sys_days(year(2026) / December / 20) + hours(12);
+    }
+};
+
+TEST_P(WinterBell, TheSolutionCatchesTheBellAndTheWinCreditsIt) {
+    game::EventItemCounter& counter = *engine::Assets::Load<game::EventItemCounter>("catalogs/event_item_counter.yaml");
+    PlayLevel(GetParam());
+    const int before = counter.Total();
+    const auto why = PlaySteps(Path(GetParam(), "solution"));
+    ASSERT_FALSE(why) << *why;
+    for (int frame = 0; frame < 12 * playtest::kFramesPerSecond && counter.Total() == before; ++frame)
+        host->RunFrames(1);
+    EXPECT_EQ(State(), game::GameState::WinGame);
+    EXPECT_EQ(counter.Total(), before + 1) << "the win screen credits the bell";
+}
+
+TEST_P(WinterBell, TheWrongPlayCreditsNothing) {
+    game::EventItemCounter& counter = *engine::Assets::Load<game::EventItemCounter>("catalogs/event_item_counter.yaml");
+    PlayLevel(GetParam());
+    const int before = counter.Total();
+    const auto why = PlaySteps(Path(GetParam(), "lose"));
+    ASSERT_FALSE(why) << *why;
+    Seconds(3);
+    EXPECT_EQ(State(), game::GameState::LoseGame);
+    EXPECT_FALSE(counter.IsPendingClaimAfterLevel());
+    EXPECT_EQ(counter.Total(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, WinterBell, ::testing::Values(kBatShaft));
 
 } // namespace
