@@ -43,6 +43,7 @@ enum Levels : int {
     kTwoTrapdoors = 69, // the far trapdoor leads to the broom, the near one onto the spikes
     kBatShaft = 70,     // the rock down the shaft ends the bat and brings the winter bell down
     kTwoBars = 71,      // a long course: turn the first bar, leave the second
+    kGoldOverLava = 72, // turn the bar off the lava pit before the gold and its bell come down
 };
 
 const int kEveryLevel[] = {kFirstDate,    kSecondDate,  kThirdDate,    kFourthDate, kLastDate,
@@ -316,6 +317,6 @@ TEST_P(WinterBell, TheWrongPlayCreditsNothing) {
     EXPECT_EQ(counter.Total(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, WinterBell, ::testing::Values(kBatShaft));
+INSTANTIATE_TEST_SUITE_P(Levels, WinterBell, ::testing::Values(kBatShaft, kGoldOverLava));
 
 } // namespace
