@@ -16,11 +16,14 @@
 #include "game/flow/introduction_controller.h"
 #include "game/flow/level_controller.h"
 #include "game/levels/pin/level.h"
+#include "game/state/config_controller.h"
 #include "game/state/data.h"
+#include "game/state/game_config.h"
 #include "game/state/limited_event.h"
 #include "game_host.h"
 #include "level_play.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -46,12 +49,33 @@ enum Levels : int {
     kGoldOverLava = 72, // turn the bar off the lava pit before the gold and its bell come down
 };
 
+constexpr int kLastLevel = kGoldOverLava;
 const int kEveryLevel[] = {kFirstDate,    kSecondDate,  kThirdDate,    kFourthDate, kLastDate,
                            kThreeStoreys, kHammerFirst, kTwoTrapdoors, kBatShaft,   kTwoBars};
 const int kDatingGroup[] = {kFirstDate, kSecondDate, kThirdDate, kFourthDate, kLastDate};
 
 class NewLevels : public test::LevelPlay {
 protected:
+    /// The levels here lie past the shipped story until they take their places in it: the running game's
+    /// tuning reaches them for the test, and is put back after it.
+    void PlayLevel(int number) {
+        ASSERT_FALSE(host->SetPreference("DONE_INTRO_Intro", "1"));
+        ASSERT_FALSE(host->SetPreference("INDEX_LEVEL_CURRENT", std::to_string(number)));
+        ASSERT_FALSE(host->Launch());
+        game::GameConfig* tuning = game::ConfigController::Game();
+        ASSERT_NE(tuning, nullptr);
+        if (!shippedMaxLevel) shippedMaxLevel = tuning->maxLevel;
+        tuning->maxLevel = std::max(tuning->maxLevel, kLastLevel);
+        ASSERT_FALSE(host->PlayLevel());
+    }
+    void TearDown() override {
+        if (game::GameConfig* tuning = game::ConfigController::Game(); tuning && shippedMaxLevel)
+            tuning->maxLevel = *shippedMaxLevel;
+        shippedMaxLevel.reset();
+        LevelPlay::TearDown();
+    }
+    std::optional<int> shippedMaxLevel;
+
     /// Plays a stored list of steps ("pull NAME" for a pin or a rope, "wait SECONDS"); the reason when a step
     /// cannot be played.
     std::optional<std::string> PlaySteps(const std::string& path) {
