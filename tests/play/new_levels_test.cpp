@@ -47,11 +47,12 @@ enum Levels : int {
     kBatShaft = 70,     // the rock down the shaft ends the bat and brings the winter bell down
     kTwoBars = 71,      // a long course: turn the first bar, leave the second
     kGoldOverLava = 72, // turn the bar off the lava pit before the gold and its bell come down
+    kSnowBasin = 73,    // snow and water meet in the basin before it opens over the fish
 };
 
-constexpr int kLastLevel = kGoldOverLava;
-const int kEveryLevel[] = {kFirstDate,    kSecondDate,  kThirdDate,    kFourthDate, kLastDate,
-                           kThreeStoreys, kHammerFirst, kTwoTrapdoors, kBatShaft,   kTwoBars};
+constexpr int kLastLevel = kSnowBasin;
+const int kEveryLevel[] = {kFirstDate,   kSecondDate,   kThirdDate, kFourthDate, kLastDate,     kThreeStoreys,
+                           kHammerFirst, kTwoTrapdoors, kBatShaft,  kTwoBars,    kGoldOverLava, kSnowBasin};
 const int kDatingGroup[] = {kFirstDate, kSecondDate, kThirdDate, kFourthDate, kLastDate};
 
 class NewLevels : public test::LevelPlay {
