@@ -114,7 +114,7 @@ class EveryNewLevel : public NewLevels, public ::testing::WithParamInterface<int
 TEST_P(EveryNewLevel, TheStoredSolutionWins) {
     PlayLevel(GetParam());
     ASSERT_EQ(State(), game::GameState::PlayingGame);
-    const auto why = PlaySteps(Path(GetParam(), "solution"));
+    const auto why = host->SolveLevel(); // what `playtest solve` plays
     ASSERT_FALSE(why) << *why;
     Seconds(1);
     EXPECT_EQ(State(), game::GameState::WinGame);
