@@ -51,6 +51,8 @@ protected:
     }
     static game::GameState State() { return game::GameManager::Instance()->gameState; }
 
+    /// How the host is started; a test's constructor may set the frame size or the wall clock.
+    playtest::HostOptions options;
     std::filesystem::path profile;
     std::unique_ptr<playtest::GameHost> host;
 };
