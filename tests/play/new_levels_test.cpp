@@ -16,9 +16,7 @@
 #include "game/flow/introduction_controller.h"
 #include "game/flow/level_controller.h"
 #include "game/levels/pin/level.h"
-#include "game/state/config_controller.h"
 #include "game/state/data.h"
-#include "game/state/game_config.h"
 #include "game/state/limited_event.h"
 #include "game_host.h"
 #include "level_play.h"
@@ -36,47 +34,26 @@ namespace {
 
 /// Every level number these tests play, by what it asks of the player.
 enum Levels : int {
-    kFirstDate = 62,    // the frilled top over the lava: water first sets it to stone
-    kSecondDate = 63,   // the bomb throws the greasy sausage off the dumbbell's way
-    kThirdDate = 64,    // lava burns the grey trousers, water then sets the lava
-    kFourthDate = 65,   // the heels over a pocket of lava above the teleport: empty it sideways first
-    kLastDate = 66,     // the bomb through the teleport clears the lava before the dumbbell follows
-    kThreeStoreys = 67, // the rock's hole is her way down past the thief
-    kHammerFirst = 68,  // she takes the hammer before she drops to the thief; the trapdoor is too early
-    kTwoTrapdoors = 69, // the far trapdoor leads to the broom, the near one onto the spikes
-    kBatShaft = 70,     // the rock down the shaft ends the bat and brings the winter bell down
-    kTwoBars = 71,      // a long course: turn the first bar, leave the second
-    kGoldOverLava = 72, // turn the bar off the lava pit before the gold and its bell come down
-    kSnowBasin = 73,    // snow and water meet in the basin before it opens over the fish
+    kFirstDate = 52,    // the frilled top over the lava: water first sets it to stone
+    kSecondDate = 53,   // the bomb throws the greasy sausage off the dumbbell's way
+    kThirdDate = 54,    // lava burns the grey trousers, water then sets the lava
+    kFourthDate = 55,   // the heels over a pocket of lava above the teleport: empty it sideways first
+    kLastDate = 56,     // the bomb through the teleport clears the lava before the dumbbell follows
+    kThreeStoreys = 57, // the rock's hole is her way down past the thief
+    kHammerFirst = 58,  // she takes the hammer before she drops to the thief; the trapdoor is too early
+    kTwoTrapdoors = 59, // the far trapdoor leads to the broom, the near one onto the spikes
+    kBatShaft = 60,     // the rock down the shaft ends the bat and brings the winter bell down
+    kTwoBars = 61,      // a long course: turn the first bar, leave the second
+    kGoldOverLava = 62, // turn the bar off the lava pit before the gold and its bell come down
+    kSnowBasin = 63,    // snow and water meet in the basin before it opens over the fish
 };
 
-constexpr int kLastLevel = kSnowBasin;
 const int kEveryLevel[] = {kFirstDate,   kSecondDate,   kThirdDate, kFourthDate, kLastDate,     kThreeStoreys,
                            kHammerFirst, kTwoTrapdoors, kBatShaft,  kTwoBars,    kGoldOverLava, kSnowBasin};
 const int kDatingGroup[] = {kFirstDate, kSecondDate, kThirdDate, kFourthDate, kLastDate};
 
 class NewLevels : public test::LevelPlay {
 protected:
-    /// The levels here lie past the shipped story until they take their places in it: the running game's
-    /// tuning reaches them for the test, and is put back after it.
-    void PlayLevel(int number) {
-        ASSERT_FALSE(host->SetPreference("DONE_INTRO_Intro", "1"));
-        ASSERT_FALSE(host->SetPreference("INDEX_LEVEL_CURRENT", std::to_string(number)));
-        ASSERT_FALSE(host->Launch());
-        game::GameConfig* tuning = game::ConfigController::Game();
-        ASSERT_NE(tuning, nullptr);
-        if (!shippedMaxLevel) shippedMaxLevel = tuning->maxLevel;
-        tuning->maxLevel = std::max(tuning->maxLevel, kLastLevel);
-        ASSERT_FALSE(host->PlayLevel());
-    }
-    void TearDown() override {
-        if (game::GameConfig* tuning = game::ConfigController::Game(); tuning && shippedMaxLevel)
-            tuning->maxLevel = *shippedMaxLevel;
-        shippedMaxLevel.reset();
-        LevelPlay::TearDown();
-    }
-    std::optional<int> shippedMaxLevel;
-
     /// Plays a stored list of steps ("pull NAME" for a pin or a rope, "wait SECONDS"); the reason when a step
     /// cannot be played.
     std::optional<std::string> PlaySteps(const std::string& path) {
