@@ -138,7 +138,6 @@ void PopupEnterName::Start() {
                 [this] { InternalHideSelectCountry(); });
         };
     }
-    if (engine::Image* ok = btnOk.Get() ? btnOk->GetComponent<engine::Image>() : nullptr) defaultSprite = ok->sprite;
     HideWarning();
     selectedCountry = LoginResultModel::countryCode;
     ShowCurrentCountry(selectedCountry);
@@ -185,7 +184,11 @@ void PopupEnterName::SetOkClickable(bool clickable, bool locked) {
     engine::Button* ok = btnOk.Get();
     if (!ok) return;
     ok->interactable = clickable;
-    if (auto* image = ok->GetComponent<engine::Image>()) image->sprite = locked ? btnSpriteLocked : defaultSprite;
+    if (auto* image = ok->GetComponent<engine::Image>()) {
+        // The button's own picture, taken before the first change, is the one it returns to when unlocked.
+        if (!defaultSprite) defaultSprite = image->sprite;
+        image->sprite = locked ? btnSpriteLocked : defaultSprite;
+    }
 }
 
 void PopupEnterName::ShowCurrentCountry(const std::string& code) {
