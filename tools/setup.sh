@@ -29,8 +29,13 @@ pp_build() {
     local root
     root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
     cmake --preset "$preset" -S "$root" >/dev/null
+    cmake --build --preset "$preset" -j "$(pp_jobs)"
+}
+
+# How many jobs to run at once: one a core, at most eight.
+pp_jobs() {
     local jobs
     jobs=$(nproc)
     [ "$jobs" -gt 8 ] && jobs=8
-    cmake --build --preset "$preset" -j "$jobs"
+    echo "$jobs"
 }
