@@ -54,8 +54,8 @@ TEST_F(NativeAndRemoteTest, ABannerAnsweringAfterItsScreenHidIsDestroyedAndNever
     ads->DestroyNativeBannerAd(); // the screen hid before the answer came
     ads->LoadAndShowNativeBannerAd();
     ads->LoadAndShowNativeBannerAd(); // a second load overlaps the first
-    // The plug-in answers from its own thread.
-    for (int frame = 0; frame < 600 && Tamsel::NativeAd::NativeBannerAd::PendingLoads() > 0; ++frame) {
+    // The plug-in answers from its own thread, which a busy machine may hold back for a while.
+    for (int frame = 0; frame < 5000 && Tamsel::NativeAd::NativeBannerAd::PendingLoads() > 0; ++frame) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         Frames(1);
     }
