@@ -282,6 +282,22 @@ TEST_F(AccountTest, KnowingTheAccountsNameIsNotEnoughToRestoreItsBackup) {
     EXPECT_EQ(Data::CurrentLevel(), 1);
 }
 
+TEST_F(AccountTest, APlayerInGermanReadsTheNameEntryBoardAndFailuresInGerman) {
+    Launch("ann", [this] { ASSERT_FALSE(host->SetPreference("LANGUAGE", "\"de\"")); });
+    ASSERT_TRUE(Tap("Rank"));
+    ASSERT_TRUE(Until([] { return Screen<PopupEnterName>() != nullptr; }));
+    ASSERT_TRUE(Tap("Ok"));
+    EXPECT_EQ(Screen<PopupEnterName>()->Warning(), "Der Name darf nicht leer sein!");
+    ASSERT_TRUE(Tap("Close"));
+    NameAndOpenBoard("Ann");
+    EXPECT_EQ(Screen<PopupLeaderboard>()->RankText(), "Platz 1");
+    StopServer();
+    ASSERT_TRUE(Tap("Country"));
+    ASSERT_TRUE(Until([] { return Screen<PopupNotification>() != nullptr; }));
+    EXPECT_EQ(Screen<PopupNotification>()->MessageText().rfind("Dein Platz in der Länderrangliste", 0), 0u);
+    StartServer();
+}
+
 TEST_F(AccountTest, ASignInAnswerWithoutAProfileShowsTheFailure) {
     Launch("ann");
     ServiceSettings::Instance().hasInfoRequestParams = false;
