@@ -1,5 +1,6 @@
 // The leaderboard and the cloud backup through the real screens, on profiles sharing one served backend.
 #include "account_play.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "game/screens/backup/popup_backup.h"
@@ -135,6 +136,8 @@ TEST_F(AccountTest, TheNameEntryRefusesABlankNameAndAssignsNothing) {
     ASSERT_TRUE(Until([] { return Screen<PopupEnterName>() != nullptr; }));
     ASSERT_TRUE(Tap("Ok"));
     EXPECT_EQ(Screen<PopupEnterName>()->Warning(), "Name cannot be blank!");
+    EXPECT_NE(Screen<PopupEnterName>()->btnOk->GetComponent<engine::Image>()->sprite, nullptr)
+        << "OK keeps its button's picture";
     EXPECT_EQ(Data::PlayerName(), "");
     EXPECT_FALSE(AuthService::IsCompleteSetupName());
 }

@@ -145,7 +145,6 @@ void PopupEnterName::Start() {
                 [this] { InternalHideSelectCountry(); });
         };
     }
-    if (engine::Image* ok = btnOk.Get() ? btnOk->GetComponent<engine::Image>() : nullptr) defaultSprite = ok->sprite;
     HideWarning();
     selectedCountry = LoginResultModel::countryCode;
     ShowCurrentCountry(selectedCountry);
@@ -192,7 +191,11 @@ void PopupEnterName::SetOkClickable(bool clickable, bool locked) {
     engine::Button* ok = btnOk.Get();
     if (!ok) return;
     ok->interactable = clickable;
-    if (auto* image = ok->GetComponent<engine::Image>()) image->sprite = locked ? btnSpriteLocked : defaultSprite;
+    auto* image = ok->GetComponent<engine::Image>();
+    if (!image) return;
+    // The first call comes before Start (a showing checks the field): the button still wears its own sprite.
+    if (!defaultSprite) defaultSprite = image->sprite;
+    image->sprite = locked ? btnSpriteLocked : defaultSprite;
 }
 
 void PopupEnterName::ShowCurrentCountry(const std::string& code) {
