@@ -1,5 +1,6 @@
 // The leaderboard and the cloud backup through the real screens, on profiles sharing one served backend.
 #include "account_play.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "game/screens/backup/popup_backup.h"
@@ -135,6 +136,8 @@ TEST_F(AccountTest, TheNameEntryRefusesABlankNameAndAssignsNothing) {
     ASSERT_TRUE(Until([] { return Screen<PopupEnterName>() != nullptr; }));
     ASSERT_TRUE(Tap("Ok"));
     EXPECT_EQ(Screen<PopupEnterName>()->Warning(), "Name cannot be blank!");
+    EXPECT_NE(Screen<PopupEnterName>()->btnOk->GetComponent<engine::Image>()->sprite, nullptr)
+        << "OK keeps its button's picture";
     EXPECT_EQ(Data::PlayerName(), "");
     EXPECT_FALSE(AuthService::IsCompleteSetupName());
 }
@@ -280,6 +283,22 @@ TEST_F(AccountTest, KnowingTheAccountsNameIsNotEnoughToRestoreItsBackup) {
     host->RunFrames(30);
     EXPECT_EQ(Screen<game::PopupBackup>(), nullptr);
     EXPECT_EQ(Data::CurrentLevel(), 1);
+}
+
+TEST_F(AccountTest, APlayerInGermanReadsTheNameEntryBoardAndFailuresInGerman) {
+    Launch("ann", [this] { ASSERT_FALSE(host->SetPreference("LANGUAGE", "\"de\"")); });
+    ASSERT_TRUE(Tap("Rank"));
+    ASSERT_TRUE(Until([] { return Screen<PopupEnterName>() != nullptr; }));
+    ASSERT_TRUE(Tap("Ok"));
+    EXPECT_EQ(Screen<PopupEnterName>()->Warning(), "Der Name darf nicht leer sein!");
+    ASSERT_TRUE(Tap("Close"));
+    NameAndOpenBoard("Ann");
+    EXPECT_EQ(Screen<PopupLeaderboard>()->RankText(), "Platz 1");
+    StopServer();
+    ASSERT_TRUE(Tap("Country"));
+    ASSERT_TRUE(Until([] { return Screen<PopupNotification>() != nullptr; }));
+    EXPECT_EQ(Screen<PopupNotification>()->MessageText().rfind("Dein Platz in der Länderrangliste", 0), 0u);
+    StartServer();
 }
 
 TEST_F(AccountTest, ASignInAnswerWithoutAProfileShowsTheFailure) {

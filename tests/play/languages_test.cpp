@@ -240,6 +240,44 @@ TEST_P(GameLanguages, NoScreenTextSpillsOutOfItsPlaceInAnyLanguage) {
     EXPECT_TRUE(spills.empty()) << spills.size() << " texts spill over:" << list;
 }
 
+// The messages the leaderboard and the name entry write from code are empty in their screens' files, so the
+// check above never sees them: each is written here, with a wide error code, into the label that shows it.
+TEST_P(GameLanguages, TheMessagesWrittenByCodeFitTheirPlaceInAnyLanguage) {
+    LaunchHome("en");
+    const struct {
+        const char *screen, *label, *term;
+    } messages[] = {
+        {"PopupNotification", "Panel/Message", "Screen/Leaderboard/LoginFailed"},
+        {"PopupNotification", "Panel/Message", "Screen/Leaderboard/OwnWorldFailed"},
+        {"PopupNotification", "Panel/Message", "Screen/Leaderboard/OwnCountryFailed"},
+        {"PopupNotification", "Panel/Message", "Screen/Leaderboard/WorldFailed"},
+        {"PopupNotification", "Panel/Message", "Screen/Leaderboard/CountryFailed"},
+        {"PopupEnterName", "Frame/Warning", "Screen/EnterName/TooLong"},
+        {"PopupEnterName", "Frame/Warning", "Screen/EnterName/Blank"},
+        {"PopupEnterName", "Frame/Warning", "Screen/EnterName/NameTaken"},
+        {"PopupEnterName", "Frame/Warning", "Screen/EnterName/SaveFailed"},
+    };
+    std::vector<std::string> spills;
+    for (const std::string& language : kLanguages) {
+        engine::Localization::SetLanguage(language);
+        for (const auto& m : messages) {
+            engine::Text* text = nullptr;
+            for (const auto& popup : game::PopupController::Instance()->popups)
+                if (popup.Get() && popup->object().Name() == m.screen)
+                    if (engine::Transform* found = popup->transform().Find(m.label))
+                        text = found->object().GetComponent<engine::Text>();
+            ASSERT_NE(text, nullptr) << m.screen << "/" << m.label;
+            text->SetText(engine::Localization::Translate(m.term, {{"value", "ServiceUnavailable"}}));
+            if (text->Overflows()) spills.push_back(language + " " + m.term + ": \"" + text->text + "\"");
+        }
+    }
+    engine::Localization::SetLanguage("en");
+    std::string list;
+    for (const std::string& s : spills)
+        list += "\n  " + s;
+    EXPECT_TRUE(spills.empty()) << spills.size() << " messages spill over:" << list;
+}
+
 INSTANTIATE_TEST_SUITE_P(Aspects, GameLanguages, ::testing::Values(Shape{442, 960}, Shape{720, 960}),
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);

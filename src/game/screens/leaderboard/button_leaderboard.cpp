@@ -3,6 +3,7 @@
 #include "engine/content/type.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
+#include "engine/ui/localization.h"
 #include "game/screens/home/home_screens.h"
 #include "game/screens/leaderboard/message_popups.h"
 #include "game/screens/leaderboard/popup_enter_name.h"
@@ -11,8 +12,6 @@
 #include "game/screens/screen_actions.h"
 #include "game/state/data.h"
 #include "tamsel/util/c_network.h"
-
-#include <fmt/format.h>
 
 namespace Tamsel::GameService {
 
@@ -115,7 +114,7 @@ void ButtonLeaderboard::HideBlock() {
 void ButtonLeaderboard::ShowLoginFailure(const std::string& code) {
     waiting_ = false;
     if (PopupNotification* notification = popupNotification.Get()) {
-        notification->Message(fmt::format("Login failed.\nError code: {}\nPlease try again later!", code));
+        notification->Message(engine::Localization::Translate("Screen/Leaderboard/LoginFailed", {{"value", code}}));
         if (PopupController* popups = PopupController::Instance()) popups->Show<PopupNotification>();
     }
     HideBlock();

@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/localization.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/text.h"
@@ -32,6 +33,12 @@ std::string Trimmed(const std::string& text) {
 }
 
 void SetHeight(engine::RectTransform& rect, float height) { rect.SetSizeDelta({rect.SizeDelta().x, height}); }
+
+// The player reads the failure in her language, with the code to quote; the service's own message is for the log.
+std::string SaveFailure(const PlayFabError& error) {
+    engine::Log::Warn("the name set-up was refused: {}", error.Report());
+    return engine::Localization::Translate("Screen/EnterName/SaveFailed", {{"value", error.Name()}});
+}
 } // namespace
 
 // ---- the country cell ----
@@ -184,11 +191,11 @@ void PopupEnterName::SetOkClickable(bool clickable, bool locked) {
     engine::Button* ok = btnOk.Get();
     if (!ok) return;
     ok->interactable = clickable;
-    if (auto* image = ok->GetComponent<engine::Image>()) {
-        // The button's own picture, taken before the first change, is the one it returns to when unlocked.
-        if (!defaultSprite) defaultSprite = image->sprite;
-        image->sprite = locked ? btnSpriteLocked : defaultSprite;
-    }
+    auto* image = ok->GetComponent<engine::Image>();
+    if (!image) return;
+    // The first call comes before Start (a showing checks the field): the button still wears its own sprite.
+    if (!defaultSprite) defaultSprite = image->sprite;
+    image->sprite = locked ? btnSpriteLocked : defaultSprite;
 }
 
 void PopupEnterName::ShowCurrentCountry(const std::string& code) {
@@ -208,7 +215,9 @@ void PopupEnterName::OnInputNameCallback(const std::string& text) {
         return;
     }
     SetOkClickable(false, true);
-    if (Warning().empty()) DisplayWarning("Name length cannot be longer than 16 characters!");
+    if (Warning().empty())
+        DisplayWarning(
+            engine::Localization::Translate("Screen/EnterName/TooLong", {{"value", std::to_string(kNameLimit)}}));
 }
 
 void PopupEnterName::OnButtonOkClicked() {
@@ -216,7 +225,7 @@ void PopupEnterName::OnButtonOkClicked() {
     engine::InputField* input = ipfEnterName.Get();
     const std::string text = input ? input->Value() : std::string{};
     if (text.empty()) {
-        DisplayWarning("Name cannot be blank!");
+        DisplayWarning(engine::Localization::Translate("Screen/EnterName/Blank"));
         game::SetActive(block, false);
         if (input) input->Focus();
         return;
@@ -244,8 +253,9 @@ void PopupEnterName::OnUpdateNameCallbackCompleted(const DisplayNameResult& answ
 
 void PopupEnterName::OnUpdateNameCallbackError(const PlayFabError& error) {
     game::SetActive(block, false);
-    DisplayWarning(error.message);
-    if (error.code == static_cast<int>(platform::backend::ErrorCode::NameNotAvailable))
+    const bool taken = error.code == static_cast<int>(platform::backend::ErrorCode::NameNotAvailable);
+    DisplayWarning(taken ? engine::Localization::Translate("Screen/EnterName/NameTaken") : SaveFailure(error));
+    if (taken)
         if (engine::InputField* input = ipfEnterName.Get()) input->Focus();
 }
 
@@ -285,7 +295,7 @@ void PopupEnterName::FinishSetup() {
 
 void PopupEnterName::OnUpdateInternalConfigError(const PlayFabError& error) {
     game::SetActive(block, false);
-    DisplayWarning(error.message);
+    DisplayWarning(SaveFailure(error));
 }
 
 void PopupEnterName::HideWarning() {

@@ -7,6 +7,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/localization.h"
 #include "engine/ui/text.h"
 #include "game/screens/leaderboard/message_popups.h"
 #include "game/screens/popup_controller.h"
@@ -238,8 +239,13 @@ void PopupLeaderboard::OnCountryButtonClicked() {
 }
 
 void PopupLeaderboard::ShowRank(const Data& data) {
-    if (engine::Text* rank = txtRank.Get())
-        rank->SetText(data.myPosition >= 0 ? fmt::format("Rank {}", data.myPosition + 1) : std::string("Rank -"));
+    engine::Text* rank = txtRank.Get();
+    if (!rank) return;
+    const std::string place = data.myPosition >= 0 ? std::to_string(data.myPosition + 1) : std::string("-");
+    if (auto* localized = rank->object().GetComponent<engine::LocalizedText>())
+        localized->SetParameter("value", place);
+    else
+        rank->SetText(engine::Localization::Translate("Screen/Leaderboard/Rank", {{"value", place}}));
 }
 
 void PopupLeaderboard::Fetch(int tab) {
@@ -274,10 +280,8 @@ void PopupLeaderboard::Fetch(int tab) {
         [self, tab](const PlayFabError& error) {
             if (!self) return;
             --self->pending_;
-            self->OnRequestFailed(tab,
-                                  tab == 0 ? "Retrieve your position in the failed world ranking!\nError code: {}"
-                                           : "Retrieve your position in the failed country ranking!\nError code: {}",
-                                  error);
+            self->OnRequestFailed(
+                tab, tab == 0 ? "Screen/Leaderboard/OwnWorldFailed" : "Screen/Leaderboard/OwnCountryFailed", error);
         });
 }
 
@@ -298,9 +302,7 @@ void PopupLeaderboard::OnOwnPosition(int tab, const LeaderboardResult& answer) {
         [self, tab](const PlayFabError& error) {
             if (!self) return;
             --self->pending_;
-            self->OnRequestFailed(tab,
-                                  tab == 0 ? "Retrieve world ranking information failed!\nError code: {}"
-                                           : "Retrieve country ranking information failed!\nError code: {}",
+            self->OnRequestFailed(tab, tab == 0 ? "Screen/Leaderboard/WorldFailed" : "Screen/Leaderboard/CountryFailed",
                                   error);
         },
         0, kEntriesPerRequest);
@@ -316,7 +318,7 @@ void PopupLeaderboard::OnFirstPage(int tab, const LeaderboardResult& answer) {
     Refresh(data);
 }
 
-void PopupLeaderboard::OnRequestFailed(int tab, const char* message, const PlayFabError& error) {
+void PopupLeaderboard::OnRequestFailed(int tab, const char* term, const PlayFabError& error) {
     // The failure is not a board: the next visit asks again instead of showing nothing for 500 seconds.
     TabData(tab).firstTime = true;
     SetBlock(false);
@@ -324,7 +326,7 @@ void PopupLeaderboard::OnRequestFailed(int tab, const char* message, const PlayF
     game::PopupController* popups = game::PopupController::Instance();
     if (!popups) return;
     if (auto* notification = popups->Get<PopupNotification>()) {
-        notification->Message(fmt::format(fmt::runtime(message), error.Name()));
+        notification->Message(engine::Localization::Translate(term, {{"value", error.Name()}}));
         popups->Show<PopupNotification>();
     }
 }
@@ -336,10 +338,7 @@ void PopupLeaderboard::Refresh(Data& data) {
     if (engine::Text* page = txtCurrentPage.Get()) page->SetText(std::to_string(data.currentPage + 1));
     if (data.currentPage >= data.pageCount) {
         Reveal(btnNextPage, false);
-        if (engine::Text* warning = txtWarning.Get()) {
-            warning->SetText("Nothing to show");
-            warning->object().SetActive(true);
-        }
+        Reveal(txtWarning, true);
         SetBlock(false);
         Reveal(btnBackPage, data.currentPage != 0);
         for (const auto& slot : rankSlots)

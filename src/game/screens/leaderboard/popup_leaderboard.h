@@ -140,7 +140,7 @@ private:
     void Fetch(int tab);
     void OnOwnPosition(int tab, const LeaderboardResult& answer);
     void OnFirstPage(int tab, const LeaderboardResult& answer);
-    void OnRequestFailed(int tab, const char* message, const PlayFabError& error);
+    void OnRequestFailed(int tab, const char* term, const PlayFabError& error);
     void ShowRank(const Data& data);
     engine::Routine FetchInternalConfig(std::vector<LeaderboardEntry> entries);
     engine::Routine RevealRows(std::vector<LeaderboardEntry> entries);
