@@ -1,17 +1,11 @@
-// The later story levels in the whole game, through the playtest host: each is won by its stored solution and
-// lost by its stored wrong play, with real touches; left alone it neither wins nor loses; every pin's handle is
-// within a finger's reach on the narrowest and the widest phone. The dating group runs its five dates into the
-// outfit review, and the winter event's bell is caught where its levels hide it.
+// The dating group and the winter bell in the whole game, through the playtest host: the five dates run into the
+// outfit review, a poor choice wins without a heart, and the bell is caught where its levels hide it. The level
+// proof plays every level's solution, wrong play and handles.
 #include "engine/content/assets.h"
 #include "engine/core/log.h"
-#include "engine/physics/collider2d.h"
-#include "engine/render/camera.h"
-#include "engine/render/display.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
-#include "engine/ui/event_system.h"
 #include "game/cutscenes/intro_game.h"
-#include "game/elements/pins/pull_pin2d.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/introduction_controller.h"
 #include "game/flow/level_controller.h"
@@ -20,13 +14,12 @@
 #include "game/state/limited_event.h"
 #include "game_host.h"
 #include "level_play.h"
+#include "play_file.h"
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -48,139 +41,20 @@ enum Levels : int {
     kSnowBasin = 63,    // snow and water meet in the basin before it opens over the fish
 };
 
-const int kEveryLevel[] = {kFirstDate,   kSecondDate,   kThirdDate, kFourthDate, kLastDate,     kThreeStoreys,
-                           kHammerFirst, kTwoTrapdoors, kBatShaft,  kTwoBars,    kGoldOverLava, kSnowBasin};
 const int kDatingGroup[] = {kFirstDate, kSecondDate, kThirdDate, kFourthDate, kLastDate};
 
 class NewLevels : public test::LevelPlay {
 protected:
-    /// Plays a stored list of steps ("pull NAME" for a pin or a rope, "wait SECONDS"); the reason when a step
-    /// cannot be played.
+    /// Plays a stored list of steps with real touches; the reason when a step cannot be played.
     std::optional<std::string> PlaySteps(const std::string& path) {
-        if (!engine::Assets::Exists(path)) return path + " is missing";
-        std::ifstream in(engine::Assets::Resolve(path));
-        std::string line;
-        for (int number = 1; std::getline(in, line); ++number) {
-            std::istringstream words(line.substr(0, line.find('#')));
-            std::string step, what;
-            if (!(words >> step)) continue;
-            const std::string where = path + ":" + std::to_string(number) + ": ";
-            if (step == "pull" && words >> what) {
-                bool pulled = false;
-                for (const playtest::Target& t : host->Targets())
-                    if (t.name == what && (t.kind == "pin" || t.kind == "rope")) {
-                        pulled = !host->Tap(t.x, t.y);
-                        break;
-                    }
-                if (!pulled) return where + "no pin or rope '" + what + "' can be reached";
-            } else if (float seconds = 0; step == "wait" && words >> seconds) {
-                Seconds(seconds);
-            } else {
-                return where + "a step is 'pull NAME' or 'wait SECONDS'";
-            }
-        }
-        return std::nullopt;
+        std::vector<playtest::PlayStep> steps;
+        if (auto why = playtest::ReadPlay(path, steps)) return why;
+        return host->PlaySteps(steps);
     }
     static std::string Path(int level, const char* kind) {
         return "levels/level_" + std::to_string(level) + "." + kind;
     }
 };
-
-class EveryNewLevel : public NewLevels, public ::testing::WithParamInterface<int> {};
-
-TEST_P(EveryNewLevel, TheStoredSolutionWins) {
-    PlayLevel(GetParam());
-    ASSERT_EQ(State(), game::GameState::PlayingGame);
-    const auto why = host->SolveLevel(); // what `playtest solve` plays
-    ASSERT_FALSE(why) << *why;
-    Seconds(1);
-    EXPECT_EQ(State(), game::GameState::WinGame);
-}
-
-TEST_P(EveryNewLevel, TheStoredWrongPlayLoses) {
-    PlayLevel(GetParam());
-    const auto why = PlaySteps(Path(GetParam(), "lose"));
-    ASSERT_FALSE(why) << *why;
-    Seconds(1);
-    EXPECT_EQ(State(), game::GameState::LoseGame);
-}
-
-TEST_P(EveryNewLevel, LeftAloneItIsNeitherWonNorLost) {
-    PlayLevel(GetParam());
-    Seconds(15);
-    EXPECT_EQ(State(), game::GameState::PlayingGame);
-}
-
-INSTANTIATE_TEST_SUITE_P(Levels, EveryNewLevel, ::testing::ValuesIn(kEveryLevel));
-
-/// Where a finger meets each pin of the running level: its handle's grip, or the middle of a turning bar.
-std::vector<std::pair<std::string, engine::vec3>> PinGrips() {
-    std::vector<std::pair<std::string, engine::vec3>> grips;
-    for (game::Pin2D* pin : engine::World::Main().FindObjectsOfType<game::Pin2D>()) {
-        engine::vec3 at = pin->transform().Position();
-        if (dynamic_cast<game::PullPin2D*>(pin))
-            for (const engine::CircleCollider2D* grip :
-                 pin->object().GetComponentsInChildren<engine::CircleCollider2D>())
-                at = grip->transform().Position();
-        grips.emplace_back(pin->object().Name(), at);
-    }
-    return grips;
-}
-
-const engine::Camera* CameraSeeing(const engine::Object& object) {
-    const engine::Camera* seen = nullptr;
-    for (const engine::Camera* c : engine::Camera::AllInOrder())
-        if ((c->cullingMask & (1u << object.Layer())) != 0 && c->depth < 10) seen = c; // not the interface's
-    return seen;
-}
-
-struct Screen {
-    int width, height;
-};
-
-class HandlesInReach : public NewLevels, public ::testing::WithParamInterface<Screen> {
-protected:
-    HandlesInReach() {
-        options.width = GetParam().width;
-        options.height = GetParam().height;
-    }
-};
-
-TEST_P(HandlesInReach, EveryPinHandleIsOnScreenClearOfTheButtonsAndTheBanner) {
-    const float width = static_cast<float>(GetParam().width);
-    const float height = static_cast<float>(GetParam().height);
-    bool first = true;
-    for (const int level : kEveryLevel) {
-        SCOPED_TRACE("level " + std::to_string(level));
-        if (!first) {
-            TearDown();
-            SetUp();
-        }
-        first = false;
-        PlayLevel(level);
-        Seconds(0.5f);
-        const auto grips = PinGrips();
-        EXPECT_FALSE(grips.empty());
-        for (const auto& [name, at] : grips) {
-            SCOPED_TRACE(name);
-            const engine::Object* pin = engine::World::Main().FindObject(name);
-            ASSERT_NE(pin, nullptr);
-            const engine::Camera* camera = CameraSeeing(*pin);
-            ASSERT_NE(camera, nullptr);
-            const engine::vec3 screen = camera->WorldToScreenPoint(at);
-            // A long level's lower pins come into reach as its camera follows the balls down.
-            if (screen.y < 0 && game::LevelController::Instance()->currentLevelLong) continue;
-            // The top strip holds the buttons, the level's title and the dating hearts; the bottom one the banner.
-            EXPECT_GT(screen.x, 0.04f * width);
-            EXPECT_LT(screen.x, 0.96f * width);
-            EXPECT_LT(screen.y, 0.83f * height) << "under the top strip";
-            EXPECT_GT(screen.y, 0.1f * height) << "over the banner";
-            EXPECT_FALSE(engine::EventSystem::IsOverInterface({screen.x, screen.y}));
-        }
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(NarrowAndWide, HandlesInReach, ::testing::Values(Screen{442, 960}, Screen{720, 960}));
 
 class DatingGroup : public NewLevels {
 protected:
