@@ -17,9 +17,13 @@ namespace test {
 class LevelPlay : public ::testing::Test {
 protected:
     void SetUp() override {
+        SetUpProfile();
+        StartHost({});
+    }
+    /// Names the fixture's profile; a fixture that starts its own hosts calls only this in its SetUp.
+    void SetUpProfile() {
         engine::Log::ResetCounts();
         profile = std::filesystem::temp_directory_path() / ("pinpolish_level_play_" + std::to_string(::getpid()));
-        StartHost({});
     }
     /// Starts the game afresh on the fixture's profile, with these options (seed, frame size) but for the profile.
     void StartHost(playtest::HostOptions options) {

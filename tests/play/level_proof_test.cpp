@@ -5,8 +5,8 @@
 // every pin's handle is clear for a finger on the narrowest and the widest phones.
 //
 // Each level's checks are separate tests, so ctest runs the proof in parallel. The sanitizer build plays each
-// solution and wrong play once: the other checks prove the content's physics, not the code's memory, and the
-// release build runs them all.
+// solution once: the other checks prove the content's physics, not the code's memory (the lose screens run under
+// the sanitizers in the wrong-move tests), and the release build runs them all.
 #include "engine/content/assets.h"
 #include "engine/content/codec.h"
 #include "game/flow/game_manager.h"
@@ -50,6 +50,8 @@ const char* const kLoseScreens[] = {"PopupLose", "PopupChallengeLose", "PopupRep
 
 class LevelProof : public test::LevelPlay, public ::testing::WithParamInterface<playtest::StoredLevel> {
 protected:
+    // Each check starts the games it needs itself.
+    void SetUp() override { SetUpProfile(); }
     const playtest::StoredLevel& Stored() const { return GetParam(); }
 
     /// A fresh game with this seed and frame size, in the level.
@@ -154,6 +156,7 @@ TEST_P(LevelProof, LeftAloneIsNeitherWonNorLost) {
 }
 
 TEST_P(LevelProof, IsLostByItsWrongPlayOntoTheLoseScreen) {
+    RELEASE_ONLY();
     if (!engine::Assets::Exists(Stored().WrongPlay())) {
         // A story level with a choice of what to touch must show that a wrong one loses; a single pin has
         // nothing to get wrong, and a challenge stage may give a pull for each of its pins.

@@ -39,14 +39,18 @@ Texture::Texture(int width, int height, TextureFormat format, std::span<const st
 }
 
 void Texture::SetWrap(TextureWrap s, TextureWrap t) {
+    wrapS_ = s;
+    wrapT_ = t;
+    if (id_) ApplyWrap();
+}
+
+void Texture::ApplyWrap() const {
     auto gl = [](TextureWrap w) -> GLint {
         return w == TextureWrap::Repeat ? GL_REPEAT : w == TextureWrap::Mirror ? GL_MIRRORED_REPEAT : GL_CLAMP_TO_EDGE;
     };
     glBindTexture(GL_TEXTURE_2D, id_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, gl(s));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, gl(t));
-    wrapS_ = s;
-    wrapT_ = t;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, gl(wrapS_));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, gl(wrapT_));
 }
 
 Texture::~Texture() {
@@ -73,7 +77,36 @@ PixelImage PixelImage::Load(const std::string& fullPath, const std::string& disp
 }
 
 std::shared_ptr<Texture> Texture::LoadFile(const std::string& fullPath, const std::string& displayName) {
-    return FromImage(PixelImage::Load(fullPath, displayName));
+    int w = 0, h = 0, n = 0;
+    if (!stbi_info(fullPath.c_str(), &w, &h, &n))
+        throw ContentError(displayName + ": not a picture (" + stbi_failure_reason() + ")");
+    std::shared_ptr<Texture> texture(new Texture());
+    texture->width_ = w;
+    texture->height_ = h;
+    texture->pending_ = fullPath;
+    texture->pendingName_ = displayName;
+    return texture;
+}
+
+void Texture::Decode() const {
+    PixelImage image;
+    try {
+        image = PixelImage::Load(pending_, pendingName_);
+    } catch (const ContentError& e) {
+        Log::Error("{}", e.what());
+    }
+    pending_.clear();
+    pendingName_.clear();
+    if (image.width != width_ || image.height != height_)
+        image.pixels.assign(static_cast<std::size_t>(width_) * height_ * 4, 255);
+    glGenTextures(1, &id_);
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    ApplyWrap();
 }
 
 std::shared_ptr<Texture> Texture::FromImage(const PixelImage& image) {

@@ -37,7 +37,10 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    /// Decodes a PNG or JPG file; a ContentError naming the file when it cannot.
+    /// A PNG or JPG file; a ContentError naming the file when it is not a picture. Its pixels are decoded the
+    /// first time the texture is drawn: a screen's templates name every picture they might show (each of her
+    /// faces, every state of a button), and most are never drawn. A file whose pixels then prove broken logs an
+    /// error and draws white.
     static std::shared_ptr<Texture> LoadFile(const std::string& fullPath, const std::string& displayName);
     /// A picture, with mipmaps so that it stays clean when drawn smaller.
     static std::shared_ptr<Texture> FromImage(const PixelImage& image);
@@ -56,13 +59,20 @@ public:
     [[nodiscard]] int Height() const { return height_; }
     [[nodiscard]] ivec2 Size() const { return {width_, height_}; }
     [[nodiscard]] TextureFormat Format() const { return format_; }
-    /// The device name; for the render module.
-    [[nodiscard]] unsigned Id() const { return id_; }
+    /// The device name; for the render module. A picture not yet decoded is decoded and sent to the device here.
+    [[nodiscard]] unsigned Id() const {
+        if (!pending_.empty()) Decode();
+        return id_;
+    }
 
 private:
     friend class RenderTarget;
     Texture() = default;
-    unsigned id_ = 0;
+    void Decode() const;
+    void ApplyWrap() const;
+    mutable unsigned id_ = 0;
+    /// The file and the name it was asked for by, while its pixels wait to be decoded.
+    mutable std::string pending_, pendingName_;
     int width_ = 0, height_ = 0;
     TextureFormat format_ = TextureFormat::Rgba8;
     TextureWrap wrapS_ = TextureWrap::Clamp, wrapT_ = TextureWrap::Clamp;

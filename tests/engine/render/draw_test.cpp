@@ -236,6 +236,35 @@ TEST_F(SpriteAssets, APictureLoadsWithItsSidecarAndWithoutOne) {
     EXPECT_EQ(plain->GetTexture()->Size(), engine::ivec2(40, 20));
 }
 
+TEST_F(SpriteAssets, APictureIsDecodedWhenFirstDrawnAndABrokenOneDrawsWhite) {
+    std::filesystem::path root = std::filesystem::path(OutputPath("content")) / "pictures";
+    std::filesystem::create_directories(root);
+    std::vector<std::uint8_t> red(16 * 8 * 4);
+    for (std::size_t i = 0; i < red.size(); i += 4)
+        red[i] = red[i + 3] = 255;
+    ASSERT_TRUE((engine::PixelImage{16, 8, red}).SavePng((root / "cut.png").string()));
+    // Only the header survives: the size is known, the pixels are not.
+    std::filesystem::resize_file(root / "cut.png", 40);
+    std::ofstream(root / "words.png") << "not a picture at all";
+    std::filesystem::path before = engine::Assets::ContentRoot();
+    engine::Assets::SetContentRoot(root.parent_path());
+    auto cut = engine::Assets::Load<engine::Texture>("pictures/cut.png");
+    EXPECT_THROW(engine::Assets::Load<engine::Texture>("pictures/words.png"), engine::ContentError);
+    engine::Assets::SetContentRoot(before);
+    engine::Assets::Clear();
+    ASSERT_EQ(cut->Size(), engine::ivec2(16, 8));
+    EXPECT_EQ(engine::Log::ErrorCount(), 0) << "nothing is decoded before it is drawn";
+
+    OrthoCamera(1);
+    auto& o = engine::World::Main().Create("Cut");
+    o.AddComponent<engine::SpriteRenderer>().sprite = std::make_shared<engine::Sprite>(cut);
+    engine::World::Main().Frame(1 / 60.f);
+    engine::PixelImage shot = engine::Display::CaptureFrame();
+    EXPECT_EQ(engine::Log::ErrorCount(), 1) << "the broken pixels are reported once, when first drawn";
+    EXPECT_TRUE(Near(shot.At(shot.width / 2, shot.height / 2), Color(1, 1, 1)));
+    engine::Log::ResetCounts();
+}
+
 } // namespace
 
 namespace {
