@@ -9,6 +9,7 @@
 #include "engine/storage/preferences.h"
 #include "play/display.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -24,17 +25,53 @@ std::vector<std::string> ContentFiles(const std::string& folder) {
     return files;
 }
 
-TEST(Content, EveryTemplateAndSceneLoads) {
+/// The templates in batches of a couple of dozen, so that the checks load them side by side.
+struct Batch {
+    std::string name;
+    std::vector<std::string> files;
+};
+void PrintTo(const Batch& batch, std::ostream* out) { *out << batch.name; }
+
+std::vector<Batch> TemplateBatches() {
+    constexpr std::size_t kBatch = 24;
+    std::vector<Batch> batches;
+    for (const char* folder : {"prefabs", "levels", "screens"}) {
+        const std::vector<std::string> files = ContentFiles(folder);
+        for (std::size_t at = 0; at < files.size(); at += kBatch)
+            batches.push_back({folder + std::to_string(at / kBatch + 1),
+                               {files.begin() + static_cast<std::ptrdiff_t>(at),
+                                files.begin() + static_cast<std::ptrdiff_t>(std::min(files.size(), at + kBatch))}});
+    }
+    return batches;
+}
+
+class Templates : public ::testing::TestWithParam<Batch> {};
+
+TEST_P(Templates, EveryOneLoadsAndRunsAFrameInSilence) {
     test::EnsureDisplay(540, 960);
     engine::Log::ResetCounts();
-    for (const char* folder : {"prefabs", "levels", "screens"})
-        for (const std::string& file : ContentFiles(folder)) {
-            try {
-                engine::Instantiate(engine::Templates::Load(file));
-            } catch (const std::exception& e) {
-                ADD_FAILURE() << e.what();
-            }
+    // Each alone, as a level or screen is shown alone.
+    for (const std::string& file : GetParam().files) {
+        try {
+            engine::Instantiate(engine::Templates::Load(file));
+            engine::World::Main().Frame(1 / 60.f);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << file << ": " << e.what();
         }
+        engine::World::Main().Clear();
+    }
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+    EXPECT_EQ(engine::Log::WarningCount(), 0);
+    engine::World::Main().Clear();
+    engine::Templates::Clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, Templates, ::testing::ValuesIn(TemplateBatches()),
+                         [](const ::testing::TestParamInfo<Batch>& info) { return info.param.name; });
+
+TEST(Content, EverySceneLoads) {
+    test::EnsureDisplay(540, 960);
+    engine::Log::ResetCounts();
     // The scenes open as on a later launch: no first-start intro, which no cutscene plays yet.
     engine::Preferences::SetInt("DONE_INTRO_Intro", 1);
     for (const std::string& file : ContentFiles("scenes")) {

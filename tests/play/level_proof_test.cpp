@@ -42,12 +42,6 @@ struct Aspect {
 constexpr Aspect kAspects[] = {{442, 960}, {720, 960}};
 const char* const kLoseScreens[] = {"PopupLose", "PopupChallengeLose", "PopupReplayLevelSelect"};
 
-#ifdef PP_SANITIZED
-#define RELEASE_ONLY() GTEST_SKIP() << "proved in the release build"
-#else
-#define RELEASE_ONLY() (void)0
-#endif
-
 class LevelProof : public test::LevelPlay, public ::testing::WithParamInterface<playtest::StoredLevel> {
 protected:
     // Each check starts the games it needs itself.
@@ -107,6 +101,9 @@ protected:
     }
 };
 
+/// The checks of the content's physics and layout, which the release build alone runs.
+class LevelSweep : public LevelProof {};
+
 std::string NameOf(const ::testing::TestParamInfo<playtest::StoredLevel>& info) { return info.param.Name(); }
 
 TEST_P(LevelProof, IsWonByItsSolution) {
@@ -114,8 +111,7 @@ TEST_P(LevelProof, IsWonByItsSolution) {
     ExpectWonBy(Read(Stored().Solution()), "as stored");
 }
 
-TEST_P(LevelProof, IsWonByItsSolutionWhateverTheSeed) {
-    RELEASE_ONLY();
+TEST_P(LevelSweep, IsWonByItsSolutionWhateverTheSeed) {
     for (const std::uint64_t seed : {2u, 3u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         Enter(seed);
@@ -123,8 +119,7 @@ TEST_P(LevelProof, IsWonByItsSolutionWhateverTheSeed) {
     }
 }
 
-TEST_P(LevelProof, IsWonByItsSolutionPlayedEarlyOrLate) {
-    RELEASE_ONLY();
+TEST_P(LevelSweep, IsWonByItsSolutionPlayedEarlyOrLate) {
     const std::vector<playtest::PlayStep> solution = Read(Stored().Solution());
     const auto touches = static_cast<std::size_t>(playtest::TouchCount(solution));
     std::mt19937 draw(static_cast<unsigned>(Stored().number));
@@ -148,15 +143,13 @@ TEST_P(LevelProof, IsWonByItsSolutionPlayedEarlyOrLate) {
     }
 }
 
-TEST_P(LevelProof, LeftAloneIsNeitherWonNorLost) {
-    RELEASE_ONLY();
+TEST_P(LevelSweep, LeftAloneIsNeitherWonNorLost) {
     Enter();
     Seconds(kAloneSeconds);
     EXPECT_EQ(engine::EnumName(State()), "PlayingGame");
 }
 
-TEST_P(LevelProof, IsLostByItsWrongPlayOntoTheLoseScreen) {
-    RELEASE_ONLY();
+TEST_P(LevelSweep, IsLostByItsWrongPlayOntoTheLoseScreen) {
     if (!engine::Assets::Exists(Stored().WrongPlay())) {
         // A story level with a choice of what to touch must show that a wrong one loses; a single pin has
         // nothing to get wrong, and a challenge stage may give a pull for each of its pins.
@@ -174,8 +167,7 @@ TEST_P(LevelProof, IsLostByItsWrongPlayOntoTheLoseScreen) {
     EXPECT_TRUE(LoseScreenShown()) << Stored().WrongPlay() << " never reaches the lose screen";
 }
 
-TEST_P(LevelProof, IsNotWonByPullingEveryPinAtOnce) {
-    RELEASE_ONLY();
+TEST_P(LevelSweep, IsNotWonByPullingEveryPinAtOnce) {
     Enter();
     const std::vector<playtest::Target> pins = Pins();
     if (static_cast<int>(pins.size()) < kPinsForAPuzzle) GTEST_SKIP() << pins.size() << " pins";
@@ -186,8 +178,7 @@ TEST_P(LevelProof, IsNotWonByPullingEveryPinAtOnce) {
         << "pulling all " << pins.size() << " pins at once wins";
 }
 
-TEST_P(LevelProof, EveryPinHandleIsClearForAFingerOnEveryPhone) {
-    RELEASE_ONLY();
+TEST_P(LevelSweep, EveryPinHandleIsClearForAFingerOnEveryPhone) {
     for (const Aspect aspect : kAspects) {
         SCOPED_TRACE(std::to_string(aspect.width) + "x" + std::to_string(aspect.height));
         Enter(1, aspect);
@@ -198,6 +189,11 @@ TEST_P(LevelProof, EveryPinHandleIsClearForAFingerOnEveryPhone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStoredLevel, LevelProof, ::testing::ValuesIn(playtest::StoredLevels()), NameOf);
+#ifndef PP_SANITIZED
+INSTANTIATE_TEST_SUITE_P(EveryStoredLevel, LevelSweep, ::testing::ValuesIn(playtest::StoredLevels()), NameOf);
+#else
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LevelSweep);
+#endif
 
 TEST(StoredPlays, AShiftedPlayKeepsItsTouchesInOrderAndItsLength) {
     using Kind = playtest::PlayStep::Kind;
