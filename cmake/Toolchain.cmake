@@ -9,6 +9,15 @@ if(PP_MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
+# Line tables are debug information enough for profiles and the sanitizers' stack traces, and build much faster
+# than full variable information. The sanitizer build is optimised a little so that its test run stays short.
+set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O2 -g1 -DNDEBUG")
+set(CMAKE_C_FLAGS_RELWITHDEBINFO "-O2 -g1 -DNDEBUG")
+if(PP_SANITIZE)
+    set(CMAKE_CXX_FLAGS_DEBUG "-O1 -g1")
+    set(CMAKE_C_FLAGS_DEBUG "-O1 -g1")
+endif()
+
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 warns about valid coroutine and optional code in its own headers.
