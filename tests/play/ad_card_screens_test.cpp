@@ -98,6 +98,8 @@ protected:
         const Pixels last = OnScreen(screen.transform().Find(lastRow)->object());
         EXPECT_GE(last.low.y, view.low.y - 1) << "scrolled to its end, the last row shows whole";
         EXPECT_LE(last.high.y, view.high.y + 1);
+        ASSERT_TRUE(TapButton("Close"));
+        EXPECT_EQ(engine::World::Main().FindObject("NativeBannerAd"), nullptr) << "the banner leaves with the screen";
     }
 
     fs::path profile;
