@@ -1,5 +1,6 @@
 // The leaderboard and the cloud backup through the real screens, on profiles sharing one served backend.
 #include "account_play.h"
+#include "engine/ui/effects.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
@@ -12,6 +13,8 @@
 #include "game/state/data.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <nlohmann/json.hpp>
 
 namespace test {
@@ -21,6 +24,49 @@ using namespace Tamsel::GameService;
 using game::Data;
 using platform::backend::GamesSignIn;
 using Json = nlohmann::json;
+
+/// The way to the served backend, holding back one kind of request on its way out until the test lets it go,
+/// so that the server can stop while the game waits for that answer.
+class HeldTransport final : public platform::backend::Transport {
+public:
+    HeldTransport(std::string request, int port)
+        : held_(std::move(request)), inner_(platform::backend::MakeHttpTransport("127.0.0.1", port, 2)) {}
+    platform::backend::Reply Send(const std::string& request, const std::string& body,
+                                  const std::string& ticket) override {
+        {
+            std::unique_lock lock(mutex_);
+            if (request == held_ && armed_ && !released_) {
+                entered_ = true;
+                // Never longer than a test would wait, so a failing test cannot hang the worker.
+                wake_.wait_for(lock, std::chrono::seconds(20), [this] { return released_; });
+            }
+        }
+        return inner_->Send(request, body, ticket);
+    }
+    /// Holds from now on.
+    void Arm() {
+        std::lock_guard lock(mutex_);
+        armed_ = true;
+    }
+    [[nodiscard]] bool Entered() {
+        std::lock_guard lock(mutex_);
+        return entered_;
+    }
+    void Release() {
+        {
+            std::lock_guard lock(mutex_);
+            released_ = true;
+        }
+        wake_.notify_all();
+    }
+
+private:
+    std::string held_;
+    std::unique_ptr<platform::backend::Transport> inner_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool armed_ = false, entered_ = false, released_ = false;
+};
 
 class AccountTest : public AccountPlay {
 protected:
@@ -34,6 +80,22 @@ protected:
         ASSERT_FALSE(host->Type(name));
         ASSERT_TRUE(Tap("Ok"));
         ASSERT_TRUE(Until([] { return Screen<PopupLeaderboard>() && !Screen<PopupLeaderboard>()->Busy(); }));
+    }
+    /// Players already on the board, straight through the backend: the i-th scores `topScore` - i and, when
+    /// `name` gives one, shows that name.
+    void AddScoredPlayers(int count, int topScore, const std::function<std::string(int)>& name = {}) {
+        for (int i = 0; i < count; ++i) {
+            const auto login = Json::parse(
+                handler
+                    ->Handle("LoginWithCustomID",
+                             Json{{"CustomId", "p" + std::to_string(i)}, {"CreateAccount", true}}.dump(), "")
+                    .body);
+            const std::string ticket = login["data"]["SessionTicket"];
+            if (name)
+                (void)handler->Handle("UpdateUserTitleDisplayName", Json{{"DisplayName", name(i)}}.dump(), ticket);
+            const Json score{{"Statistics", {{{"StatisticName", "RANK_LEVEL"}, {"Value", topScore - i}}}}};
+            (void)handler->Handle("UpdatePlayerStatistics", score.dump(), ticket);
+        }
     }
     static std::vector<std::string> RowNames() {
         std::vector<std::string> names;
@@ -143,18 +205,8 @@ TEST_F(AccountTest, TheNameEntryRefusesABlankNameAndAssignsNothing) {
 }
 
 TEST_F(AccountTest, ABoardOf137PagesTenAtATimeAndAsksForMorePastTheLoadedHundred) {
-    for (int i = 0; i < 136; ++i) {
-        const auto login =
-            Json::parse(handler
-                            ->Handle("LoginWithCustomID",
-                                     Json{{"CustomId", "p" + std::to_string(i)}, {"CreateAccount", true}}.dump(), "")
-                            .body);
-        const std::string ticket = login["data"]["SessionTicket"];
-        const std::string name = i == 0 ? "<color=red>Eve</color>" : "Player" + std::to_string(i);
-        (void)handler->Handle("UpdateUserTitleDisplayName", Json{{"DisplayName", name}}.dump(), ticket);
-        const Json score{{"Statistics", {{{"StatisticName", "RANK_LEVEL"}, {"Value", 1000 - i}}}}};
-        (void)handler->Handle("UpdatePlayerStatistics", score.dump(), ticket);
-    }
+    AddScoredPlayers(
+        136, 1000, [](int i) { return i == 0 ? std::string("<color=red>Eve</color>") : "Player" + std::to_string(i); });
     Launch("ann");
     NameAndOpenBoard("Ann");
     auto* board = Screen<PopupLeaderboard>();
@@ -186,16 +238,7 @@ TEST_F(AccountTest, ABoardOf137PagesTenAtATimeAndAsksForMorePastTheLoadedHundred
 }
 
 TEST_F(AccountTest, ANextPageRefusedByAStoppedServerStepsBackToAUsableBoard) {
-    for (int i = 0; i < 100; ++i) {
-        const auto login =
-            Json::parse(handler
-                            ->Handle("LoginWithCustomID",
-                                     Json{{"CustomId", "p" + std::to_string(i)}, {"CreateAccount", true}}.dump(), "")
-                            .body);
-        const Json score{{"Statistics", {{{"StatisticName", "RANK_LEVEL"}, {"Value", 1000 - i}}}}};
-        (void)handler->Handle("UpdatePlayerStatistics", score.dump(),
-                              login["data"]["SessionTicket"].get<std::string>());
-    }
+    AddScoredPlayers(100, 1000);
     Launch("ann");
     NameAndOpenBoard("Ann");
     auto* board = Screen<PopupLeaderboard>();
@@ -349,6 +392,106 @@ TEST_F(AccountTest, AStoppedServerLeavesEveryScreenUsable) {
     ASSERT_TRUE(Until([] { return Screen<PopupLeaderboard>() && !Screen<PopupLeaderboard>()->Busy(); }))
         << "with the server back, the same button gets through";
     EXPECT_EQ(RowNames(), std::vector<std::string>{"Ann"});
+}
+
+TEST_F(AccountTest, TheTopThreeRowsShineAndTheFriendsTabSaysHowToSeeFriends) {
+    AddScoredPlayers(4, 100);
+    Launch("ann");
+    NameAndOpenBoard("Ann");
+    auto* board = Screen<PopupLeaderboard>();
+    std::vector<bool> shining;
+    for (const auto& slot : board->rankSlots)
+        if (slot->object().ActiveSelf()) shining.push_back(slot->shine && slot->shine->Enabled());
+    EXPECT_EQ(shining, (std::vector<bool>{true, true, true, false, false}));
+
+    ASSERT_TRUE(SwitchTab("Friend"));
+    EXPECT_EQ(board->CurrentTab(), PopupLeaderboard::kFriend);
+    EXPECT_TRUE(RowNames().empty());
+    EXPECT_TRUE(board->txtWarning->object().ActiveInHierarchy());
+    EXPECT_EQ(board->txtWarning->text, "Link a social account to see your friends here");
+    EXPECT_FALSE(Reachable("Next"));
+    EXPECT_FALSE(Reachable("Back"));
+    auto* icon = board->btnFriend->object().GetComponentInChildren<HandleIconFacebook>();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->imgFacebook->color, icon->colorSlected);
+
+    ASSERT_TRUE(SwitchTab("World"));
+    EXPECT_EQ(RowNames().size(), 5u) << "the world board comes back as it was";
+    EXPECT_EQ(board->txtWarning->object().ActiveSelf(), false);
+    EXPECT_EQ(icon->imgFacebook->color, icon->colorUnslect);
+}
+
+// The server stops while the game waits for one answer, not before it asks: each screen says what failed and
+// stays usable.
+TEST_F(AccountTest, AServerThatStopsWhileARequestIsOnItsWayLeavesEveryScreenUsable) {
+    struct Case {
+        const char* player;
+        const char* held;
+        const char* step; // what the player does to send it
+        const char* says; // the start of what the screen then shows
+    };
+    const Case cases[] = {
+        {"Ann", "GetLeaderboard", "switch to the country tab", "Retrieve country ranking information failed!"},
+        {"Bea", "GetUserData", "open the board", "(the board, every flag the first country's)"},
+        {"Cid", "UpdateUserTitleDisplayName", "save a name", "Saving failed. Error code: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        if (!server) StartServer();
+        Launch(c.player);
+        auto transport = std::make_unique<HeldTransport>(c.held, port);
+        HeldTransport* held = transport.get();
+        platform::backend::Client::Install(std::make_unique<platform::backend::Client>(std::move(transport)));
+        const auto stopWhileHeld = [&] {
+            ASSERT_TRUE(Until([&] { return held->Entered(); })) << "the request went out";
+            StopServer();
+            held->Release();
+        };
+        if (std::string(c.held) != "GetLeaderboard") held->Arm();
+        if (std::string(c.held) == "GetLeaderboard") {
+            NameAndOpenBoard(c.player);
+            held->Arm();
+            ASSERT_TRUE(Tap("Country"));
+            stopWhileHeld();
+            ASSERT_TRUE(Until([] { return Screen<PopupNotification>() != nullptr; }));
+            EXPECT_EQ(Screen<PopupNotification>()->MessageText().rfind(c.says, 0), 0u);
+            EXPECT_FALSE(Screen<PopupLeaderboard>()->Busy());
+            ASSERT_TRUE(Tap("Ok"));
+            EXPECT_TRUE(SwitchTab("World")) << "the other tab still answers from what it holds";
+            EXPECT_EQ(RowNames(), std::vector<std::string>{"Ann"});
+        } else if (std::string(c.held) == "GetUserData") {
+            ASSERT_TRUE(Tap("Rank"));
+            ASSERT_TRUE(Until([] { return Screen<PopupEnterName>() != nullptr; }));
+            host->RunFrames(10);
+            Screen<PopupEnterName>()->ipfEnterName->Focus();
+            ASSERT_FALSE(host->Type(c.player));
+            ASSERT_TRUE(Tap("Ok"));
+            stopWhileHeld();
+            ASSERT_TRUE(Until([] { return Screen<PopupLeaderboard>() && !Screen<PopupLeaderboard>()->Busy(); }));
+            const auto names = RowNames();
+            const auto own = std::find(names.begin(), names.end(), c.player);
+            ASSERT_NE(own, names.end()) << "a row whose flag could not be read still shows";
+            auto* row = Screen<PopupLeaderboard>()->rankSlots[static_cast<std::size_t>(own - names.begin())].Get();
+            EXPECT_EQ(row->imgCountry->sprite, Screen<PopupLeaderboard>()->countryCode->Get("").icon);
+        } else {
+            ASSERT_TRUE(Tap("Rank"));
+            ASSERT_TRUE(Until([] { return Screen<PopupEnterName>() != nullptr; }));
+            host->RunFrames(10);
+            Screen<PopupEnterName>()->ipfEnterName->Focus();
+            ASSERT_FALSE(host->Type(c.player));
+            ASSERT_TRUE(Tap("Ok"));
+            stopWhileHeld();
+            ASSERT_TRUE(Until([&] { return Screen<PopupEnterName>()->Warning().rfind(c.says, 0) == 0; }));
+            EXPECT_EQ(Screen<PopupLeaderboard>(), nullptr);
+            Screen<PopupEnterName>()->ipfEnterName->Focus();
+            ASSERT_FALSE(host->Type("a"));
+            host->RunFrames(2);
+            EXPECT_TRUE(Reachable("Ok")) << "once the name changes the player may try again";
+        }
+        EXPECT_EQ(Screen<game::PopupBlock>(), nullptr);
+        EXPECT_TRUE(Tap("Close")) << "and leave";
+        Close();
+    }
 }
 
 } // namespace

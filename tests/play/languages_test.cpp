@@ -252,6 +252,7 @@ TEST_P(GameLanguages, TheMessagesWrittenByCodeFitTheirPlaceInAnyLanguage) {
         {"PopupNotification", "Panel/Message", "Screen/Leaderboard/OwnCountryFailed"},
         {"PopupNotification", "Panel/Message", "Screen/Leaderboard/WorldFailed"},
         {"PopupNotification", "Panel/Message", "Screen/Leaderboard/CountryFailed"},
+        {"PopupLeaderboard", "Panel/Warning", "Screen/Leaderboard/NoFriends"},
         {"PopupEnterName", "Frame/Warning", "Screen/EnterName/TooLong"},
         {"PopupEnterName", "Frame/Warning", "Screen/EnterName/Blank"},
         {"PopupEnterName", "Frame/Warning", "Screen/EnterName/NameTaken"},

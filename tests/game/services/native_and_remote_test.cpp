@@ -1,4 +1,7 @@
+#include "engine/scene/world.h"
 #include "engine/storage/files.h"
+#include "engine/ui/rect_transform.h"
+#include "game/services/ads/ad_buttons.h"
 #include "game/services/ads/ads_controller.h"
 #include "game/services/services_fixture.h"
 #include "game/state/data.h"
@@ -64,6 +67,40 @@ TEST_F(NativeAndRemoteTest, ABannerAnsweringAfterItsScreenHidIsDestroyedAndNever
     // The first two answers were superseded and are destroyed; only the newest is shown, once.
     EXPECT_EQ(Shown("Show"), 1);
     EXPECT_EQ(Shown("Destroy"), 2);
+}
+
+// A piece of a screen steps aside while a collapsible banner stands open: the network banner from its expand to
+// its collapse, the native banner from its show to its destroy.
+TEST_F(NativeAndRemoteTest, APieceOfTheScreenMakesWayWhileACollapsibleBannerIsOpen) {
+    Tamsel::Runtime::AutoInitialize();
+    game::Data::SetLastDailyRewardClaimed(game::stored::Now());
+    StartServices();
+    auto& piece = engine::World::Main().Create("Piece", nullptr, std::make_unique<engine::RectTransform>());
+    auto& rect = static_cast<engine::RectTransform&>(piece.transform());
+    rect.SetAnchoredPosition({10, 40});
+    auto& offset = piece.AddComponent<BannerCollapsibleOffSetUI>();
+    offset.offSetX = 5;
+    offset.offSetY = 200;
+    const engine::vec2 home{10, 40}, aside{15, 240};
+    Frames(1);
+
+    using Tamsel::Monetization::Advertising;
+    Advertising::BannerlAdDisplayedEvent.Raise(); // the network's banner expanded
+    EXPECT_EQ(rect.AnchoredPosition(), aside);
+    Advertising::BannerlAdClosedEvent.Raise(); // and collapsed
+    EXPECT_EQ(rect.AnchoredPosition(), home);
+
+    ads->LoadAndShowNativeBannerAd();
+    for (int frame = 0; frame < 5000 && Shown("Show") == 0; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Frames(1);
+    }
+    ASSERT_EQ(Shown("Show"), 1);
+    EXPECT_EQ(rect.AnchoredPosition(), aside);
+    ads->DestroyNativeBannerAd();
+    EXPECT_EQ(rect.AnchoredPosition(), home);
+    ads->DestroyNativeBannerAd();
+    EXPECT_EQ(rect.AnchoredPosition(), home);
 }
 
 TEST_F(NativeAndRemoteTest, FetchedValuesReachThePreferencesAndThePolicy) {

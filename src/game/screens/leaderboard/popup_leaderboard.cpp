@@ -6,6 +6,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/effects.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/localization.h"
 #include "engine/ui/text.h"
@@ -60,6 +61,7 @@ void LeaderboardElement::Describe(engine::Type<LeaderboardElement>& type) {
         .Field("imgHeader", &LeaderboardElement::imgHeader)
         .Field("imgCircleRank", &LeaderboardElement::imgCircleRank)
         .Field("decor", &LeaderboardElement::decor)
+        .Field("shine", &LeaderboardElement::shine)
         .Field("podiumSprites", &LeaderboardElement::podiumSprites);
 }
 ENGINE_TYPE(LeaderboardElement, engine::Component)
@@ -88,6 +90,7 @@ void LeaderboardElement::Init(const std::optional<InternalConfig>& record, int r
     Reveal(imgCircleRank, !podium);
     Reveal(txtRank, !podium);
     Reveal(decor, podium);
+    if (engine::Shine* sweep = shine.Get()) sweep->SetEnabled(podium);
     if (engine::Object* medal = decor.Get(); medal && podium && static_cast<std::size_t>(rank) <= podiumSprites.size())
         if (auto* image = medal->GetComponent<engine::Image>())
             image->sprite = podiumSprites[static_cast<std::size_t>(rank - 1)];
@@ -97,6 +100,16 @@ std::string LeaderboardElement::UserName() const {
     const engine::Text* name = txtUserName.Get();
     return name ? name->text : std::string{};
 }
+
+void HandleIconFacebook::Describe(engine::Type<HandleIconFacebook>& type) {
+    type.Field("imgFacebook", &HandleIconFacebook::imgFacebook)
+        .Field("colorUnslect", &HandleIconFacebook::colorUnslect)
+        .Field("colorSlected", &HandleIconFacebook::colorSlected);
+}
+ENGINE_TYPE(HandleIconFacebook, engine::Component)
+
+void HandleIconFacebook::Select() { Tint(imgFacebook, colorSlected); }
+void HandleIconFacebook::DeSelect() { Tint(imgFacebook, colorUnslect); }
 
 // ---- a tab's refresh time ----
 
@@ -139,6 +152,7 @@ void PopupLeaderboard::Describe(engine::Type<PopupLeaderboard>& type) {
         .Field("btnBackPage", &PopupLeaderboard::btnBackPage)
         .Field("btnWorld", &PopupLeaderboard::btnWorld)
         .Field("btnCountry", &PopupLeaderboard::btnCountry)
+        .Field("btnFriend", &PopupLeaderboard::btnFriend)
         .Field("txtName", &PopupLeaderboard::txtName)
         .Field("txtRank", &PopupLeaderboard::txtRank)
         .Field("txtCurrentPage", &PopupLeaderboard::txtCurrentPage)
@@ -159,6 +173,7 @@ void PopupLeaderboard::Describe(engine::Type<PopupLeaderboard>& type) {
         .Field("colorOutRank", &PopupLeaderboard::colorOutRank)
         .Method("OnWorldButtonClicked", &PopupLeaderboard::OnWorldButtonClicked)
         .Method("OnCountryButtonClicked", &PopupLeaderboard::OnCountryButtonClicked)
+        .Method("OnFriendButtonClicked", &PopupLeaderboard::OnFriendButtonClicked)
         .Method("OnNextPageButtonClicked", &PopupLeaderboard::OnNextPageButtonClicked)
         .Method("OnBackPageButtonClicked", &PopupLeaderboard::OnBackPageButtonClicked)
         .Method("OnClickHide", &PopupLeaderboard::OnClickHide);
@@ -181,10 +196,25 @@ std::string PopupLeaderboard::RankText() const {
 }
 
 std::string PopupLeaderboard::Statistic(int tab) const {
-    return tab == 0 ? nameTableLeaderboard : nameTableLeaderboard + "_" + LoginResultModel::countryCode;
+    return tab == kWorld ? nameTableLeaderboard : nameTableLeaderboard + "_" + LoginResultModel::countryCode;
 }
 
 void PopupLeaderboard::SetBlock(bool shown) { Reveal(block, shown); }
+
+void PopupLeaderboard::ShowWarning(const char* term) {
+    if (engine::Text* warning = txtWarning.Get())
+        if (auto* localized = warning->object().GetComponent<engine::LocalizedText>()) localized->SetTerm(term);
+    Reveal(txtWarning, true);
+}
+
+template <class Answer, class Then> std::function<void(const Answer&)> PopupLeaderboard::Answered(Then then) {
+    return [self = engine::Handle<PopupLeaderboard>(this), then = std::move(then)](const Answer& answer) {
+        PopupLeaderboard* screen = self.Get();
+        if (!screen) return;
+        --screen->pending_;
+        then(*screen, answer);
+    };
+}
 
 void PopupLeaderboard::BeforeShow() {
     game::Popup::BeforeShow();
@@ -216,26 +246,63 @@ void PopupLeaderboard::UpdateDisplayTab() {
         if (auto* label = b->object().GetComponentInChildren<engine::Text>())
             label->color = selected ? colorTabTextSelected : colorTabTextNormal;
     };
-    style(btnWorld, currentTab == 0);
-    style(btnCountry, currentTab == 1);
+    style(btnWorld, currentTab == kWorld);
+    style(btnCountry, currentTab == kCountry);
+    style(btnFriend, currentTab == kFriend);
+    if (!handleIconFacebook)
+        if (engine::Button* friends = btnFriend.Get())
+            handleIconFacebook =
+                engine::Handle<HandleIconFacebook>(friends->object().GetComponentInChildren<HandleIconFacebook>());
+    if (HandleIconFacebook* icon = handleIconFacebook.Get()) {
+        if (currentTab == kFriend)
+            icon->Select();
+        else
+            icon->DeSelect();
+    }
 }
 
 void PopupLeaderboard::OnWorldButtonClicked() {
-    if (currentTab == 0) return;
+    if (currentTab == kWorld) return;
     game::PlayClickSound();
-    currentTab = 0;
+    currentTab = kWorld;
     UpdateDisplayTab();
     Reveal(txtWarning, false);
-    Fetch(0);
+    Fetch(kWorld);
 }
 
 void PopupLeaderboard::OnCountryButtonClicked() {
-    if (currentTab == 1) return;
+    if (currentTab == kCountry) return;
     game::PlayClickSound();
-    currentTab = 1;
+    currentTab = kCountry;
     UpdateDisplayTab();
     Reveal(txtWarning, false);
-    Fetch(1);
+    Fetch(kCountry);
+}
+
+void PopupLeaderboard::OnFriendButtonClicked() {
+    if (currentTab == kFriend) return;
+    game::PlayClickSound();
+    currentTab = kFriend;
+    UpdateDisplayTab();
+    Fetch(kFriend);
+}
+
+// Friends need a linked social account, and none can be linked here: the tab lists no one and says so. A
+// world or country page still on its way is kept for its own tab.
+void PopupLeaderboard::ShowFriends() {
+    StopRoutine(rows_);
+    for (auto& tween : rowTweens_)
+        tween.Kill();
+    rowTweens_.clear();
+    Reveal(content, false);
+    for (const auto& slot : rankSlots)
+        Reveal(slot, false);
+    Reveal(btnNextPage, false);
+    Reveal(btnBackPage, false);
+    if (engine::Text* page = txtCurrentPage.Get()) page->SetText("1");
+    ShowRank(Data{});
+    SetBlock(false);
+    ShowWarning("Screen/Leaderboard/NoFriends");
 }
 
 void PopupLeaderboard::ShowRank(const Data& data) {
@@ -249,6 +316,10 @@ void PopupLeaderboard::ShowRank(const Data& data) {
 }
 
 void PopupLeaderboard::Fetch(int tab) {
+    if (tab == kFriend) {
+        ShowFriends();
+        return;
+    }
     Data& data = TabData(tab);
     Reveal(content, false);
     if (!data.IsCanRefresh(kRefreshSeconds)) {
@@ -269,20 +340,15 @@ void PopupLeaderboard::Fetch(int tab) {
     }
     SetBlock(true);
     ++pending_;
-    engine::Handle<PopupLeaderboard> self(this);
     AuthService::GetStatistic(
         LoginResultModel::playerId, Statistic(tab),
-        [self, tab](const LeaderboardResult& answer) {
-            if (!self) return;
-            --self->pending_;
-            self->OnOwnPosition(tab, answer);
-        },
-        [self, tab](const PlayFabError& error) {
-            if (!self) return;
-            --self->pending_;
-            self->OnRequestFailed(
-                tab, tab == 0 ? "Screen/Leaderboard/OwnWorldFailed" : "Screen/Leaderboard/OwnCountryFailed", error);
-        });
+        Answered<LeaderboardResult>(
+            [tab](PopupLeaderboard& screen, const LeaderboardResult& answer) { screen.OnOwnPosition(tab, answer); }),
+        Answered<PlayFabError>([tab](PopupLeaderboard& screen, const PlayFabError& error) {
+            screen.OnRequestFailed(
+                tab, tab == kWorld ? "Screen/Leaderboard/OwnWorldFailed" : "Screen/Leaderboard/OwnCountryFailed",
+                error);
+        }));
 }
 
 void PopupLeaderboard::OnOwnPosition(int tab, const LeaderboardResult& answer) {
@@ -291,20 +357,14 @@ void PopupLeaderboard::OnOwnPosition(int tab, const LeaderboardResult& answer) {
     data.myPosition = answer.Leaderboard.empty() ? -1 : static_cast<int>(answer.Leaderboard.front().Position);
     if (tab == currentTab) ShowRank(data);
     ++pending_;
-    engine::Handle<PopupLeaderboard> self(this);
     AuthService::RequestLeaderboard(
-        Statistic(tab),
-        [self, tab](const LeaderboardResult& page) {
-            if (!self) return;
-            --self->pending_;
-            self->OnFirstPage(tab, page);
-        },
-        [self, tab](const PlayFabError& error) {
-            if (!self) return;
-            --self->pending_;
-            self->OnRequestFailed(tab, tab == 0 ? "Screen/Leaderboard/WorldFailed" : "Screen/Leaderboard/CountryFailed",
-                                  error);
-        },
+        Statistic(tab), Answered<LeaderboardResult>([tab](PopupLeaderboard& screen, const LeaderboardResult& page) {
+            screen.OnFirstPage(tab, page);
+        }),
+        Answered<PlayFabError>([tab](PopupLeaderboard& screen, const PlayFabError& error) {
+            screen.OnRequestFailed(
+                tab, tab == kWorld ? "Screen/Leaderboard/WorldFailed" : "Screen/Leaderboard/CountryFailed", error);
+        }),
         0, kEntriesPerRequest);
 }
 
@@ -338,7 +398,7 @@ void PopupLeaderboard::Refresh(Data& data) {
     if (engine::Text* page = txtCurrentPage.Get()) page->SetText(std::to_string(data.currentPage + 1));
     if (data.currentPage >= data.pageCount) {
         Reveal(btnNextPage, false);
-        Reveal(txtWarning, true);
+        ShowWarning("Screen/Leaderboard/NothingToShow");
         SetBlock(false);
         Reveal(btnBackPage, data.currentPage != 0);
         for (const auto& slot : rankSlots)
@@ -409,7 +469,7 @@ engine::Routine PopupLeaderboard::RevealRows(std::vector<LeaderboardEntry> entri
 
 void PopupLeaderboard::OnNextPageButtonClicked() {
     game::PlayClickSound();
-    if (Busy()) return;
+    if (Busy() || currentTab == kFriend) return;
     Data& data = TabData(currentTab);
     Reveal(txtWarning, false);
     data.currentPage += 1;
@@ -422,38 +482,32 @@ void PopupLeaderboard::OnNextPageButtonClicked() {
     if (engine::Button* next = btnNextPage.Get()) next->interactable = false;
     const int tab = currentTab;
     ++pending_;
-    engine::Handle<PopupLeaderboard> self(this);
     AuthService::RequestLeaderboard(
-        Statistic(tab),
-        [self, tab](const LeaderboardResult& page) {
-            if (!self) return;
-            --self->pending_;
-            if (engine::Button* next = self->btnNextPage.Get()) next->interactable = true;
-            Data& d = self->TabData(tab);
+        Statistic(tab), Answered<LeaderboardResult>([tab](PopupLeaderboard& screen, const LeaderboardResult& page) {
+            if (engine::Button* next = screen.btnNextPage.Get()) next->interactable = true;
+            Data& d = screen.TabData(tab);
             d.players.insert(d.players.end(), page.Leaderboard.begin(), page.Leaderboard.end());
-            const int perPage = std::max(1, self->CountInOnePage());
+            const int perPage = std::max(1, screen.CountInOnePage());
             d.pageCount = (static_cast<int>(d.players.size()) + perPage - 1) / perPage;
-            if (tab == self->currentTab) {
-                Reveal(self->txtWarning, false);
-                self->Refresh(d);
+            if (tab == screen.currentTab) {
+                Reveal(screen.txtWarning, false);
+                screen.Refresh(d);
             }
-        },
-        [self, tab](const PlayFabError& error) {
-            if (!self) return;
-            --self->pending_;
+        }),
+        Answered<PlayFabError>([tab](PopupLeaderboard& screen, const PlayFabError& error) {
             engine::Log::Warn("the next leaderboard page was refused: {}", error.message);
             // Back to the page that was showing, so the screen is never left blocked and empty.
-            if (engine::Button* next = self->btnNextPage.Get()) next->interactable = true;
-            Data& d = self->TabData(tab);
+            if (engine::Button* next = screen.btnNextPage.Get()) next->interactable = true;
+            Data& d = screen.TabData(tab);
             d.currentPage = std::max(0, d.currentPage - 1);
-            if (tab == self->currentTab) self->Refresh(d);
-        },
+            if (tab == screen.currentTab) screen.Refresh(d);
+        }),
         data.currentPage * CountInOnePage(), kEntriesPerRequest);
 }
 
 void PopupLeaderboard::OnBackPageButtonClicked() {
     game::PlayClickSound();
-    if (Busy()) return;
+    if (Busy() || currentTab == kFriend) return;
     Data& data = TabData(currentTab);
     Reveal(txtWarning, false);
     if (data.currentPage <= 0) return;

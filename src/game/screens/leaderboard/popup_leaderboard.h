@@ -1,7 +1,8 @@
 #pragma once
 /// The leaderboard: the world board and the board of the player's country, each with the player's own rank
 /// and pages of rows (rank, flag, name, level). A tab asks the backend again at most every 500 seconds; entries
-/// come 100 a request and are paged here, one row slot an entry.
+/// come 100 a request and are paged here, one row slot an entry. A third tab is kept for friends: friends come
+/// from a linked social account, which this game offers none of, so the tab says how to get them and lists no one.
 #include "engine/animation/tween.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
@@ -12,6 +13,7 @@
 #include "tamsel/backend/auth_service.h"
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,6 +25,7 @@ class Button;
 class Image;
 class Object;
 class Sprite;
+class Shine;
 class Text;
 template <class T> class Type;
 } // namespace engine
@@ -51,6 +54,8 @@ public:
     engine::Handle<engine::Image> imgHeader;
     engine::Handle<engine::Image> imgCircleRank;
     engine::Handle<engine::Object> decor;
+    /// Sweeps across the row of the top three only.
+    engine::Handle<engine::Shine> shine;
     /// The top three's medals, first place first, shown by `decor`'s image.
     std::vector<std::shared_ptr<engine::Sprite>> podiumSprites;
     std::optional<InternalConfig> userInternalConfig;
@@ -63,8 +68,22 @@ public:
     [[nodiscard]] std::string UserName() const;
 };
 
+/// The social icon on the friends tab, tinted with the tab's state.
+class HandleIconFacebook final : public engine::Component {
+public:
+    engine::Handle<engine::Image> imgFacebook;
+    engine::Color colorUnslect = engine::Color::White();
+    engine::Color colorSlected = engine::Color::White();
+
+    static void Describe(engine::Type<HandleIconFacebook>& type);
+    void Select();
+    void DeSelect();
+};
+
 class PopupLeaderboard final : public game::Popup {
 public:
+    /// The tabs, as `currentTab` numbers them.
+    static constexpr int kWorld = 0, kCountry = 1, kFriend = 2;
     static constexpr float kRefreshSeconds = 500;
     static constexpr int kEntriesPerRequest = 100;
 
@@ -86,7 +105,7 @@ public:
 
     std::shared_ptr<CountryCode> countryCode;
     engine::Handle<engine::Button> btnNextPage, btnBackPage;
-    engine::Handle<engine::Button> btnWorld, btnCountry;
+    engine::Handle<engine::Button> btnWorld, btnCountry, btnFriend;
     engine::Handle<engine::Text> txtName, txtRank, txtCurrentPage, txtWarning;
     engine::Handle<engine::Object> content;
     std::vector<engine::Handle<LeaderboardElement>> rankSlots;
@@ -120,6 +139,7 @@ public:
     void Refresh(Data& data);
     void OnWorldButtonClicked();
     void OnCountryButtonClicked();
+    void OnFriendButtonClicked();
     void UpdateDisplayTab();
     void OnNextPageButtonClicked();
     void OnBackPageButtonClicked();
@@ -127,7 +147,8 @@ public:
     [[nodiscard]] int CountInOnePage() const { return static_cast<int>(rankSlots.size()); }
 
     [[nodiscard]] int CurrentTab() const { return currentTab; }
-    [[nodiscard]] Data& TabData(int tab) { return tab == 0 ? worldData : countryData; }
+    /// The world or country tab's state (the friends tab keeps none).
+    [[nodiscard]] Data& TabData(int tab) { return tab == kCountry ? countryData : worldData; }
     /// A page is being fetched or its rows revealed.
     [[nodiscard]] bool Busy() const;
     [[nodiscard]] std::string RankText() const;
@@ -145,10 +166,16 @@ private:
     engine::Routine FetchInternalConfig(std::vector<LeaderboardEntry> entries);
     engine::Routine RevealRows(std::vector<LeaderboardEntry> entries);
     void SetBlock(bool shown);
+    void ShowFriends();
+    void ShowWarning(const char* term);
+    /// A backend answer to one of this screen's requests: counts it off the pending ones, then hands it on,
+    /// unless the screen is gone.
+    template <class Answer, class Then> std::function<void(const Answer&)> Answered(Then then);
 
     Data worldData{"world"}, countryData{"country"};
     std::map<std::string, std::optional<InternalConfig>> userInternalConfig;
-    int currentTab = 0;
+    int currentTab = kWorld;
+    engine::Handle<HandleIconFacebook> handleIconFacebook;
     bool started_ = false;
     int pending_ = 0;
     engine::RoutineHandle rows_;

@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/effects.h"
 #include "engine/ui/rect_transform.h"
+#include "game/screens/tasks/popup_task.h"
 #include "game/services/ads/ads_controller.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/ads/native_ads.h"
@@ -74,6 +75,13 @@ void NativeAdsObject::Awake() {
 
 void NativeAdsObject::OnEnable() {
     if (auto* holder = nativeAdHolder.Get(); holder && isAutoFetchAds) holder->FetchAd();
+    LayOutTaskRows();
+}
+
+void NativeAdsObject::OnDisable() { LayOutTaskRows(); }
+
+void NativeAdsObject::LayOutTaskRows() {
+    if (auto* tasks = GetComponentInParent<PopupTask>(true)) tasks->CalculatePosOfItem();
 }
 
 void NativeAdsObject::OnDestroy() {

@@ -67,9 +67,12 @@ public:
     static void Describe(engine::Type<NativeAdsObject>& type);
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
+    /// The tasks screen closes its rows up around a card that is switched off.
+    void LayOutTaskRows();
     void OnPaid(const platform::AdValue& value);
     void OnClicked();
 };

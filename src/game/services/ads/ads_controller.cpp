@@ -10,6 +10,7 @@
 #include "game/state/observer.h"
 #include "platform/consent/consent.h"
 #include "platform/device/device.h"
+#include "tamsel/ads/advertising.h"
 
 namespace game {
 
@@ -40,7 +41,17 @@ void AdsController::Start() {
     ChallengeObserver::OnWinChallenge.Subscribe(this, &AdsController::OnAdsCountLevelChallenge);
     ChallengeObserver::OnLoseChallenge.Subscribe(this, &AdsController::OnAdsCountLevelChallenge);
     native_->ListenToMediationRevenue();
+    bannerExpanded_ = Tamsel::MakeAction([] { Observer::ShowCollapsibleBanner.Raise(); });
+    bannerCollapsed_ = Tamsel::MakeAction([] { Observer::HideCollapsibleBanner.Raise(); });
+    Tamsel::Monetization::Advertising::BannerlAdDisplayedEvent.Add(bannerExpanded_);
+    Tamsel::Monetization::Advertising::BannerlAdClosedEvent.Add(bannerCollapsed_);
     LoadNativeAd();
+}
+
+void AdsController::OnDestroy() {
+    Tamsel::Monetization::Advertising::BannerlAdDisplayedEvent.Remove(bannerExpanded_);
+    Tamsel::Monetization::Advertising::BannerlAdClosedEvent.Remove(bannerCollapsed_);
+    SingletonDontDestroy::OnDestroy();
 }
 
 void AdsController::Update() {
@@ -164,7 +175,10 @@ void AdsController::LoadAndShowNativeBannerAd() {
         AdsController* ads = self.Get();
         if (!ads) return;
         ads->_nativeCollapsibleBannerAdSequence = ads->Timers().After(kNativeBannerShowDelay, [self] {
-            if (AdsController* a = self.Get()) a->native_->ShowBanner();
+            AdsController* a = self.Get();
+            if (!a || !a->native_->ShowBanner()) return;
+            a->nativeBannerShown_ = true;
+            Observer::ShowCollapsibleBanner.Raise();
         });
     });
 }
@@ -172,6 +186,9 @@ void AdsController::LoadAndShowNativeBannerAd() {
 void AdsController::DestroyNativeBannerAd() {
     _nativeCollapsibleBannerAdSequence.Kill();
     native_->DestroyBanner();
+    if (!nativeBannerShown_) return;
+    nativeBannerShown_ = false;
+    Observer::HideCollapsibleBanner.Raise();
 }
 
 // Audio icon ad.

@@ -14,6 +14,7 @@
 #include "engine/animation/tween.h"
 #include "game/services/ads/ads_config.h"
 #include "game/state/singleton.h"
+#include "tamsel/core/action.h"
 
 #include <functional>
 #include <memory>
@@ -85,6 +86,7 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 protected:
     void OnAwake() override;
@@ -115,6 +117,10 @@ private:
     int _enableNativeFullScreenAd = 1;
     int _enableNativeCollapsibleBannerAd = 1;
     engine::Tween _nativeCollapsibleBannerAdSequence;
+    /// A collapsible banner opening or closing, told to the screens' pieces that make way for it: the network
+    /// banner's expand and collapse, and the native banner from its show to its destroy.
+    Tamsel::Action<> bannerExpanded_, bannerCollapsed_;
+    bool nativeBannerShown_ = false;
     /// The native formats and the audio ad, kept apart from the policy's rules.
     std::unique_ptr<NativeAds> native_;
 };

@@ -184,8 +184,10 @@ void NativeAds::LoadBanner(std::function<void()> loaded) {
                                              }));
 }
 
-void NativeAds::ShowBanner() {
-    if (impl_->banner) impl_->banner->Show();
+bool NativeAds::ShowBanner() {
+    if (!impl_->banner) return false;
+    impl_->banner->Show();
+    return true;
 }
 
 void NativeAds::DestroyBanner() {

@@ -40,7 +40,8 @@ public:
 
     // Collapsible banner: loaded() runs once the newest load holds a banner.
     void LoadBanner(std::function<void()> loaded);
-    void ShowBanner();
+    /// False when no banner is held.
+    bool ShowBanner();
     void DestroyBanner();
 
     // Audio icon ad.
