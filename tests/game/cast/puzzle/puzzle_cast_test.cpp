@@ -267,6 +267,43 @@ components:
     }
 }
 
+TEST_F(PuzzleCastTest, TrapsAnswerHerBodyAndNotTheSensorThatReachesAhead) {
+    // Her enemy sensor reaches 1.7 to each side; a trap 2 away overlaps it but not her.
+    Make(kFloor);
+    for (const char* trap : {"BatTrap", "GhostTrap", "SpiderTrap", "SpikeTrap"}) {
+        SCOPED_TRACE(trap);
+        losses = 0;
+        engine::Object& t = Make(std::string(R"(
+name: Trap
+position: [2, 1.3, 0]
+components:
+  - type: Rigidbody2D
+    bodyType: Kinematic
+  - type: CircleCollider2D
+    isTrigger: true
+    radius: 0.5
+  - type: )") + trap + "\n");
+        engine::Object& woman = Make(std::string(kWoman) + R"(
+  - name: Reach
+    tag: Player
+    layer: 8
+    components:
+      - type: BoxCollider2D
+        isTrigger: true
+        size: [3.4, 2]
+        offset: [0, 1.3]
+)");
+        Frames(10);
+        EXPECT_EQ(losses, 0) << "the sensor alone touched the trap";
+        woman.transform().SetPosition({2, 0, 0});
+        Frames(5);
+        EXPECT_EQ(losses, 1) << "her body walked into it";
+        t.Destroy();
+        woman.Destroy();
+        Frames(1);
+    }
+}
+
 constexpr const char* kRival = R"(
 name: Rival
 tag: Enemy
