@@ -18,11 +18,15 @@ ENGINE_TYPE(CharacterHolder, Holder)
 
 void CharacterHolder::Start() {
     Holder::Start();
-    if (mudSmr.empty())
-        for (MudOutFit* mud : object().GetComponentsInChildren<MudOutFit>(true))
-            if (auto* smr = mud->GetComponent<engine::SkinnedMeshRenderer>()) mudSmr.emplace_back(smr);
     const Level* level = currentLevel.Get();
-    if (level && level->isStartDirty) StartMuddy();
+    // Her dressed model puts on its pieces in its own first frame: the mud goes on over them.
+    constexpr float kAfterDressing = 0.05f;
+    Timers().After(kAfterDressing, [this, dirty = level && level->isStartDirty] {
+        if (mudSmr.empty())
+            for (MudOutFit* mud : object().GetComponentsInChildren<MudOutFit>(true))
+                if (auto* smr = mud->GetComponent<engine::SkinnedMeshRenderer>()) mudSmr.emplace_back(smr);
+        if (dirty && IsActiveAndEnabled()) StartMuddy();
+    });
 }
 
 void CharacterHolder::StartMuddy() {
