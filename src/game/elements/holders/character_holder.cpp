@@ -31,8 +31,11 @@ void CharacterHolder::Start() {
 
 void CharacterHolder::StartMuddy() {
     // Caked mud: every layer but the bath's.
-    for (MudOutFit* mud : object().GetComponentsInChildren<MudOutFit>(true))
+    const float figure = static_cast<float>(Data::CurrentWomenShapeId());
+    for (MudOutFit* mud : object().GetComponentsInChildren<MudOutFit>(true)) {
         mud->object().SetActive(mud->mudType == MudType::Mud1 || mud->mudType == MudType::Mud2);
+        SetFirstBlendShape(mud->GetComponent<engine::SkinnedMeshRenderer>(), figure);
+    }
     Observer::WomenDirty.Raise(DirtyType::Normal);
     Observer::WomenWaterCleanDirty.Raise(0.0f);
 }
