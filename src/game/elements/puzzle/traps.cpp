@@ -23,8 +23,6 @@ constexpr float kEffectSeconds = 3;
 CharacterPuzzle* WalkerOf(const engine::Collider2D& other) {
     return other.object().GetComponentInParent<CharacterPuzzle>();
 }
-/// Her body: a trap must not answer the sensor she notices enemies with, which reaches well past her.
-bool IsPlayerBody(const engine::Collider2D& c) { return !c.IsTrigger() && c.object().CompareTag("Player"); }
 bool IsRock(const engine::Collider2D& c) {
     return c.object().CompareTag("SmallRock") || c.object().CompareTag("BigRock");
 }
@@ -127,7 +125,7 @@ void BatTrap::TriggerLava(LavaSeed2D& /*lava*/) {
 }
 
 void BatTrap::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (IsPlayerBody(other)) {
+    if (IsWalkerBody(other)) {
         if (CharacterPuzzle* walker = WalkerOf(other)) walker->Die(CharacterDieType::Trap);
     } else if (IsRock(other)) {
         Die();
@@ -146,7 +144,7 @@ void GhostTrap::Update() {
 }
 
 void GhostTrap::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (IsPlayerBody(other)) {
+    if (IsWalkerBody(other)) {
         if (CharacterPuzzle* walker = WalkerOf(other)) {
             walker->Die(CharacterDieType::EnemyHit);
             Observer::GhostDie.Raise();
@@ -160,7 +158,7 @@ void GhostTrap::OnTriggerEnter2D(engine::Collider2D& other) {
 ENGINE_TYPE(SpiderTrap, StaticElement)
 
 void SpiderTrap::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (!IsPlayerBody(other)) return;
+    if (!IsWalkerBody(other)) return;
     CharacterPuzzle* walker = WalkerOf(other);
     if (!walker) return;
     if (walker->IsBroom())
@@ -174,7 +172,7 @@ ENGINE_TYPE(SpikeTrap)
 void SpikeTrap::ForceBombCompleted() { object().SetActive(false); }
 
 void SpikeTrap::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (!IsPlayerBody(other)) return;
+    if (!IsWalkerBody(other)) return;
     if (CharacterPuzzle* walker = WalkerOf(other)) walker->Die(CharacterDieType::Trap);
     Observer::SoundSpikeTrap.Raise();
 }
