@@ -135,9 +135,13 @@ components:
     bool sackShownWhenTold = false;
     Heard heard;
     game::Observer::BombThiefHolder.Subscribe(heard, [&] { sackShownWhenTold = sack.ActiveSelf(); });
+    int told = 0;
+    game::Observer::BombThiefHolder.Subscribe(heard, [&told] { ++told; });
     holder.ForceBombCompleted();
     EXPECT_TRUE(sackShownWhenTold) << "the thief hears of it before the sack is knocked away";
     EXPECT_FALSE(sack.ActiveSelf());
+    holder.ForceBombCompleted();
+    EXPECT_EQ(told, 1) << "a blast that reaches the sack's walls as well tells him once";
 }
 
 } // namespace
