@@ -355,6 +355,27 @@ def substances():
            lin("wash", "#FFFFFF", "#F1EAF8", "#D8CCE6") + lin("sludge", "#9C9A5A", "#5E6A34"), pivot=(0, 148))
 
 
+def puzzle_house():
+    """What lies in a puzzle house: a wrapped candy to take, and a cloud of poison gas that only a mask keeps out."""
+    sprite("candy", 192, 112,
+           '<path d="M-44 0 L-90 -38 Q-96 0 -90 38 Z" fill="url(#wrapEnd)" stroke="#A02A5E" stroke-width="6"/>'
+           '<path d="M44 0 L90 -38 Q96 0 90 38 Z" fill="url(#wrapEnd)" stroke="#A02A5E" stroke-width="6"/>'
+           '<ellipse cx="0" cy="0" rx="52" ry="40" fill="url(#candy)" stroke="#A02A5E" stroke-width="6"/>'
+           '<path d="M-30 -30 Q-8 0 -30 30 M0 -40 Q22 0 0 40 M30 -30 Q52 0 30 30" fill="none" stroke="#fff" '
+           'stroke-width="9" opacity="0.85"/>'
+           '<ellipse cx="-18" cy="-20" rx="16" ry="7" ' + SHINE + '/>',
+           lin("candy", "#FF9CC0", "#FF4F8B") + lin("wrapEnd", "#FFE38A", "#FFB43D"), pivot=(0, 0))
+    puffs = [(-46, 30, 40), (0, 40, 46), (46, 28, 40), (-30, -10, 42), (28, -14, 44), (0, -48, 40), (-52, -46, 30),
+             (50, -50, 32), (-10, 78, 34), (30, 84, 26)]
+    body = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="url(#gas)" stroke="#4F8A2A" stroke-width="5"/>'
+                   for x, y, r in puffs)
+    body += "".join(f'<circle cx="{x - r / 3:.0f}" cy="{y - r / 3:.0f}" r="{r / 4:.0f}" fill="#F2FFD8" opacity="0.6"/>'
+                    for x, y, r in puffs[:6])
+    body += ('<path d="M-20 -4 q6 -10 12 0 q6 10 12 0 M-24 14 l10 8 M-14 14 l-10 8 M14 14 l10 8 M24 14 l-10 8" '
+             'fill="none" stroke="#355E1C" stroke-width="5"/>')
+    sprite("poison_gas", 224, 256, body, lin("gas", "#C9F27A", "#86C83E"), pivot=(0, -128))
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     held()
@@ -366,6 +387,7 @@ def main():
     dog()
     piggy_bank()
     substances()
+    puzzle_house()
     print(f"sprites.py: wrote {len(os.listdir(OUT))} pictures into art/props/sprites")
 
 

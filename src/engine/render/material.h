@@ -19,7 +19,8 @@ struct Material {
     Color color = Color::White();
     std::shared_ptr<Texture> texture;
     /// Laid over the paint in the same texture coordinates by its alpha (soot, mud), scaled by the float
-    /// "_ScaleFadePlus" when set: 0 is exactly clean. It repeats outside 0-1, as a pattern does.
+    /// "_ScaleFadePlus" when set: 0 is exactly clean. It repeats outside 0-1, as a pattern does. The float
+    /// "_GreenScaleIntensity" (0-1) turns the overlay swamp green.
     std::shared_ptr<Texture> overlay;
     bool blend = false;
     bool doubleSided = false;

@@ -25,6 +25,7 @@ constexpr float kRim = 1.25f;
 constexpr vec2 kRimEdge{0.25f, 0.5f};
 constexpr float kOutline = 0.0036f;
 const std::string kOverlayFade = "_ScaleFadePlus";
+const std::string kOverlayGreen = "_GreenScaleIntensity";
 
 const char* kVertex = R"(
 layout(location = 0) in vec3 aPosition;
@@ -59,6 +60,7 @@ const char* kFragment = R"(
 uniform sampler2D uPaint;
 uniform sampler2D uOverlay;
 uniform float uOverlayAmount;
+uniform float uOverlayGreen;
 uniform vec4 uColor;
 uniform vec3 uShade;
 uniform vec3 uLight;
@@ -74,6 +76,9 @@ out vec4 outColor;
 void main() {
     vec4 paint = texture(uPaint, vUv * uPaintTiling.xy + uPaintTiling.zw) * uColor;
     vec4 over = texture(uOverlay, vUv);
+    // Green mud: the overlay keeps its light and dark but turns to swamp green.
+    float mudLight = dot(over.rgb, vec3(0.3, 0.59, 0.11));
+    over.rgb = mix(over.rgb, vec3(0.32, 0.62, 0.18) * (0.45 + 1.1 * mudLight), uOverlayGreen);
     paint.rgb = mix(paint.rgb, over.rgb, clamp(over.a * uOverlayAmount, 0.0, 1.0));
     if (uInkPass) { outColor = vec4(paint.rgb * uInk, 1.0); return; }
     vec3 n = normalize(vNormal);
@@ -89,7 +94,7 @@ void main() {
 struct Shader {
     GLuint program = 0;
     GLint model, view, projection, joints, skinned, push, color, shade, light, ramp, rimEdge, rim, ink, inkPass,
-        overlayAmount, lightColor, paintTiling;
+        overlayAmount, overlayGreen, lightColor, paintTiling;
 };
 
 Shader& Toon() {
@@ -101,7 +106,7 @@ Shader& Toon() {
         t.skinned = u("uSkinned"), t.push = u("uPush"), t.color = u("uColor"), t.shade = u("uShade");
         t.light = u("uLight"), t.ramp = u("uRamp"), t.rimEdge = u("uRimEdge"), t.rim = u("uRim"), t.ink = u("uInk");
         t.inkPass = u("uInkPass");
-        t.overlayAmount = u("uOverlayAmount");
+        t.overlayAmount = u("uOverlayAmount"), t.overlayGreen = u("uOverlayGreen");
         t.lightColor = u("uLightColor"), t.paintTiling = u("uPaintTiling");
         glUseProgram(t.program);
         glUniform1i(u("uPaint"), 0);
@@ -272,6 +277,8 @@ void MeshRenderer::Render(RenderContext& context) {
         glBindTexture(GL_TEXTURE_2D, (mat.overlay ? mat.overlay.get() : &Texture::White())->Id());
         glActiveTexture(GL_TEXTURE0);
         glUniform1f(s.overlayAmount, overlay);
+        const auto green = mat.floats.find(kOverlayGreen);
+        glUniform1f(s.overlayGreen, green != mat.floats.end() ? glm::clamp(green->second, 0.f, 1.f) : 0.f);
         glBindTexture(GL_TEXTURE_2D, (mat.texture ? mat.texture.get() : &Texture::White())->Id());
         glUniform4f(s.color, mat.color.r, mat.color.g, mat.color.b, mat.color.a);
         const vec3 shade = glm::mix(vec3(1), mat.skin ? kSkinShade : kShade, context.shadowStrength);

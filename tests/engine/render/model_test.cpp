@@ -158,6 +158,12 @@ TEST_F(Models, AMudOverlayCoversThePaintByItsFade) {
     // A pattern: printed cloth runs its coordinates far past 1, and the mud must keep tiling there.
     EXPECT_EQ(mud->overlay->WrapS(), engine::TextureWrap::Repeat);
     EXPECT_EQ(mud->overlay->WrapT(), engine::TextureWrap::Repeat);
+
+    // Green mud reads as green: the same overlay turns from brown to green.
+    mud->floats["_GreenScaleIntensity"] = 1;
+    Color green = TriangleColour();
+    EXPECT_GT(green.g, green.r);
+    EXPECT_GT(green.g, dirty.g + 0.1f);
 }
 
 TEST_F(Models, TheKeyLightTintsAndTheTilingMovesThePaint) {

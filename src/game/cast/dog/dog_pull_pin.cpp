@@ -15,6 +15,10 @@
 #include "game/levels/pin/level.h"
 #include "game/state/observer.h"
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 namespace game {
 
 ENGINE_TYPE(DogPullPin)
@@ -81,7 +85,19 @@ void DogPullPin::PlayIdle() {
 
 void DogPullPin::SetUpMudDog() {
     const Level* level = CurrentPinLevel();
-    if (level && level->isStartDirty) ChangeMaterial(matDirty);
+    if (!level || !level->isStartDirty || !matDirty) return;
+    // Mud laid over its own coat, so that washing it off leaves the dog as it was: the dirty look in place of
+    // its coat would keep the mud's colour however clean the water made it.
+    for (engine::MeshRenderer* mesh : object().GetComponentsInChildren<engine::MeshRenderer>()) {
+        std::vector<std::shared_ptr<engine::Material>> muddy;
+        for (const auto& own : mesh->Materials()) {
+            auto copy = std::make_shared<engine::Material>(own ? *own : *matDirty);
+            copy->overlay = matDirty->overlay;
+            copy->floats["_ScaleFadePlus"] = 1.0f;
+            muddy.push_back(std::move(copy));
+        }
+        mesh->SetMaterials(std::move(muddy));
+    }
 }
 
 void DogPullPin::ChangeMaterial(const std::shared_ptr<engine::Material>& material) {
@@ -96,9 +112,11 @@ void DogPullPin::ChangeMaterial(const std::shared_ptr<engine::Material>& materia
 
 void DogPullPin::ChangeDirtyFollowPercent(float percent) {
     constexpr float kClean = 0.99f;
+    // Washed past its target the dog stays clean: the fade never goes below none.
+    const float fade = std::max(0.0f, kClean - percent);
     for (engine::MeshRenderer* mesh : object().GetComponentsInChildren<engine::MeshRenderer>())
         for (const auto& material : mesh->Materials())
-            if (material) material->floats["_ScaleFadePlus"] = kClean - percent;
+            if (material) material->floats["_ScaleFadePlus"] = fade;
 }
 
 void DogPullPin::OffBox() {

@@ -19,6 +19,10 @@
 
 namespace game {
 
+bool IsWalkerBody(const engine::Collider2D& collider) {
+    return !collider.IsTrigger() && collider.object().CompareTag("Player");
+}
+
 namespace {
 constexpr float kStartTurnSeconds = 0.25f;
 constexpr float kTurnSeconds = 0.4f;

@@ -46,6 +46,9 @@ public:
     }
 };
 
+/// A walker's body: the colliders tagged "Player" that are solid, not the sensors that reach past her.
+[[nodiscard]] bool IsWalkerBody(const engine::Collider2D& collider);
+
 class CharacterPuzzle : public ElementLevel {
 public:
     using Action = std::function<void()>;

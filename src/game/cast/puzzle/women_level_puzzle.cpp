@@ -5,11 +5,13 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "engine/scene/world.h"
 #include "game/cast/puzzle/enemy_puzzle.h"
 #include "game/cast/puzzle/women_anim_level_puzzle.h"
 #include "game/elements/puzzle/gem.h"
 #include "game/elements/puzzle/puzzle_props.h"
 #include "game/elements/substances/lava_seed2d.h"
+#include "game/elements/weapons/traps.h"
 #include "game/feedback/scene_utilities.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_controller.h"
@@ -325,6 +327,10 @@ void WomenLevelPuzzle::TriggerIce(IceSeed2D& /*ice*/) {
     if (!BlockState()) Die(CharacterDieType::Freeze);
 }
 
+void WomenLevelPuzzle::OnPoisonInteraction() {
+    if (!isFaceMask) Observer::CheckLosePuzzle.Raise(true);
+}
+
 void WomenLevelPuzzle::OnMirrorTrigger() {
     SetState(StateCharacter::StandMirror);
     Show(hammerHand, false);
@@ -415,6 +421,10 @@ void WomenLevelPuzzle::OnTriggerEnter2D(engine::Collider2D& other) {
         isFaceMask = true;
         for (engine::Collider2D* c : o.GetComponentsInChildren<engine::Collider2D>(true))
             Ignore(*c);
+        // Masked, she walks through the clouds of gas that would have poisoned her.
+        for (PoisonGas* gas : engine::World::Main().FindObjectsOfType<PoisonGas>(true))
+            for (engine::Collider2D* c : gas->object().GetComponentsInChildren<engine::Collider2D>(true))
+                Ignore(*c);
         o.SetActive(false);
         TakeMask();
     } else if (o.CompareTag("Enemy")) {

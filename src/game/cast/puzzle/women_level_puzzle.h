@@ -37,6 +37,7 @@ class WomenLevelPuzzle : public CharacterPuzzle,
                          public IIceTrigger,
                          public ILaserTrigger,
                          public IKeyTrigger,
+                         public IPoison,
                          public ISpring {
 public:
     engine::Handle<engine::Object> broomHand, maskInFace, maskInHand, hammerHand;
@@ -73,6 +74,8 @@ public:
     void CollisionLavaSeed2D(LavaSeed2D& lava) override;
     void TakeDamage() override {}
     void OnMirrorTrigger() override;
+    /// Poison loses the level unless she wears the mask.
+    void OnPoisonInteraction() override;
     void CollisionIce(IceSeed2D& ice) override;
     void TriggerIce(IceSeed2D& ice) override;
     void ExecuteLaserTrigger() override;

@@ -53,7 +53,7 @@ void Holder::BreakByLava(bool isActiveAfterBroken) {
     Observer::LavaMelt.Raise();
 }
 
-void Holder::TakeGemOrBomb(engine::Collider2D& other) {
+void Holder::TakeGemOrBomb(engine::Collider2D& other, int countedLayer) {
     engine::Rigidbody2D* body = other.AttachedRigidbody();
     engine::Object& entering = body ? body->object() : other.object();
     if (entering.CompareTag("Bomb")) {
@@ -63,6 +63,7 @@ void Holder::TakeGemOrBomb(engine::Collider2D& other) {
     if (!entering.CompareTag("Gold")) return;
     auto* gem = entering.GetComponent<Gold>();
     if (!gem || !IsMultiLevel() || gem->isTriggerHolder || gem->GrayState() == GrayState::Gray) return;
+    if (countedLayer >= 0) entering.SetLayer(countedLayer);
     gem->isTriggerHolder = true;
     TriggerMultiElement({});
     Observer::BallSuccess.Raise();

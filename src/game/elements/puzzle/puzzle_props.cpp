@@ -9,6 +9,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "game/cast/puzzle/women_level_puzzle.h"
 #include "game/feedback/effects/visual_effects_controller.h"
 #include "game/flow/game_manager.h"
 #include "game/state/observer.h"
@@ -28,6 +29,7 @@ ENGINE_TYPE(Broom, StaticElement)
 ENGINE_TYPE(PickupPuzzle)
 ENGINE_TYPE(FaceMask, PickupPuzzle)
 ENGINE_TYPE(HammerPuzzle, PickupPuzzle)
+ENGINE_TYPE(Candy)
 ENGINE_TYPE(FirePlace, ElementLevel)
 ENGINE_TYPE(RockPuzzle)
 ENGINE_TYPE(Mirror_Veskar)
@@ -42,6 +44,30 @@ void StaticElement::TriggerLava(LavaSeed2D& /*lava*/) {
 void StaticElement::CollisionLavaSeed2D(LavaSeed2D& lava) { TriggerLava(lava); }
 
 void PickupPuzzle::ForceBombCompleted() { object().SetActive(false); }
+
+void Candy::Spoil() {
+    if (taken_) return;
+    object().SetActive(false);
+    Observer::CheckLosePuzzle.Raise(true);
+}
+
+void Candy::CollisionLavaSeed2D(LavaSeed2D& /*lava*/) {
+    Observer::LavaMelt.Raise();
+    Spoil();
+}
+
+void Candy::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (taken_ || !GameManager::IsPlaying() || !IsWalkerBody(other)) return;
+    auto* woman = other.object().GetComponentInParent<WomenLevelPuzzle>();
+    if (!woman || woman->isDead || woman->BlockState()) return;
+    taken_ = true;
+    // She stops and picks it up; in her hand it is hers, and the goal is met.
+    engine::Handle<Candy> self = this;
+    woman->SetStateCharacter(StateCharacter::Collect, {}, [self] {
+        if (Candy* candy = self.Get()) candy->object().SetActive(false);
+        Observer::CheckWinPuzzle.Raise(TargetLevelPuzzle::CollectCandy, false);
+    });
+}
 
 void PickupPuzzle::CollisionLavaSeed2D(LavaSeed2D& /*lava*/) {
     Observer::LavaMelt.Raise();

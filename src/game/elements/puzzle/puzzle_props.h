@@ -41,6 +41,24 @@ public:
     void CollisionLavaSeed2D(LavaSeed2D& lava) override;
 };
 class FaceMask final : public PickupPuzzle {};
+
+/// Candy lying in the house, the goal of a candy level: the woman who walks into it takes it. Lava or a blast
+/// spoils it, and the level is lost.
+class Candy final : public engine::Component,
+                    public engine::CollisionListener2D,
+                    public IBombed,
+                    public ILavaCollision {
+public:
+    static void Describe(engine::Type<Candy>&) {}
+    bool EnableChangeToPhysic3D() override { return false; }
+    void ForceBombCompleted() override { Spoil(); }
+    void CollisionLavaSeed2D(LavaSeed2D& lava) override;
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+
+private:
+    void Spoil();
+    bool taken_ = false;
+};
 class HammerPuzzle final : public PickupPuzzle {};
 
 /// The fire place the woman must reach; blown up, the level is lost.

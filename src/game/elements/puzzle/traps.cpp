@@ -125,7 +125,7 @@ void BatTrap::TriggerLava(LavaSeed2D& /*lava*/) {
 }
 
 void BatTrap::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (other.object().CompareTag("Player")) {
+    if (IsWalkerBody(other)) {
         if (CharacterPuzzle* walker = WalkerOf(other)) walker->Die(CharacterDieType::Trap);
     } else if (IsRock(other)) {
         Die();
@@ -144,7 +144,7 @@ void GhostTrap::Update() {
 }
 
 void GhostTrap::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (other.object().CompareTag("Player")) {
+    if (IsWalkerBody(other)) {
         if (CharacterPuzzle* walker = WalkerOf(other)) {
             walker->Die(CharacterDieType::EnemyHit);
             Observer::GhostDie.Raise();
@@ -158,7 +158,7 @@ void GhostTrap::OnTriggerEnter2D(engine::Collider2D& other) {
 ENGINE_TYPE(SpiderTrap, StaticElement)
 
 void SpiderTrap::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (!other.object().CompareTag("Player")) return;
+    if (!IsWalkerBody(other)) return;
     CharacterPuzzle* walker = WalkerOf(other);
     if (!walker) return;
     if (walker->IsBroom())
@@ -172,7 +172,7 @@ ENGINE_TYPE(SpikeTrap)
 void SpikeTrap::ForceBombCompleted() { object().SetActive(false); }
 
 void SpikeTrap::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (!other.object().CompareTag("Player")) return;
+    if (!IsWalkerBody(other)) return;
     if (CharacterPuzzle* walker = WalkerOf(other)) walker->Die(CharacterDieType::Trap);
     Observer::SoundSpikeTrap.Raise();
 }

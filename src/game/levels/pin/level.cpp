@@ -13,6 +13,8 @@
 #include "game/elements/bombs/bomb2d.h"
 #include "game/elements/gifts/element_gift.h"
 #include "game/elements/gifts/process_out_put.h"
+#include "game/elements/holders/character_holder.h"
+#include "game/elements/holders/count_multi_target.h"
 #include "game/elements/holders/grill_holder.h"
 #include "game/elements/holders/holder.h"
 #include "game/elements/packs/pack_element_controller.h"
@@ -26,6 +28,7 @@
 #include "game/elements/weapons/piggy_bank.h"
 #include "game/feedback/haptics/vibration_controller.h"
 #include "game/flow/game_manager.h"
+#include "game/state/data.h"
 #include "game/state/observer.h"
 
 #include <algorithm>
@@ -122,11 +125,13 @@ void Level::GetInfor() {
     const std::vector<Holder*> holders = object().GetComponentsInChildren<Holder>();
     listElementGift.clear();
     if (typeLevel == TypeLevel::Korvanel && targetLevel == TargetLevel::Multi) {
-        // With several holders the goal is the good one that is not a character; a lone holder is the goal.
-        auto goal =
-            holders.size() >= 2
-                ? std::ranges::find_if(holders, [](const Holder* h) { return h->typeHolder == TypeHolder::Good; })
-                : holders.begin();
+        // With several holders the goal is the good one that is not the woman; a lone holder is the goal.
+        auto goal = holders.size() >= 2 ? std::ranges::find_if(holders,
+                                                               [](const Holder* h) {
+                                                                   return h->typeHolder == TypeHolder::Good &&
+                                                                          !dynamic_cast<const CharacterHolder*>(h);
+                                                               })
+                                        : holders.begin();
         holder = goal != holders.end() ? *goal : nullptr;
     } else if (targetLevel == TargetLevel::DatingGroup || targetLevel == TargetLevel::Single) {
         for (const auto& gift : packElementGift.listT)
@@ -148,6 +153,17 @@ void Level::GetInfor() {
     for (EnemyLevelPullPin* enemy : object().GetComponentsInChildren<EnemyLevelPullPin>())
         enemiesLevelPullPin.emplace_back(enemy);
     WomanPullPin* woman = object().GetComponentInChildren<WomanPullPin>();
+    // She is washed only when she is the level's one holder.
+    if (woman)
+        if (auto* washed = woman->GetComponent<CharacterHolder>()) {
+            const bool isGoal = typeLevel == TypeLevel::Korvanel && targetLevel == TargetLevel::Multi &&
+                                holders.size() == 1 && holders.front() == washed;
+            washed->SetEnabled(isGoal);
+            if (const CountMultiTarget* label = washed->countMultiTarget.Get())
+                if (engine::Transform* parent = label->transform().Parent();
+                    parent && &parent->object() != &woman->object())
+                    parent->object().SetActive(isGoal);
+        }
     EnemyGetFood* enemyGetFood = object().GetComponentInChildren<EnemyGetFood>();
     DogPullPin* dog = object().GetComponentInChildren<DogPullPin>();
     for (const auto& zone : listProcessOutPut)
@@ -208,7 +224,20 @@ int Level::ThiefDefeatedCounter() const {
 
 bool Level::IsWinTypeMulti() {
     const Holder* goal = holder.Get();
-    return goal && goal->countMultiElement >= targetMultiNumber;
+    if (!goal || goal->countMultiElement < targetMultiNumber) return false;
+    // The water has washed whoever it was poured on, when that one was the goal.
+    const engine::Object* washed = nullptr;
+    if (typePlayer == TypePlayer::Dog) {
+        if (const DogPullPin* dog = object().GetComponentInChildren<DogPullPin>()) washed = &dog->object();
+    } else if (const WomanPullPin* woman = object().GetComponentInChildren<WomanPullPin>()) {
+        washed = &woman->object();
+    }
+    if (washed && &goal->object() == washed && washed->GetComponent<IBombed>() &&
+        multiTargetName == MultiTargetName::Water) {
+        Data::SetIsOutfitDirty(false);
+        Observer::CurrentWomenOutfitChanged.Raise();
+    }
+    return true;
 }
 
 void Level::CheckLose(bool isForceLose) {

@@ -9,10 +9,12 @@
 #include "game/cast/puzzle/character_puzzle.h"
 #include "game/cast/puzzle/enemy_puzzle.h"
 #include "game/cast/puzzle/women_level_puzzle.h"
+#include "game/elements/puzzle/puzzle_props.h"
 #include "game/flow/game_manager.h"
 #include "game/state/observer.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -267,6 +269,43 @@ components:
     }
 }
 
+TEST_F(PuzzleCastTest, TrapsAnswerHerBodyAndNotTheSensorThatReachesAhead) {
+    // Her enemy sensor reaches 1.7 to each side; a trap 2 away overlaps it but not her.
+    Make(kFloor);
+    for (const char* trap : {"BatTrap", "GhostTrap", "SpiderTrap", "SpikeTrap"}) {
+        SCOPED_TRACE(trap);
+        losses = 0;
+        engine::Object& t = Make(std::string(R"(
+name: Trap
+position: [2, 1.3, 0]
+components:
+  - type: Rigidbody2D
+    bodyType: Kinematic
+  - type: CircleCollider2D
+    isTrigger: true
+    radius: 0.5
+  - type: )") + trap + "\n");
+        engine::Object& woman = Make(std::string(kWoman) + R"(
+  - name: Reach
+    tag: Player
+    layer: 8
+    components:
+      - type: BoxCollider2D
+        isTrigger: true
+        size: [3.4, 2]
+        offset: [0, 1.3]
+)");
+        Frames(10);
+        EXPECT_EQ(losses, 0) << "the sensor alone touched the trap";
+        woman.transform().SetPosition({2, 0, 0});
+        Frames(5);
+        EXPECT_EQ(losses, 1) << "her body walked into it";
+        t.Destroy();
+        woman.Destroy();
+        Frames(1);
+    }
+}
+
 constexpr const char* kRival = R"(
 name: Rival
 tag: Enemy
@@ -340,6 +379,100 @@ TEST_F(RivalTest, FrozenBeforeHerThrowSheThrowsNothingAndStaysFrozen) {
     game::EnemyState state{};
     EXPECT_EQ(EggsThrown(true, state), 0u);
     EXPECT_EQ(state, game::EnemyState::Freeze);
+}
+
+} // namespace
+
+namespace {
+
+// A walking woman, with what lies ahead of her at x 3.
+class PuzzleAheadTest : public PuzzleCastTest {
+protected:
+    game::WomenLevelPuzzle& WalkingWoman() {
+        made.push_back(&Make(kFloor));
+        // With the clip in which she picks things up.
+        std::string yaml(kWoman);
+        const std::string mask = "    wearMask: {clip: \"models/woman.glb#wearMask\"}\n";
+        yaml.replace(yaml.find(mask), mask.size(),
+                     mask + "    collect: {clip: \"models/woman.glb#collect\"}\n    collectLootAt: 0.5\n");
+        made.push_back(&Make(yaml));
+        auto& woman = *made.back()->GetComponent<game::WomenLevelPuzzle>();
+        Frames(1);
+        woman.directionVariable = 1;
+        woman.SetState(game::StateCharacter::Run);
+        return woman;
+    }
+    std::vector<engine::Object*> made;
+};
+
+constexpr const char* kGas = R"(
+name: Gas
+position: [3, 1.2, 0]
+components:
+  - type: PoisonGas
+  - type: BoxCollider2D
+    size: [1, 2.4]
+)";
+
+constexpr const char* kMaskAhead = R"(
+name: Mask
+tag: FaceMask
+position: [1.2, 0.4, 0]
+components:
+  - type: FaceMask
+  - type: BoxCollider2D
+    isTrigger: true
+    size: [0.8, 0.8]
+)";
+
+TEST_F(PuzzleAheadTest, GasLosesTheLevelUnlessSheWearsTheMaskAndThenSheWalksThroughIt) {
+    for (const bool masked : {false, true}) {
+        SCOPED_TRACE(masked ? "masked" : "bare-faced");
+        losses = 0;
+        if (masked) made.push_back(&Make(kMaskAhead));
+        made.push_back(&Make(kGas));
+        auto& woman = WalkingWoman();
+        Frames(240);
+        EXPECT_EQ(woman.IsFaceMask(), masked);
+        EXPECT_EQ(losses, masked ? 0 : 1);
+        if (masked) {
+            EXPECT_GT(woman.transform().Position().x, 4.0f) << "the cloud does not stop her";
+        }
+        for (engine::Object* o : made)
+            o->Destroy();
+        made.clear();
+        Frames(1);
+    }
+}
+
+TEST_F(PuzzleAheadTest, SheTakesTheCandyOnceAndThatMeetsTheCandyGoal) {
+    std::vector<game::TargetLevelPuzzle> goals;
+    game::Observer::CheckWinPuzzle.Subscribe(heard,
+                                             [&goals](game::TargetLevelPuzzle goal, bool) { goals.push_back(goal); });
+    engine::Object& candy = Make(R"(
+name: Candy
+tag: Candy
+position: [2, 0.4, 0]
+components:
+  - type: Candy
+  - type: BoxCollider2D
+    isTrigger: true
+    size: [0.6, 0.6]
+)");
+    auto& woman = WalkingWoman();
+    Frames(180);
+    EXPECT_EQ(woman.State(), game::StateCharacter::Collect);
+    EXPECT_FALSE(candy.ActiveSelf());
+    EXPECT_EQ(goals, (std::vector<game::TargetLevelPuzzle>{game::TargetLevelPuzzle::CollectCandy}));
+    EXPECT_EQ(losses, 0);
+}
+
+TEST_F(PuzzleCastTest, SpoiltCandyLosesTheLevel) {
+    auto& candy = *Make("name: Candy\ncomponents:\n  - type: Candy\n").GetComponent<game::Candy>();
+    Frames(1);
+    candy.ForceBombCompleted();
+    EXPECT_FALSE(candy.object().ActiveSelf());
+    EXPECT_EQ(losses, 1);
 }
 
 } // namespace
