@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the props as SVG into art/props/sprites/: what the woman holds (hammer, pan, broom, phone, bag, dumbbell,
-flower, cup, apple), the five makeover tools in parts for their flat animations (scissors, razor, powder compact
+"""Writes the props as SVG into art/props/sprites/: what the woman holds (hammer, pan, broom, letter, phone, bag,
+dumbbell, flower, cup, apple), the five makeover tools in parts for their flat animations (scissors, razor, powder compact
 with its brush, lipstick, perfume), ice, and the level hazards: the bomb, the TNT crate with its detonator, and the
 teleport gate; and the mouldy cheese that only the rat should eat.
 
@@ -56,6 +56,14 @@ def held():
            '<path d="M-28 104 L-56 212 Q0 224 56 212 L28 104 Z" fill="url(#straw)" stroke="#9A6A1A" stroke-width="5"/>'
            + "".join(f'<path d="M{x} 112 L{x * 1.9:.0f} 206" stroke="#C48A2A" stroke-width="3"/>' for x in (-18, -6, 6, 18)),
            lin("stick", "#F2BC90", "#C88A5E", across=True) + lin("straw", "#FFE08A", "#F2B94C"), pivot=(0, -40))
+    # A letter in its envelope, sealed with a heart; held by its lower edge.
+    sprite("letter", 200, 136,
+           '<rect x="-92" y="-60" width="184" height="120" rx="10" fill="#FFF6EC" stroke="#7E1F4F" stroke-width="5"/>'
+           '<path d="M-88 -54 L0 8 L88 -54" fill="none" stroke="#C98AA8" stroke-width="5"/>'
+           '<path d="M-88 56 L-26 -2 M88 56 L26 -2" fill="none" stroke="#E7C6D6" stroke-width="4"/>'
+           '<path d="M0 26 C-4 14 -24 12 -24 -2 C-24 -14 -8 -18 0 -6 C8 -18 24 -14 24 -2 C24 12 4 14 0 26 Z" '
+           'fill="#FF6F9C" stroke="#7E1F4F" stroke-width="4"/>'
+           '<path d="M-76 -44 L-40 -18" stroke="#fff" stroke-width="6" opacity="0.7"/>', pivot=(0, -60))
     sprite("phone", 96, 176,
            '<rect x="-40" y="-80" width="80" height="160" rx="16" fill="#FF6F9C" stroke="#7E1F4F" stroke-width="5"/>'
            '<rect x="-32" y="-66" width="64" height="122" rx="8" fill="url(#screen)"/>'
