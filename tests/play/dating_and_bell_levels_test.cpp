@@ -39,6 +39,7 @@ enum Levels : int {
     kTwoBars = 61,      // a long course: turn the first bar, leave the second
     kGoldOverLava = 62, // turn the bar off the lava pit before the gold and its bell come down
     kSnowBasin = 63,    // snow and water meet in the basin before it opens over the fish
+    kIcyStairs = 81,    // the rock that sets the ice on the stairs to stone brings the winter bell down
 };
 
 const int kDatingGroup[] = {kFirstDate, kSecondDate, kThirdDate, kFourthDate, kLastDate};
@@ -193,6 +194,6 @@ TEST_P(WinterBell, TheWrongPlayCreditsNothing) {
     EXPECT_EQ(counter.Total(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, WinterBell, ::testing::Values(kBatShaft, kGoldOverLava));
+INSTANTIATE_TEST_SUITE_P(Levels, WinterBell, ::testing::Values(kBatShaft, kGoldOverLava, kIcyStairs));
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "game/elements/pins/pin2d.h"
+#include "game/elements/ropes/rope.h"
 #include "game/feedback/haptics/vibration_controller.h"
 #include "game/flow/game_manager.h"
 #include "game/levels/long/color_ball.h"
@@ -196,8 +197,12 @@ void LevelLong::CastRay(const engine::Finger& finger) const {
     const engine::RaycastHit2D hit =
         engine::Physics2D::GetRayIntersection(ray.origin, ray.direction, 1e9f, touchLayers);
     if (!hit) return;
-    if (hit.collider->CompareTag("Pin"))
+    if (hit.collider->CompareTag("Pin")) {
         if (Pin2D* pin = hit.collider->GetComponentInParent<Pin2D>(true)) pin->MovePin();
+    } else if (hit.collider->CompareTag("Rope")) {
+        if (RopeNode* node = hit.collider->GetComponentInParent<RopeNode>(true))
+            node->CutAt({hit.point.x, hit.point.y, 0}, false);
+    }
 }
 
 } // namespace game

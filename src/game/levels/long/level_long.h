@@ -1,7 +1,7 @@
 #pragma once
 /// A long level: coloured balls roll down a tall course into a gift box. The level counts the balls that
 /// arrive, loses once too few are left to reach its target, follows the highest live ball down with its camera
-/// in steps, and routes the finger to the pins itself. The gift box decides the win (at 100 %).
+/// in steps, and routes the finger to the pins and ropes itself. The gift box decides the win (at 100 %).
 ///
 /// Built inactive by the level flow; its rules start when play switches it on.
 #include "engine/core/handle.h"
