@@ -27,19 +27,18 @@ namespace {
 
 /// Every level number these tests play, by what it asks of the player.
 enum Levels : int {
-    kFirstDate = 52,    // the frilled top over the lava: water first sets it to stone
-    kSecondDate = 53,   // the bomb throws the greasy sausage off the dumbbell's way
-    kThirdDate = 54,    // lava burns the grey trousers, water then sets the lava
-    kFourthDate = 55,   // the heels over a pocket of lava above the teleport: empty it sideways first
-    kLastDate = 56,     // the bomb through the teleport clears the lava before the dumbbell follows
-    kThreeStoreys = 57, // the rock's hole is her way down past the thief
-    kHammerFirst = 58,  // she takes the hammer before she drops to the thief; the trapdoor is too early
-    kTwoTrapdoors = 59, // the far trapdoor leads to the broom, the near one onto the spikes
-    kBatShaft = 60,     // the rock down the shaft ends the bat and brings the winter bell down
-    kTwoBars = 61,      // a long course: turn the first bar, leave the second
-    kGoldOverLava = 62, // turn the bar off the lava pit before the gold and its bell come down
-    kSnowBasin = 63,    // snow and water meet in the basin before it opens over the fish
-    kIcyStairs = 81,    // the rock that sets the ice on the stairs to stone brings the winter bell down
+    kFirstDate = 40,    // the frilled top over the lava: water first sets it to stone
+    kSecondDate = 41,   // the bomb throws the greasy sausage off the dumbbell's way
+    kThirdDate = 42,    // lava burns the grey trousers, water then sets the lava
+    kFourthDate = 43,   // the heels over a pocket of lava above the teleport: empty it sideways first
+    kLastDate = 44,     // the bomb through the teleport clears the lava before the dumbbell follows
+    kThreeStoreys = 67, // the rock's hole is her way down past the thief
+    kHammerFirst = 69,  // she takes the hammer before she drops to the thief; the trapdoor is too early
+    kTwoTrapdoors = 71, // the far trapdoor leads to the broom, the near one onto the spikes
+    kBatShaft = 74,     // the rock down the shaft ends the bat and brings the winter bell down
+    kTwoBars = 46,      // a long course: turn the first bar, leave the second
+    kGoldOverLava = 57, // turn the bar off the lava pit before the gold and its bell come down
+    kIcyStairs = 79,    // the rock that sets the ice on the stairs to stone brings the winter bell down
 };
 
 const int kDatingGroup[] = {kFirstDate, kSecondDate, kThirdDate, kFourthDate, kLastDate};

@@ -9,6 +9,7 @@
 #include "game/levels/pin/level.h"
 #include "game/state/data.h"
 #include "level_play.h"
+#include "platform/ads/house_ads.h"
 #include "play_file.h"
 
 #include <gtest/gtest.h>
@@ -18,9 +19,9 @@
 namespace {
 
 /// Every level this run plays, in the order the player meets them.
-constexpr int kFirstGroup[] = {90, 91, 92, 93, 94};   // the bar, the chute, the ice, the laser, the ice tray
-constexpr int kStoryChoice = 95;                      // the letter: pack her bags
-constexpr int kSecondGroup[] = {96, 97, 98, 99, 100}; // the bomb, the rope, the bar, the hatch, the teleport
+constexpr int kFirstGroup[] = {61, 62, 63, 64, 65}; // the bar, the chute, the ice, the laser, the ice tray
+constexpr int kStoryChoice = 66;                    // the letter: pack her bags; the levels up to the next group follow
+constexpr int kSecondGroup[] = {82, 83, 84, 85, 86}; // the bomb, the rope, the bar, the hatch, the teleport
 
 /// The poor choice of the second group's last date: the water through the teleport, then the grey jumper in
 /// place of the dumbbell.
@@ -57,6 +58,11 @@ protected:
         const game::IntroGame* director = intro ? intro->introGame.Get() : nullptr;
         return director && director->PlayingType() == game::CutSceneType::ShowOutFit;
     }
+    std::string Status() {
+        std::string status;
+        (void)host->Status(status);
+        return status;
+    }
     static game::Level* Date() { return game::LevelController::Instance()->currentLevel.Get(); }
     /// Waits until a finger can reach the level's pins, past the screens that open over its start.
     void UntilPinsShow() {
@@ -70,7 +76,14 @@ protected:
 
     /// Goes on from the win screen to the next level as a player does, past any cutscene and advertisement.
     void ContinueToLevel(int level) {
-        ASSERT_TRUE(Within(60, [&] { return host->TapTarget("button", "Continue"); })) << "no win screen";
+        ASSERT_TRUE(Within(60,
+                           [&] {
+                               if (host->TapTarget("button", "Continue")) return true;
+                               // An advertisement before the win screen, or the gift the bar has filled up to over it.
+                               if (!host->TapTarget("button", "Close")) host->TapTarget("button", "Claim");
+                               return false;
+                           }))
+            << "no win screen: " << Status();
         ASSERT_TRUE(Within(90,
                            [&] {
                                host->TapTarget("button", "Close");
@@ -142,11 +155,32 @@ TEST_F(DatingRun, EachGroupStartsFreshAndEndsInItsOwnOutfitReview) {
     ExpectLook({1, 1, -1, 50});
     EXPECT_EQ(game::Data::CurrentWomenHairDatingId(), -1);
 
-    // Its ending cutscene leads straight into the second group, which a poor choice closes.
+    // Its ending cutscene leads on to the levels between the groups, each won as stored, which leave the dating
+    // look alone; then the second group, which a poor choice closes.
     ASSERT_TRUE(Within(90, [&] {
         host->TapTarget("button", "Close");
-        return State() == game::GameState::PlayingGame && game::Data::CurrentLevel() == kSecondGroup[0];
+        return State() == game::GameState::PlayingGame && game::Data::CurrentLevel() == kStoryChoice + 1;
     }));
+    for (int level = kStoryChoice + 1; level < kSecondGroup[0]; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        if (level > kStoryChoice + 1) ContinueToLevel(level);
+        if (!HasFatalFailure()) UntilPinsShow();
+        if (HasFatalFailure()) return;
+        // A full-screen advertisement may open over a level's start; she closes it as a player would.
+        for (int tries = 0; tries < 10 && platform::HouseAds::AnyFullScreen(); ++tries) {
+            host->TapTarget("button", "Close");
+            Seconds(0.5);
+        }
+        std::vector<playtest::PlayStep> steps;
+        const auto read = playtest::ReadPlay("levels/level_" + std::to_string(level) + ".solution", steps);
+        ASSERT_FALSE(read) << *read;
+        const auto why = host->PlaySteps(steps);
+        ASSERT_FALSE(why) << *why << " " << Status();
+        ASSERT_TRUE(Within(15, [] { return State() == game::GameState::WinGame; })) << "not won as stored";
+        EXPECT_EQ(game::Data::CurrentValueGroupDating(), 0);
+    }
+    ContinueToLevel(kSecondGroup[0]);
+    if (HasFatalFailure()) return;
     PlayGroup(kSecondGroup, 4);
     if (HasFatalFailure()) return;
     EXPECT_EQ(game::Data::CurrentValueGroupDating(), 4) << "the grey jumper earns no heart";

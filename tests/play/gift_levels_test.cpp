@@ -30,11 +30,11 @@
 namespace {
 
 // Every level number these tests use.
-constexpr int kLipstickLevel = 42;
-constexpr int kMakeupKitLevel = 43;
-constexpr int kRazorLevel = 44;
-constexpr int kHaircutLevel = 45;
-constexpr int kHairBoxLevel = 46;
+constexpr int kLipstickLevel = 49;
+constexpr int kMakeupKitLevel = 50;
+constexpr int kRazorLevel = 52;
+constexpr int kHaircutLevel = 54;
+constexpr int kHairBoxLevel = 56;
 
 using game::GameState;
 

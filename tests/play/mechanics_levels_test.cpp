@@ -30,10 +30,10 @@ namespace fs = std::filesystem;
 
 // Every level number these tests use.
 constexpr int kBombLevel = 11;
-constexpr int kTeleportLevel = 12;
-constexpr int kRatLevel = 13;
+constexpr int kTeleportLevel = 13;
+constexpr int kRatLevel = 12;
 constexpr int kRopeLevel = 14;
-constexpr int kDetonatorLevel = 48;
+constexpr int kDetonatorLevel = 51;
 
 class MechanicsLevels : public test::LevelPlay {
 protected:

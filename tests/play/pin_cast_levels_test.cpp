@@ -28,14 +28,14 @@ namespace {
 
 // Every level number these tests play, in one place.
 constexpr int kHammerLevel = 16;
-constexpr int kGrillLevel = 17;
-constexpr int kGrayGemLevel = 18;
-constexpr int kDogLevel = 19;
-constexpr int kSnowballLevel = 20;
-constexpr int kThievesLevel = 21;
-constexpr int kRottenEggLevel = 22;
-constexpr int kPerfumeLevel = 23;
-constexpr int kPiggyBankLevel = 24;
+constexpr int kGrillLevel = 18;
+constexpr int kGrayGemLevel = 20;
+constexpr int kDogLevel = 22;
+constexpr int kSnowballLevel = 23;
+constexpr int kThievesLevel = 25;
+constexpr int kRottenEggLevel = 27;
+constexpr int kPerfumeLevel = 31;
+constexpr int kPiggyBankLevel = 33;
 
 namespace fs = std::filesystem;
 

@@ -29,21 +29,21 @@ namespace fs = std::filesystem;
 
 /// Every level number these tests play, by what it teaches.
 enum Levels : int {
-    kGems = 25,
-    kDog = 26,
-    kHammer = 27,
-    kFirePlace = 28,
-    kMirror = 29,
+    kGems = 17,
+    kDog = 19,
+    kHammer = 21,
+    kFirePlace = 24,
+    kMirror = 26,
     kFood = 30,
-    kWeb = 31,
-    kFatThief = 32,
-    kRival = 33,
-    kGhost = 34,
-    kSlide = 35,
-    kDetonator = 48,
-    kKeyAndDoor = 49,
-    kSpring = 50,
-    kBomb = 51,
+    kWeb = 32,
+    kFatThief = 35,
+    kRival = 37,
+    kGhost = 39,
+    kSlide = 48,
+    kDetonator = 51,
+    kKeyAndDoor = 53,
+    kSpring = 55,
+    kBomb = 58,
 };
 
 class PuzzleLevels : public test::LevelPlay, public ::testing::WithParamInterface<int> {
@@ -167,7 +167,7 @@ TEST_F(PuzzleLevels, SheWalksAtHalfHerSpeedWithHerFeetOnTheFloor) {
 }
 
 TEST_F(PuzzleLevels, SheTurnsBackAtAPinAndAtAWall) {
-    // Level 43: she sights the broom, takes it, and then paces between the shut gate and the wall.
+    // The web level: she sights the broom, takes it, and then paces between the shut gate and the wall.
     PlayLevel(kWeb);
     game::WomenLevelPuzzle* woman = Woman();
     ASSERT_NE(woman, nullptr);

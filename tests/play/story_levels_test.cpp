@@ -36,9 +36,9 @@ constexpr int kCutSceneSeconds = 40;
 namespace fs = std::filesystem;
 
 // Every level number these tests play.
-constexpr int kLongLevel = 36;
-constexpr int kStoryChoice = 37;
-constexpr int kExChoice = 47;
+constexpr int kLongLevel = 29;
+constexpr int kStoryChoice = 28;
+constexpr int kExChoice = 45;
 /// A story level from which every group of the challenge ladder is open.
 constexpr int kChallengeOpen = 99;
 

@@ -21,9 +21,9 @@
 namespace {
 
 // Every level number these tests play, in one place.
-constexpr int kWashHerLevel = 104;
-constexpr int kWashTheDogLevel = 105;
-constexpr int kThiefSackLevel = 106;
+constexpr int kWashHerLevel = 96;
+constexpr int kWashTheDogLevel = 98;
+constexpr int kThiefSackLevel = 99;
 
 class WashingLevels : public test::LevelPlay {
 protected:

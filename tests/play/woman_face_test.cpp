@@ -22,7 +22,7 @@
 namespace {
 
 // Every level number these tests use.
-constexpr int kLipstickLevel = 42;
+constexpr int kLipstickLevel = 49;
 
 using Poses = std::vector<std::string>;
 
