@@ -41,6 +41,9 @@ public:
     void Start() override;
     void OnDisable() override;
 
+    /// The game screen's background load; null before the first frame. Benchmarks read how far it got.
+    [[nodiscard]] const engine::SceneLoad* Operation() const { return operation_.get(); }
+
 private:
     [[nodiscard]] static bool DependenciesAnswered();
     void SetProgress(float fill);
