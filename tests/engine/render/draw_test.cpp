@@ -12,10 +12,12 @@
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -263,6 +265,41 @@ TEST_F(SpriteAssets, APictureIsDecodedWhenFirstDrawnAndABrokenOneDrawsWhite) {
     EXPECT_EQ(engine::Log::ErrorCount(), 1) << "the broken pixels are reported once, when first drawn";
     EXPECT_TRUE(Near(shot.At(shot.width / 2, shot.height / 2), Color(1, 1, 1)));
     engine::Log::ResetCounts();
+}
+
+TEST_F(SpriteAssets, DecodingAheadSendsPicturesToTheDeviceBeforeTheyAreDrawn) {
+    std::filesystem::path root = std::filesystem::path(OutputPath("ahead")) / "pictures";
+    std::filesystem::create_directories(root);
+    std::vector<std::uint8_t> red(16 * 8 * 4);
+    for (std::size_t i = 0; i < red.size(); i += 4)
+        red[i] = red[i + 3] = 255;
+    ASSERT_TRUE((engine::PixelImage{16, 8, red}).SavePng((root / "red.png").string()));
+    ASSERT_TRUE((engine::PixelImage{16, 8, red}).SavePng((root / "cut.png").string()));
+    std::filesystem::resize_file(root / "cut.png", 40);
+    engine::Texture::SetDecodeAhead(true);
+    std::filesystem::path before = engine::Assets::ContentRoot();
+    engine::Assets::SetContentRoot(root.parent_path());
+    auto picture = engine::Assets::Load<engine::Texture>("pictures/red.png");
+    auto cut = engine::Assets::Load<engine::Texture>("pictures/cut.png");
+    engine::Assets::SetContentRoot(before);
+    engine::Assets::Clear();
+    // The workers decode while frames go on; nothing draws either picture.
+    for (int i = 0; i < 500 && engine::Texture::DecodeAheadWaiting() > 0; ++i) {
+        engine::World::Main().Frame(1 / 60.f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(engine::Texture::DecodeAheadWaiting(), 0u);
+    EXPECT_EQ(engine::Log::ErrorCount(), 1) << "the broken pixels are reported when they are sent, undrawn";
+    engine::Log::ResetCounts();
+
+    OrthoCamera(1);
+    auto& o = engine::World::Main().Create("Red");
+    o.AddComponent<engine::SpriteRenderer>().sprite = std::make_shared<engine::Sprite>(picture);
+    engine::World::Main().Frame(1 / 60.f);
+    engine::PixelImage shot = engine::Display::CaptureFrame();
+    EXPECT_TRUE(Near(shot.At(shot.width / 2, shot.height / 2), Color(1, 0, 0)));
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+    engine::Texture::SetDecodeAhead(false);
 }
 
 } // namespace
