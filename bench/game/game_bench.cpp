@@ -53,7 +53,7 @@ double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(
 /// A fresh game on a fresh profile of this process.
 class Game {
 public:
-    Game() {
+    explicit Game(bool decodeAhead = true) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         profile_ = fs::temp_directory_path() / ("pinpolish_game_bench_" + std::to_string(::getpid()));
         fs::remove_all(profile_);
@@ -62,6 +62,7 @@ public:
         options.profile = profile_;
         options.width = kWidth;
         options.height = kHeight;
+        options.decodeAhead = decodeAhead; // on, as in the game's own program
         host = std::make_unique<playtest::GameHost>(options);
         if (host->Prepare()) host.reset();
     }
@@ -142,25 +143,32 @@ void LevelFrame(benchmark::State& state, const playtest::StoredLevel& level) {
     }
 }
 
-/// Each hub screen opened over home: the frames of its opening (the worst of them must stay in a frame's
-/// budget), then its steady cost.
-void ScreenFrame(benchmark::State& state, const std::function<void(game::PopupController&)>& open) {
+/// One frame run, drawn and read back; its length in milliseconds.
+double DrawnFrame(playtest::GameHost& host) {
+    const auto start = Clock::now();
+    host.RunFrames(1);
+    engine::RenderPipeline::DrawFrame(false);
+    (void)engine::Display::CaptureFrame();
+    return Ms(Clock::now() - start);
+}
+
+/// Each hub screen opened over home, once home has been on screen for a while as a player sees it: the frames
+/// of its opening (the worst of them must stay in a frame's budget), then its steady cost. decodeAhead off
+/// shows what the opening costs when its pictures are decoded as they are first drawn.
+void ScreenFrame(benchmark::State& state, const std::function<void(game::PopupController&)>& open, bool decodeAhead) {
     for (auto _ : state) {
-        Game g;
+        Game g(decodeAhead);
         if (!g.LaunchHome(3)) {
             state.SkipWithError("no home");
             return;
         }
+        for (int i = 0; i < playtest::kFramesPerSecond / 2; ++i)
+            (void)DrawnFrame(*g.host);
         auto& popups = *game::PopupController::Instance();
         double opening = 0;
         open(popups);
-        for (int i = 0; i < playtest::kFramesPerSecond / 2; ++i) {
-            const auto start = Clock::now();
-            g.host->RunFrames(1);
-            engine::RenderPipeline::DrawFrame(false);
-            (void)engine::Display::CaptureFrame();
-            opening = std::max(opening, Ms(Clock::now() - start));
-        }
+        for (int i = 0; i < playtest::kFramesPerSecond / 2; ++i)
+            opening = std::max(opening, DrawnFrame(*g.host));
         Report(state, Measure(*g.host));
         state.counters["opening_worst_ms"] = opening;
     }
@@ -203,7 +211,8 @@ void BuildLevels(benchmark::State& state) {
 }
 
 /// From a cold start: how long the loading screen takes to be on screen, the slowest frame while the game screen
-/// loads behind it, and how far the bar is when that load is ready to switch in.
+/// loads behind it, how far the bar is when that load is ready to switch in, the frame that switches it in and
+/// the slowest of home's first half second.
 void Loading(benchmark::State& state) {
     for (auto _ : state) {
         Game g;
@@ -221,21 +230,30 @@ void Loading(benchmark::State& state) {
         state.counters["loading_shown_ms"] = Ms(Clock::now() - start);
 
         const auto* loading = engine::World::Main().FindObjectOfType<game::LoadingController>();
-        double worst = 0;
+        double worst = 0, worstAt = 0, switchIn = 0;
         double readyAt = -1, fullAt = -1;
         for (int frame = 1; frame < 12 * playtest::kFramesPerSecond && !game::GameManager::Instance(); ++frame) {
-            const auto t0 = Clock::now();
-            g.host->RunFrames(1);
-            engine::RenderPipeline::DrawFrame(false);
-            (void)engine::Display::CaptureFrame();
-            worst = std::max(worst, Ms(Clock::now() - t0));
+            const double took = DrawnFrame(*g.host);
             const double seconds = static_cast<double>(frame) / playtest::kFramesPerSecond;
-            if (game::GameManager::Instance()) break;
+            if (game::GameManager::Instance()) {
+                switchIn = took;
+                break;
+            }
+            if (took > worst) {
+                worst = took;
+                worstAt = seconds;
+            }
             const engine::SceneLoad* load = loading ? loading->Operation() : nullptr;
             if (readyAt < 0 && load && load->Progress() >= 0.9f) readyAt = seconds;
             if (fullAt < 0 && loading && loading->flagDoneProgress) fullAt = seconds;
         }
+        double home = 0;
+        for (int i = 0; i < playtest::kFramesPerSecond / 2; ++i)
+            home = std::max(home, DrawnFrame(*g.host));
         state.counters["loading_worst_frame_ms"] = worst;
+        state.counters["loading_worst_frame_s"] = worstAt;
+        state.counters["switch_in_frame_ms"] = switchIn;
+        state.counters["home_opening_worst_ms"] = home;
         state.counters["game_ready_s"] = readyAt;
         state.counters["bar_full_s"] = fullAt;
     }
@@ -259,10 +277,12 @@ const bool registered = [] {
         {"Setting", Show<game::PopupSetting>},
         {"Leaderboard", Show<Tamsel::GameService::PopupLeaderboard>},
     };
-    for (const auto& [name, open] : screens)
-        benchmark::RegisterBenchmark((std::string("Screen/") + name).c_str(), ScreenFrame, open)
-            ->Iterations(1)
-            ->Unit(benchmark::kMillisecond);
+    for (const bool ahead : {true, false})
+        for (const auto& [name, open] : screens)
+            benchmark::RegisterBenchmark((std::string(ahead ? "Screen/" : "ScreenDecodedOnDraw/") + name).c_str(),
+                                         ScreenFrame, open, ahead)
+                ->Iterations(1)
+                ->Unit(benchmark::kMillisecond);
     for (const playtest::StoredLevel& level : playtest::StoredLevels())
         benchmark::RegisterBenchmark(("Level/" + level.Name()).c_str(), LevelFrame, level)
             ->Iterations(1)
