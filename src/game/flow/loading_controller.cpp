@@ -37,8 +37,6 @@ void LoadingController::Awake() {
 }
 
 void LoadingController::Start() {
-    operation_ = engine::LoadSceneAsync(gameScene);
-    operation_->SetAllowActivation(false);
     SetProgress(0);
     sequence_ = Tweens().Value(0.0f, 1.0f, timeLoading, [this](float fill) { SetProgress(fill); }).OnComplete([this] {
         flagDoneProgress = true;
@@ -60,6 +58,10 @@ bool LoadingController::DependenciesAnswered() {
 }
 
 engine::Routine LoadingController::WaitThenEnter() {
+    // The game screen's file is read and built from the next frame on, so that this screen shows first.
+    co_await engine::NextFrame();
+    operation_ = engine::LoadSceneAsync(gameScene);
+    operation_->SetAllowActivation(false);
     co_await engine::Until([this] { return flagDoneProgress; });
     // A check that never answers would hold the full bar on screen for ever.
     float waited = 0;

@@ -41,7 +41,8 @@ public:
     void Start() override;
     void OnDisable() override;
 
-    /// The game screen's background load; null before the first frame. Benchmarks read how far it got.
+    /// The game screen's background load, started the frame after this screen's first; null before. Benchmarks
+    /// read how far it got.
     [[nodiscard]] const engine::SceneLoad* Operation() const { return operation_.get(); }
 
 private:
