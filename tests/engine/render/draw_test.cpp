@@ -337,6 +337,44 @@ TEST_F(Batching, PicturesAndGlyphsInterleavedStayInOneDrawAndClipPerQuad) {
     EXPECT_TRUE(Near(shot.At(270 + 216, 144), Color(0, 1, 0)));
 }
 
+TEST_F(Batching, AQuadJoinsAnEarlierDrawOfItsPictureOnlyPastWhatItDoesNotCover) {
+    auto& cam = OrthoCamera();
+    std::vector<std::uint8_t> white(16 * 16 * 4, 255);
+    engine::Texture frame(16, 16, engine::TextureFormat::Rgba8, white);
+    engine::Texture icon(16, 16, engine::TextureFormat::Rgba8, white);
+    auto px = [](float x, float y) {
+        return engine::ivec2(270 + static_cast<int>(x * 96), 480 - static_cast<int>(y * 96));
+    };
+    struct Case {
+        const char* what;
+        bool overlapping;
+        int draws;
+    };
+    for (const Case& c : {Case{"cards side by side: every frame, then every icon", false, 2},
+                          Case{"a frame over the icon of the one before: in order", true, 12}}) {
+        SCOPED_TRACE(c.what);
+        engine::RenderStats::EndFrame();
+        engine::Display::BeginFrame();
+        engine::Batch2D& batch = engine::Batch2D::Get();
+        batch.Begin(cam.ViewProjection());
+        const float step = c.overlapping ? 0.5f : 0.9f;
+        for (int i = 0; i < 6; ++i) {
+            const float x = -2.5f + static_cast<float>(i) * step;
+            batch.DrawRect({x, -0.5f, 0.8f, 1}, 0, {0, 0, 1, 1}, Color(1, 0, 0), &frame);
+            batch.DrawRect({x + 0.2f, -0.2f, 0.4f, 0.4f}, 0, {0, 0, 1, 1}, Color(0, 0, 1), &icon);
+        }
+        batch.End();
+        engine::Display::EndFrame(false);
+        EXPECT_EQ(engine::RenderStats::LastFrame().drawCalls, c.draws);
+        engine::PixelImage shot = engine::Display::CaptureFrame();
+        // Each icon shows over its own frame; where a later frame lies over an icon, the frame shows.
+        const engine::ivec2 lastIcon = px(-2.5f + 5 * step + 0.4f, 0);
+        EXPECT_TRUE(Near(shot.At(lastIcon.x, lastIcon.y), Color(0, 0, 1)));
+        const engine::ivec2 firstIconRight = px(-2.5f + 0.55f, 0);
+        EXPECT_TRUE(Near(shot.At(firstIconRight.x, firstIconRight.y), c.overlapping ? Color(1, 0, 0) : Color(0, 0, 1)));
+    }
+}
+
 TEST_F(Batching, RenderersReadTheirFieldsFromContent) {
     auto& t = engine::Templates::FromText(R"(name: Rope
 components:
