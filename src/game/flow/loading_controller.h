@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 template <class T> class Type;
@@ -47,6 +48,8 @@ public:
 
 private:
     [[nodiscard]] static bool DependenciesAnswered();
+    /// The templates a scene file names (its prefabs and screens), each once, in the file's order.
+    [[nodiscard]] static std::vector<std::string> TemplatesNamedBy(const std::string& scene);
     void SetProgress(float fill);
     engine::Routine WaitThenEnter();
     /// What the first launch records, and the leg hair kept within its range, once the game screen may enter.
