@@ -70,6 +70,8 @@ int main(int argc, char** argv) {
         // A window without its icon is still a window.
     }
     if (auto opened = engine::Display::Open(settings); !opened) return Fail(opened.error);
+    // The loading screen's frames decode the game's pictures on worker threads, so no screen stalls on its first.
+    engine::Texture::SetDecodeAhead(true);
 
     engine::Random::Main().Seed(seed ? seed : static_cast<std::uint64_t>(std::time(nullptr)));
     engine::Application::Install();
@@ -99,6 +101,7 @@ int main(int argc, char** argv) {
         last = now;
         engine::World::Main().Frame(dt > kMaxFrameSeconds ? kMaxFrameSeconds : dt);
     }
+    engine::Texture::SetDecodeAhead(false);
     engine::World::Main().Clear();
     engine::Preferences::Close();
     engine::Display::Close();

@@ -45,6 +45,7 @@ engine::vec2 ToEngine(float x, float y) { return {x, static_cast<float>(engine::
 SceneHost::SceneHost(HostOptions options) : options_(std::move(options)) {}
 
 SceneHost::~SceneHost() {
+    engine::Texture::SetDecodeAhead(false);
     engine::World::Main().Clear();
     engine::Scenes::Forget();
     engine::Preferences::Close();
@@ -90,6 +91,7 @@ std::optional<std::string> SceneHost::Launch() {
         engine::Display::SetSize(settings.width, settings.height);
     else if (auto opened = engine::Display::Open(settings); !opened)
         return opened.error;
+    if (options_.decodeAhead) engine::Texture::SetDecodeAhead(true);
     engine::Application::Install();
     engine::World::Main().SetDrawing(false);
     try {

@@ -22,6 +22,9 @@ struct HostOptions {
     /// Leaves the window open when the run ends, for the next run in this process: what was drawn in a window
     /// is only drawn right in that one.
     bool keepDisplay = false;
+    /// Decodes the pictures ahead on worker threads, as the game's own program does (engine::Texture). Off for
+    /// tests, which would otherwise decode every picture the game's templates name at each start.
+    bool decodeAhead = false;
 };
 
 class SceneHost : public Host {

@@ -142,6 +142,38 @@ def buttons():
                  note="white glyph with a plum outline, for any face")
 
 
+def winter():
+    """The winter event's Play button: an icy face under a cap of snow, the wide button's size and slices, so
+    that it takes the mint button's place without moving its label (whose dark teal outline it keeps)."""
+    ice = dict(face="#6FD6E8", lip="#1F8FA8", ink="#0C5A4C", light="#D4F6FF", deep="#3FB8D6")
+    w, h, r = 360, 140, 50
+    lip = max(8, round(0.1 * h))
+    x0, y0 = PAD + OUTLINE + 3, PAD + OUTLINE
+    width, height = w + 2 * x0, y0 + h + lip + SHADOW_DROP + 3 + PAD
+    # The cap hugs the top edge; its lumps and icicles sit in the corners, which the nine-slice never stretches.
+    cap = (f'M{x0-4} {y0+r}Q{x0-6} {y0-4} {x0+r} {y0-5}H{x0+w-r}Q{x0+w+6} {y0-4} {x0+w+4} {y0+r}'
+           f'Q{x0+w-6} {y0+34} {x0+w-22} {y0+26}Q{x0+w-30} {y0+40} {x0+w-46} {y0+24}'
+           f'L{x0+r+34} {y0+22}Q{x0+40} {y0+38} {x0+26} {y0+26}Q{x0+10} {y0+36} {x0-4} {y0+r}Z')
+    icicles = "".join(f'<path d="M{x} {y0+22}L{x+7} {y0+22+d}L{x+14} {y0+22}Z" fill="#EAFBFF" stroke="{ice["ink"]}" '
+                      f'stroke-width="3"/>' for x, d in ((x0 + 34, 26), (x0 + w - 62, 20), (x0 + w - 40, 30)))
+    flakes = "".join(f'<g transform="translate({x} {y})" stroke="#fff" stroke-width="4" opacity="0.9">'
+                     f'<path d="M0 -9V9M-8 -4.5L8 4.5M-8 4.5L8 -4.5"/></g>'
+                     for x, y in ((x0 + 30, y0 + h - 34), (x0 + w - 30, y0 + h - 40)))
+    body = (relief(x0, y0, w, h, r, ice, lip) + "\n" + icicles + "\n" +
+            f'<path d="{cap}" fill="#fff" stroke="{ice["ink"]}" stroke-width="{OUTLINE}"/>\n' +
+            f'<path d="M{x0+r} {y0+6}H{x0+w-r}" stroke="#DDF4FF" stroke-width="6" opacity="0.9"/>\n' + flakes)
+    side = max(x0 + r, x0 + 0.33 * h)
+    top = max(y0 + 0.1 * h * 0.67 + 0.42 * h + 2, y0 + r)
+    border = (side, height - (y0 + h - r), side, top)
+    document("button_winter_wide", width, height, body, gradient("face", ice) + GLOSS, border,
+             (0.5, 1 - (y0 + h / 2) / height), "the Play button while the winter event runs")
+    # The snow bank along the foot of the winter transition; stretched across any width.
+    bank = ("M0 300V150Q90 70 200 120Q300 40 430 110Q540 60 650 118Q780 30 880 104Q980 70 1080 130V300Z")
+    document("snowdrift", 1080, 300,
+             f'<path d="{bank}" fill="#fff"/><path d="M0 300V190Q160 140 320 185Q540 120 760 180Q930 140 1080 190V300Z" '
+             f'fill="#E4F2FF"/>', note="the snow bank of the winter transition")
+
+
 def panels():
     # A popup panel: a coloured frame round a cream page.
     for colour in ("lilac", "rose", "sky"):
@@ -524,6 +556,6 @@ if __name__ == "__main__":
     for old in os.listdir(OUT):
         if old.endswith(".svg"):
             os.remove(os.path.join(OUT, old))
-    for family in (buttons, panels, bars, toggles, tabs, pills, ribbons, wheel, bonus_meter, curtains, compliments, icons):
+    for family in (buttons, panels, bars, toggles, tabs, pills, ribbons, wheel, bonus_meter, curtains, compliments, icons, winter):
         family()
     print("kit.py: wrote %d widget sources into art/ui/widgets" % len(os.listdir(OUT)))

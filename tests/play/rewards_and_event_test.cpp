@@ -1,8 +1,10 @@
 // The daily calendar, in the whole game with the clock moved a day at a time.
+#include "engine/audio/audio_clip.h"
 #include "engine/content/assets.h"
 #include "engine/content/templates.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/object.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
@@ -15,6 +17,7 @@
 #include "game/screens/events/popup_limited_event.h"
 #include "game/screens/events/popup_limited_event_notification.h"
 #include "game/screens/home/popup_home.h"
+#include "game/screens/in_game/popup_transition.h"
 #include "game/screens/popup_controller.h"
 #include "game/screens/result/popup_lose.h"
 #include "game/screens/result/popup_win.h"
@@ -34,6 +37,7 @@
 #include "game/state/observer.h"
 #include "game/state/reward_config.h"
 #include "game/state/room_config.h"
+#include "game/state/sound_config.h"
 #include "game/state/task_config.h"
 #include "game_host.h"
 #include "platform/ads/house_ads.h"
@@ -416,21 +420,41 @@ TEST_F(DailyEvent, AToastFromThePoolComesBackWholeWhereItBegan) {
     EXPECT_EQ(first.transform().LocalPosition(), start);
 }
 
-TEST_F(DailyEvent, SnowFallsOnTheHubOnlyWhileTheWinterEventRuns) {
+TEST_F(DailyEvent, TheHubAndTheCurtainDressForWinterOnlyWhileTheWinterEventRuns) {
     using namespace std::chrono;
     struct Case {
         sys_seconds now;
-        bool snow;
+        bool winter;
+        const char* when;
     } cases[] = {
-        {sys_days(year(2027) / January / 14) + hours(23) + minutes(59), true}, // a minute before the end date
-        {sys_days(year(2027) / January / 15) + minutes(1), false},             // just past it
+        {sys_days(year(2027) / January / 14) + hours(23) + minutes(59), true, "a minute before the end"},
+        {sys_days(year(2027) / January / 15) + minutes(1), false, "just past it"},
     };
     for (const Case& c : cases) {
         Open(c.now);
         LaunchHome();
-        const game::PopupHome* home = game::PopupController::Instance()->Get<game::PopupHome>();
+        const auto* popups = game::PopupController::Instance();
+        const game::PopupHome* home = popups->Get<game::PopupHome>();
         ASSERT_NE(home, nullptr);
-        EXPECT_EQ(home->transform().Find("Snow")->object().ActiveSelf(), c.snow) << c.now.time_since_epoch().count();
+        EXPECT_EQ(home->transform().Find("Snow")->object().ActiveSelf(), c.winter) << c.when;
+        const auto winterPlay = engine::Assets::Load<engine::Sprite>("pictures/ui/button_winter_wide.png");
+        EXPECT_EQ(home->transform().Find("Play")->object().GetComponent<engine::Image>()->sprite == winterPlay,
+                  c.winter)
+            << c.when;
+        const auto jingle = engine::Assets::Load<engine::AudioClip>("sounds/event/PurchaseSucceed_Winter.ogg");
+        const game::SoundData* purchase =
+            game::ConfigController::Sound()->GetSoundDataByType(game::SoundType::PurchaseSucceed);
+        EXPECT_EQ(purchase->clips.front() == jingle, c.winter) << c.when;
+        EXPECT_EQ(popups->Get<game::PopupTransition>()->closeClip == "close_winter", c.winter) << c.when;
+        host->CloseHomeOffers();
+
+        // The curtain shut over home, just before the level starts behind it.
+        ASSERT_TRUE(TapButton("Play")) << c.when;
+        Seconds(0.4f);
+        EXPECT_EQ(game::GameManager::Instance()->gameState, game::GameState::PrepareGame) << c.when;
+        Seconds(0.8f);
+        EXPECT_EQ(game::GameManager::Instance()->gameState, game::GameState::PlayingGame) << c.when;
+        EXPECT_FALSE(Shown<game::PopupTransition>()) << c.when;
         TearDown();
     }
 }

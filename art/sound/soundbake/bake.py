@@ -61,6 +61,15 @@ def bake_voice(job):
     return name, [path], loops, {}
 
 
+def bake_seasonal(job):
+    name, out_dir = job
+    rng = np.random.default_rng(seed_of("event/" + name))
+    path = os.path.join(out_dir, "event", name + ".ogg")
+    x = effects.SEASONAL[name](rng, 0)
+    master.encode(master.normalise(master.trim_tail(x), EFFECTS_LUFS), path, EFFECTS_QUALITY)
+    return name, [path], False, {}
+
+
 def measure(path, loops):
     x = master.decode(path)
     row = {
@@ -89,6 +98,7 @@ def main():
     table.check()
     out = args.out_dir
     os.makedirs(os.path.join(out, "voice"), exist_ok=True)
+    os.makedirs(os.path.join(out, "event"), exist_ok=True)
 
     def run(pool, what, fn, jobs):
         print(f"sound: {what}", flush=True)
@@ -102,8 +112,10 @@ def main():
         made = run(pool, f"rendering {len(music.PIECES)} music loops", bake_music, [(p, out) for p in music.PIECES])
         made += run(pool, f"synthesising {len(effects.EFFECTS)} effects", bake_effect, [(n, out) for n in effects.EFFECTS])
         voice_made = run(pool, f"synthesising {len(voices.VOICES)} voice clips", bake_voice, [(n, out) for n in voices.VOICES])
+        seasonal_made = run(pool, f"synthesising {len(effects.SEASONAL)} seasonal effects", bake_seasonal,
+                            [(n, out) for n in effects.SEASONAL])
 
-        wanted = {os.path.abspath(p) for _, paths, _, _ in made + voice_made for p in paths}
+        wanted = {os.path.abspath(p) for _, paths, _, _ in made + voice_made + seasonal_made for p in paths}
         for root, _, files in os.walk(out):
             for f in files:
                 full = os.path.abspath(os.path.join(root, f))
@@ -112,12 +124,12 @@ def main():
                     os.remove(full)
 
         print("sound: measuring what was encoded", flush=True)
-        jobs = [(p, loops) for _, paths, loops, _ in made + voice_made for p in paths]
+        jobs = [(p, loops) for _, paths, loops, _ in made + voice_made + seasonal_made for p in paths]
         measured = dict(pool.map(measure_job, jobs))
 
     by_name = {name: (paths, loops, extra) for name, paths, loops, extra in made}
-    write_manifest(out, by_name, voice_made, measured)
-    write_report(args.report, out, made, voice_made, measured)
+    write_manifest(out, by_name, voice_made, seasonal_made, measured)
+    write_report(args.report, out, made + seasonal_made, voice_made, measured)
     total = sum(os.path.getsize(p) for p in measured)
     print(f"sound: {len(measured)} files, {total / 1e6:.2f} MB", flush=True)
 
@@ -126,7 +138,7 @@ def rel(out, path):
     return os.path.relpath(path, out).replace(os.sep, "/")
 
 
-def write_manifest(out, by_name, voice_made, measured):
+def write_manifest(out, by_name, voice_made, seasonal_made, measured):
     lines = ["# Every sound of the game, written by art/sound/bake. Paths are relative to this folder.",
              f"loudness_lufs: {{music: {MUSIC_LUFS:g}, effects: {EFFECTS_LUFS:g}, voices: {VOICES_LUFS:g}}}",
              "sounds:"]
@@ -143,6 +155,10 @@ def write_manifest(out, by_name, voice_made, measured):
         lines += [f"  {name}:", f"    file: {rel(out, p)}", f"    seconds: {measured[p]['seconds']:.3f}",
                   f"    loop: {str(loops).lower()}", f"    character: {character}", f"    slot: {slot}",
                   f"    sounds_like: \"{what}\""]
+    lines.append("seasonal:")
+    for name, paths, _, _ in seasonal_made:
+        p = paths[0]
+        lines += [f"  {name}:", f"    file: {rel(out, p)}", f"    seconds: {measured[p]['seconds']:.3f}"]
     with open(os.path.join(out, "sounds.yaml"), "w") as f:
         f.write("\n".join(lines) + "\n")
 

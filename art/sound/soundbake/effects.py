@@ -10,11 +10,20 @@ from . import dsp, voice as v
 from .dsp import RATE
 
 EFFECTS = {}
+# Sounds a seasonal event plays in place of a sound id's own; baked into content/sounds/event/.
+SEASONAL = {}
 
 
 def effect(name, variants=1):
     def register(fn):
         EFFECTS[name] = (fn, variants)
+        return fn
+    return register
+
+
+def seasonal(name):
+    def register(fn):
+        SEASONAL[name] = fn
         return fn
     return register
 
@@ -85,6 +94,19 @@ def purchase(rng, k):
     tune = notes([(0, 79, 1, 0.7), (1, 84, 1, 0.7), (2, 88, 1, 0.6), (3, 91, 3, 0.7)], chime, 0.08)
     sparkle = dsp.place([(0.1 + 0.04 * i, dsp.bell(2600 + 300 * i, 0.2, decay=0.05), 0.2) for i in range(8)])
     return finish(dsp.mix(tune, sparkle), rng, room=0.2)
+
+
+@seasonal("PurchaseSucceed_Winter")
+def purchase_winter(rng, k):
+    # The purchase chime as a sleigh-bell jingle: the opening of a carol-like run over shaken bells.
+    tune = notes([(0, 76, 1, 0.6), (1, 76, 1, 0.6), (2, 76, 2, 0.7), (4, 79, 1, 0.6), (5, 72, 1, 0.6),
+                  (6, 74, 1, 0.6), (7, 76, 3, 0.8)], chime, 0.085)
+    shakes = []
+    for i in range(10):
+        burst = dsp.bandpass(dsp.noise(0.07, rng), 5200, 7800) * dsp.env_ad(0.07, 0.002, 0.03)
+        jingle = sum(dsp.bell(f * (1 + 0.01 * rng.standard_normal()), 0.18, decay=0.05) for f in (3100, 3900, 4700))
+        shakes.append((0.17 * i, dsp.mix(burst, 0.25 * jingle), 0.35 if i % 2 == 0 else 0.22))
+    return finish(dsp.mix(tune, dsp.place(shakes)), rng, room=0.22, tail=0.5)
 
 
 @effect("WheelSpinning")

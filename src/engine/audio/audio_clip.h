@@ -1,7 +1,8 @@
 #pragma once
-/// A sound loaded from an Ogg Vorbis file under content/sounds. Short clips are decoded whole; long ones (music)
-/// keep their compressed bytes and are decoded a piece at a time while they play. Lengths are known without a
-/// sound device.
+/// A sound loaded from an Ogg Vorbis file under content/sounds. Short clips are decoded whole, the first time
+/// their samples are needed (a game loads every clip its sound list names at start, and plays few soon); long
+/// ones (music) keep their compressed bytes and are decoded a piece at a time while they play. Lengths are known
+/// without a sound device.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,16 +30,22 @@ public:
 
     // Used by the sound system.
     [[nodiscard]] const std::string& Encoded() const { return encoded_; }
-    [[nodiscard]] const std::vector<std::int16_t>& Samples() const { return samples_; }
+    /// The whole clip, decoded here the first time; empty for a streamed one.
+    [[nodiscard]] const std::vector<std::int16_t>& Samples() const {
+        if (!streamed_ && !encoded_.empty()) DecodeWhole();
+        return samples_;
+    }
     /// The device buffer of a decoded clip, made on first use; 0 without a device.
     unsigned Buffer();
 
 private:
     AudioClip() = default;
+    void DecodeWhole() const;
     std::string name_;
-    std::string encoded_;
-    std::vector<std::int16_t> samples_; // interleaved
-    std::int64_t frames_ = 0;
+    /// The file's bytes: kept for a streamed clip, and for a short one until it is decoded.
+    mutable std::string encoded_;
+    mutable std::vector<std::int16_t> samples_; // interleaved
+    mutable std::int64_t frames_ = 0;
     int channels_ = 0;
     int sampleRate_ = 0;
     bool streamed_ = false;

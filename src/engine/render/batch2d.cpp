@@ -6,6 +6,7 @@
 #include "engine/render/texture.h"
 
 #include <GLES3/gl3.h>
+#include <algorithm>
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -13,6 +14,8 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kMaxQuads = 8192;
+/// How many queued runs a quad looks back through for one that shares its textures.
+constexpr std::size_t kLookBack = 64;
 
 const char* kVertex = R"(
 layout(location = 0) in vec3 aPosition;
@@ -107,15 +110,51 @@ void Batch2D::Draw(const Quad2D& quad, const Texture* texture) {
 
 void Batch2D::Draw(const Quad2D& quad, const Texture* texture, const Color (&cornerColors)[4]) {
     if (!texture) texture = &Texture::White();
-    bool coverage = texture->Format() == TextureFormat::R8;
-    const Texture*& slot = coverage ? coverage_ : picture_;
-    if (slot && slot != texture) Flush();
-    slot = texture;
-    if (vertices_.size() >= kMaxQuads * 4) Flush();
+    const bool coverage = texture->Format() == TextureFormat::R8;
+    if (quads_ >= kMaxQuads) Flush();
+    vec4 box(1e30f, 1e30f, -1e30f, -1e30f);
+    for (const vec3& c : quad.corners) {
+        vec4 p = viewProjection_ * vec4(c, 1.0f);
+        // Behind the eye the box means nothing: the quad stays in order.
+        if (p.w <= 1e-6f) {
+            box = vec4(-1e30f, -1e30f, 1e30f, 1e30f);
+            break;
+        }
+        box = vec4(std::min(box.x, p.x / p.w), std::min(box.y, p.y / p.w), std::max(box.z, p.x / p.w),
+                   std::max(box.w, p.y / p.w));
+    }
+    auto overlaps = [&box](const vec4& o) { return box.x < o.z && o.x < box.z && box.y < o.w && o.y < box.w; };
+    auto covers = [&](const Run& run) {
+        return overlaps(run.box) && std::any_of(run.boxes.begin(), run.boxes.end(), overlaps);
+    };
+    Run* into = nullptr;
+    // Back through the last few runs, past those it does not cover, to one whose textures it can share.
+    for (std::size_t i = used_, looked = 0; i > 0 && looked < kLookBack; --i, ++looked) {
+        Run& run = runs_[i - 1];
+        const Texture* slot = coverage ? run.coverage : run.picture;
+        if (!slot || slot == texture) {
+            into = &run;
+            break;
+        }
+        if (covers(run)) break;
+    }
+    if (!into) {
+        if (used_ == runs_.size()) runs_.emplace_back();
+        into = &runs_[used_++];
+        into->picture = into->coverage = nullptr;
+        into->vertices.clear();
+        into->boxes.clear();
+        into->box = box;
+    }
+    (coverage ? into->coverage : into->picture) = texture;
+    into->box = vec4(std::min(into->box.x, box.x), std::min(into->box.y, box.y), std::max(into->box.z, box.z),
+                     std::max(into->box.w, box.w));
+    into->boxes.push_back(box);
     vec4 clip(clip_.x, clip_.y, clip_.x + clip_.width, clip_.y + clip_.height);
     for (int i = 0; i < 4; ++i)
-        vertices_.push_back(
+        into->vertices.push_back(
             {quad.corners[i], quad.uvs[i], cornerColors[i].ToRgba8(), clip, coverage ? 1.f : (grey_ ? 2.f : 0.f)});
+    ++quads_;
 }
 
 void Batch2D::DrawRect(const Rect& r, float z, const Rect& uv, Color color, const Texture* texture) {
@@ -133,14 +172,12 @@ void Batch2D::DrawRect(const Rect& r, float z, const Rect& uv, Color color, cons
 }
 
 void Batch2D::Flush() {
-    if (vertices_.empty()) return;
+    if (quads_ == 0) return;
+    vertices_.clear();
+    for (std::size_t i = 0; i < used_; ++i)
+        vertices_.insert(vertices_.end(), runs_[i].vertices.begin(), runs_[i].vertices.end());
     glUseProgram(program_);
     glUniformMatrix4fv(uViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection_));
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, (picture_ ? picture_ : &Texture::White())->Id());
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, (coverage_ ? coverage_ : &Texture::White())->Id());
-    glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data());
@@ -150,12 +187,22 @@ void Batch2D::Flush() {
     else
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    auto quads = static_cast<GLsizei>(vertices_.size() / 4);
-    glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr);
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < used_; ++i) {
+        const Run& run = runs_[i];
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, (run.picture ? run.picture : &Texture::White())->Id());
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, (run.coverage ? run.coverage : &Texture::White())->Id());
+        glActiveTexture(GL_TEXTURE0);
+        const std::size_t quads = run.vertices.size() / 4;
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_SHORT,
+                       reinterpret_cast<void*>(first * 6 * sizeof(std::uint16_t)));
+        RenderStats::CountDraw(static_cast<std::int64_t>(quads) * 2);
+        first += quads;
+    }
     glBindVertexArray(0);
-    RenderStats::CountDraw(quads * 2);
-    vertices_.clear();
-    picture_ = coverage_ = nullptr;
+    used_ = quads_ = 0;
 }
 
 void Batch2D::ClearDepth() {

@@ -1,7 +1,10 @@
 #pragma once
-/// Textured, coloured quads drawn in submission order with as few draw calls as possible: the route of the
-/// interface (images, nine-slices, text) and of sprites. A batch is flushed only when the texture of either
-/// kind changes (an RGBA picture and an R8 glyph atlas can share one draw) or when End() is called.
+/// Textured, coloured quads drawn as if in submission order with as few draw calls as possible: the route of the
+/// interface (images, nine-slices, text) and of sprites. Quads gather in runs that share a texture of either kind
+/// (an RGBA picture and an R8 glyph atlas can share one draw); a quad joins an earlier run of its textures when
+/// it overlaps on screen nothing queued after that run, so that a list of item cards, each a frame, an icon and a
+/// label, costs a few draws rather than three a card. What is queued is sent on End(), Flush() or a change of
+/// blending.
 ///
 /// Clip rectangles are in the world x/y plane of the quads (a canvas stands flat under its camera); pixels
 /// outside are discarded, so clipping never breaks a batch.
@@ -69,9 +72,17 @@ public:
 private:
     Batch2D();
     friend class Display;
-    std::vector<Vertex> vertices_;
-    const Texture* picture_ = nullptr;
-    const Texture* coverage_ = nullptr;
+    /// Quads that share their textures, and the box they cover on screen (normalised device x/y).
+    struct Run {
+        const Texture* picture = nullptr;
+        const Texture* coverage = nullptr;
+        std::vector<Vertex> vertices;
+        std::vector<vec4> boxes; // each quad's: min x, min y, max x, max y
+        vec4 box;                // all of them
+    };
+    std::vector<Run> runs_; // the first used_ are queued; the rest keep their memory for the next frame
+    std::size_t used_ = 0, quads_ = 0;
+    std::vector<Vertex> vertices_; // the runs laid end to end for the device
     Rect clip_ = kNoClip;
     bool grey_ = false;
     mat4 viewProjection_{1};

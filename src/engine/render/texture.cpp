@@ -2,10 +2,17 @@
 
 #include "engine/content/node.h"
 #include "engine/core/log.h"
+#include "engine/scene/world.h"
 
 #include <GLES3/gl3.h>
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <stb_image.h>
 #include <stb_image_write.h>
+#include <thread>
 
 namespace engine {
 
@@ -76,6 +83,157 @@ PixelImage PixelImage::Load(const std::string& fullPath, const std::string& disp
     return image;
 }
 
+namespace {
+
+/// Decodes pictures on worker threads for Texture's decoding ahead; the main thread takes the results.
+class AheadDecoder {
+public:
+    static AheadDecoder& Get() {
+        static AheadDecoder decoder;
+        return decoder;
+    }
+    ~AheadDecoder() { Stop(); }
+
+    [[nodiscard]] bool On() const { return on_; }
+    void Start() {
+        if (on_) return;
+        on_ = true;
+        stopping_ = false;
+        // Leave a core or two to the frame itself and the rasteriser.
+        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+        const unsigned count = std::clamp(cores / 4, 1u, 3u);
+        for (unsigned i = 0; i < count; ++i)
+            workers_.emplace_back([this] { Work(); });
+    }
+    void Stop() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+            requests_.clear();
+            results_.clear();
+        }
+        wake_.notify_all();
+        for (auto& w : workers_)
+            w.join();
+        workers_.clear();
+        on_ = false;
+    }
+
+    void Request(const std::shared_ptr<Texture>& texture, std::string path, std::string name) {
+        {
+            std::lock_guard lock(mutex_);
+            requests_.push_back({texture, std::move(path), std::move(name), {}, {}});
+        }
+        wake_.notify_one();
+    }
+
+    struct Job {
+        std::weak_ptr<Texture> texture;
+        std::string path, name;
+        PixelImage image;
+        std::string error;
+    };
+
+    /// The oldest decoded picture, if any.
+    bool TakeResult(Job& out) {
+        std::lock_guard lock(mutex_);
+        if (results_.empty()) return false;
+        out = std::move(results_.front());
+        results_.pop_front();
+        return true;
+    }
+    /// The decoded pixels of this texture, when a worker has them; its request is dropped when it is still queued.
+    bool TakeFor(const Texture* texture, Job& out) {
+        std::lock_guard lock(mutex_);
+        auto same = [texture](const Job& j) { return j.texture.lock().get() == texture; };
+        std::erase_if(requests_, same);
+        auto found = std::find_if(results_.begin(), results_.end(), same);
+        if (found == results_.end()) return false;
+        out = std::move(*found);
+        results_.erase(found);
+        return true;
+    }
+    [[nodiscard]] std::size_t Waiting() {
+        std::lock_guard lock(mutex_);
+        return requests_.size() + busy_ + results_.size();
+    }
+
+private:
+    void Work() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return stopping_ || !requests_.empty(); });
+            if (stopping_) return;
+            Job job = std::move(requests_.front());
+            requests_.pop_front();
+            if (job.texture.expired()) continue;
+            ++busy_;
+            lock.unlock();
+            try {
+                job.image = PixelImage::Load(job.path, job.name);
+            } catch (const ContentError& e) {
+                job.error = e.what();
+            }
+            lock.lock();
+            --busy_;
+            if (!stopping_) results_.push_back(std::move(job));
+        }
+    }
+
+    bool on_ = false;
+    bool stopping_ = false;
+    std::size_t busy_ = 0;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Job> requests_, results_;
+    std::vector<std::thread> workers_;
+};
+
+/// Milliseconds of each frame spent sending decoded pictures to the device.
+constexpr double kUploadBudgetMs = 3.0;
+
+} // namespace
+
+void Texture::SetDecodeAhead(bool on) {
+    auto& decoder = AheadDecoder::Get();
+    if (!on) {
+        decoder.Stop();
+        return;
+    }
+    decoder.Start();
+    static const bool hooked = [] {
+        // Late in the frame, after the game's own work, so a long upload never delays this frame's input.
+        World::Main().AddHook(Phase::LateUpdate, 1000, [] {
+            if (AheadDecoder::Get().On()) UploadDecoded(kUploadBudgetMs);
+        });
+        return true;
+    }();
+    (void)hooked;
+}
+
+bool Texture::DecodingAhead() { return AheadDecoder::Get().On(); }
+
+std::size_t Texture::DecodeAheadWaiting() { return AheadDecoder::Get().Waiting(); }
+
+int Texture::UploadDecoded(double budgetMs) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    int sent = 0;
+    AheadDecoder::Job job;
+    while ((sent == 0 || std::chrono::duration<double, std::milli>(Clock::now() - start).count() < budgetMs) &&
+           AheadDecoder::Get().TakeResult(job)) {
+        auto texture = job.texture.lock();
+        // Drawn meanwhile (decoded on the spot) or gone: nothing to send.
+        if (!texture || texture->pending_.empty()) continue;
+        if (!job.error.empty()) Log::Error("{}", job.error);
+        texture->pending_.clear();
+        texture->pendingName_.clear();
+        texture->Upload(job.image);
+        ++sent;
+    }
+    return sent;
+}
+
 std::shared_ptr<Texture> Texture::LoadFile(const std::string& fullPath, const std::string& displayName) {
     int w = 0, h = 0, n = 0;
     if (!stbi_info(fullPath.c_str(), &w, &h, &n))
@@ -85,18 +243,29 @@ std::shared_ptr<Texture> Texture::LoadFile(const std::string& fullPath, const st
     texture->height_ = h;
     texture->pending_ = fullPath;
     texture->pendingName_ = displayName;
+    if (AheadDecoder::Get().On()) AheadDecoder::Get().Request(texture, fullPath, displayName);
     return texture;
 }
 
 void Texture::Decode() const {
     PixelImage image;
-    try {
-        image = PixelImage::Load(pending_, pendingName_);
-    } catch (const ContentError& e) {
-        Log::Error("{}", e.what());
+    AheadDecoder::Job decoded;
+    if (AheadDecoder::Get().On() && AheadDecoder::Get().TakeFor(this, decoded)) {
+        if (!decoded.error.empty()) Log::Error("{}", decoded.error);
+        image = std::move(decoded.image);
+    } else {
+        try {
+            image = PixelImage::Load(pending_, pendingName_);
+        } catch (const ContentError& e) {
+            Log::Error("{}", e.what());
+        }
     }
     pending_.clear();
     pendingName_.clear();
+    Upload(image);
+}
+
+void Texture::Upload(PixelImage& image) const {
     if (image.width != width_ || image.height != height_)
         image.pixels.assign(static_cast<std::size_t>(width_) * height_ * 4, 255);
     glGenTextures(1, &id_);

@@ -42,6 +42,17 @@ public:
     /// faces, every state of a button), and most are never drawn. A file whose pixels then prove broken logs an
     /// error and draws white.
     static std::shared_ptr<Texture> LoadFile(const std::string& fullPath, const std::string& displayName);
+    /// Decoding ahead: while on, each picture loaded from a file is decoded on worker threads as soon as it is
+    /// loaded, and the decoded ones are sent to the device a few a frame (within a small time budget, at the
+    /// end of each frame's late update), so that a screen's first frame finds its pictures ready instead of
+    /// decoding them all at once. Off by default: a run that starts the game only to test it would otherwise
+    /// decode every picture its templates name. Turning it off drops what waits, decoded or not.
+    static void SetDecodeAhead(bool on);
+    [[nodiscard]] static bool DecodingAhead();
+    /// Sends decoded pictures to the device until budgetMs is spent (at least one); the number sent.
+    static int UploadDecoded(double budgetMs);
+    /// Pictures loaded while decoding ahead that are not yet on the device.
+    [[nodiscard]] static std::size_t DecodeAheadWaiting();
     /// A picture, with mipmaps so that it stays clean when drawn smaller.
     static std::shared_ptr<Texture> FromImage(const PixelImage& image);
     /// A 1x1 white texture, for untextured quads.
@@ -69,6 +80,8 @@ private:
     friend class RenderTarget;
     Texture() = default;
     void Decode() const;
+    /// Sends decoded pixels to the device, with mipmaps; white when they do not fit the size read at load.
+    void Upload(PixelImage& image) const;
     void ApplyWrap() const;
     mutable unsigned id_ = 0;
     /// The file and the name it was asked for by, while its pixels wait to be decoded.

@@ -1,5 +1,7 @@
 #include "game/flow/loading_controller.h"
 
+#include "engine/content/assets.h"
+#include "engine/content/node.h"
 #include "engine/content/templates.h"
 #include "engine/content/type.h"
 #include "engine/core/clock.h"
@@ -13,13 +15,17 @@
 #include "platform/device/device.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace game {
 
 namespace {
 /// The percentage shown on the text for a fill.
 constexpr float kPercent = 100;
+/// The folders whose files are templates (objects to copy), not assets.
+constexpr const char* kTemplateFolders[] = {"prefabs/", "screens/", "cutscenes/"};
 /// Leg-hair ids above this are no longer worn; a save that holds one is put back to it at launch.
 constexpr int kHighestLegHairId = 1;
 } // namespace
@@ -37,8 +43,6 @@ void LoadingController::Awake() {
 }
 
 void LoadingController::Start() {
-    operation_ = engine::LoadSceneAsync(gameScene);
-    operation_->SetAllowActivation(false);
     SetProgress(0);
     sequence_ = Tweens().Value(0.0f, 1.0f, timeLoading, [this](float fill) { SetProgress(fill); }).OnComplete([this] {
         flagDoneProgress = true;
@@ -59,7 +63,44 @@ bool LoadingController::DependenciesAnswered() {
     return analytics && analytics->isDependenciesInitialized;
 }
 
+std::vector<std::string> LoadingController::TemplatesNamedBy(const std::string& scene) {
+    std::vector<std::string> paths;
+    const engine::Node doc = engine::ParseYamlFile(engine::Assets::Resolve(scene).string(), scene);
+    auto walk = [&paths](const engine::Node& node, auto& self) -> void {
+        if (node.IsScalar()) {
+            const std::string& text = node.Scalar();
+            const bool isTemplate =
+                text.ends_with(".yaml") && std::any_of(std::begin(kTemplateFolders), std::end(kTemplateFolders),
+                                                       [&](const char* f) { return text.starts_with(f); });
+            if (isTemplate && std::find(paths.begin(), paths.end(), text) == paths.end()) paths.push_back(text);
+        }
+        for (const engine::Node& item : node.Items())
+            self(item, self);
+        for (const auto& [key, value] : node.Entries())
+            self(value, self);
+    };
+    walk(doc, walk);
+    return paths;
+}
+
 engine::Routine LoadingController::WaitThenEnter() {
+    // The game screen is read from the next frame on, so that this screen shows first: the templates it names one
+    // a frame (they are kept once read), then the screen itself, so that no frame of the bar reads them all.
+    co_await engine::NextFrame();
+    try {
+        for (const std::string& path : TemplatesNamedBy(gameScene)) {
+            try {
+                (void)engine::Templates::Load(path);
+            } catch (const engine::ContentError&) {
+                // The screen's own load below meets the same fault and reports it.
+            }
+            co_await engine::NextFrame();
+        }
+    } catch (const engine::ContentError&) {
+        // Likewise for the screen's file itself.
+    }
+    operation_ = engine::LoadSceneAsync(gameScene);
+    operation_->SetAllowActivation(false);
     co_await engine::Until([this] { return flagDoneProgress; });
     // A check that never answers would hold the full bar on screen for ever.
     float waited = 0;

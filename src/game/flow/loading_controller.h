@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 template <class T> class Type;
@@ -41,8 +42,14 @@ public:
     void Start() override;
     void OnDisable() override;
 
+    /// The game screen's background load, started the frame after this screen's first; null before. Benchmarks
+    /// read how far it got.
+    [[nodiscard]] const engine::SceneLoad* Operation() const { return operation_.get(); }
+
 private:
     [[nodiscard]] static bool DependenciesAnswered();
+    /// The templates a scene file names (its prefabs and screens), each once, in the file's order.
+    [[nodiscard]] static std::vector<std::string> TemplatesNamedBy(const std::string& scene);
     void SetProgress(float fill);
     engine::Routine WaitThenEnter();
     /// What the first launch records, and the leg hair kept within its range, once the game screen may enter.

@@ -12,10 +12,12 @@
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -265,6 +267,41 @@ TEST_F(SpriteAssets, APictureIsDecodedWhenFirstDrawnAndABrokenOneDrawsWhite) {
     engine::Log::ResetCounts();
 }
 
+TEST_F(SpriteAssets, DecodingAheadSendsPicturesToTheDeviceBeforeTheyAreDrawn) {
+    std::filesystem::path root = std::filesystem::path(OutputPath("ahead")) / "pictures";
+    std::filesystem::create_directories(root);
+    std::vector<std::uint8_t> red(16 * 8 * 4);
+    for (std::size_t i = 0; i < red.size(); i += 4)
+        red[i] = red[i + 3] = 255;
+    ASSERT_TRUE((engine::PixelImage{16, 8, red}).SavePng((root / "red.png").string()));
+    ASSERT_TRUE((engine::PixelImage{16, 8, red}).SavePng((root / "cut.png").string()));
+    std::filesystem::resize_file(root / "cut.png", 40);
+    engine::Texture::SetDecodeAhead(true);
+    std::filesystem::path before = engine::Assets::ContentRoot();
+    engine::Assets::SetContentRoot(root.parent_path());
+    auto picture = engine::Assets::Load<engine::Texture>("pictures/red.png");
+    auto cut = engine::Assets::Load<engine::Texture>("pictures/cut.png");
+    engine::Assets::SetContentRoot(before);
+    engine::Assets::Clear();
+    // The workers decode while frames go on; nothing draws either picture.
+    for (int i = 0; i < 500 && engine::Texture::DecodeAheadWaiting() > 0; ++i) {
+        engine::World::Main().Frame(1 / 60.f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(engine::Texture::DecodeAheadWaiting(), 0u);
+    EXPECT_EQ(engine::Log::ErrorCount(), 1) << "the broken pixels are reported when they are sent, undrawn";
+    engine::Log::ResetCounts();
+
+    OrthoCamera(1);
+    auto& o = engine::World::Main().Create("Red");
+    o.AddComponent<engine::SpriteRenderer>().sprite = std::make_shared<engine::Sprite>(picture);
+    engine::World::Main().Frame(1 / 60.f);
+    engine::PixelImage shot = engine::Display::CaptureFrame();
+    EXPECT_TRUE(Near(shot.At(shot.width / 2, shot.height / 2), Color(1, 0, 0)));
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+    engine::Texture::SetDecodeAhead(false);
+}
+
 } // namespace
 
 namespace {
@@ -298,6 +335,44 @@ TEST_F(Batching, PicturesAndGlyphsInterleavedStayInOneDrawAndClipPerQuad) {
     EXPECT_TRUE(Near(shot.At(270 - 192 + 19, 480 + 240 - 19), Color(1, 1, 0)));
     EXPECT_TRUE(Near(shot.At(270 + 144, 144), Color(0, 0, 0))); // cut away: the cleared frame shows
     EXPECT_TRUE(Near(shot.At(270 + 216, 144), Color(0, 1, 0)));
+}
+
+TEST_F(Batching, AQuadJoinsAnEarlierDrawOfItsPictureOnlyPastWhatItDoesNotCover) {
+    auto& cam = OrthoCamera();
+    std::vector<std::uint8_t> white(16 * 16 * 4, 255);
+    engine::Texture frame(16, 16, engine::TextureFormat::Rgba8, white);
+    engine::Texture icon(16, 16, engine::TextureFormat::Rgba8, white);
+    auto px = [](float x, float y) {
+        return engine::ivec2(270 + static_cast<int>(x * 96), 480 - static_cast<int>(y * 96));
+    };
+    struct Case {
+        const char* what;
+        bool overlapping;
+        int draws;
+    };
+    for (const Case& c : {Case{"cards side by side: every frame, then every icon", false, 2},
+                          Case{"a frame over the icon of the one before: in order", true, 12}}) {
+        SCOPED_TRACE(c.what);
+        engine::RenderStats::EndFrame();
+        engine::Display::BeginFrame();
+        engine::Batch2D& batch = engine::Batch2D::Get();
+        batch.Begin(cam.ViewProjection());
+        const float step = c.overlapping ? 0.5f : 0.9f;
+        for (int i = 0; i < 6; ++i) {
+            const float x = -2.5f + static_cast<float>(i) * step;
+            batch.DrawRect({x, -0.5f, 0.8f, 1}, 0, {0, 0, 1, 1}, Color(1, 0, 0), &frame);
+            batch.DrawRect({x + 0.2f, -0.2f, 0.4f, 0.4f}, 0, {0, 0, 1, 1}, Color(0, 0, 1), &icon);
+        }
+        batch.End();
+        engine::Display::EndFrame(false);
+        EXPECT_EQ(engine::RenderStats::LastFrame().drawCalls, c.draws);
+        engine::PixelImage shot = engine::Display::CaptureFrame();
+        // Each icon shows over its own frame; where a later frame lies over an icon, the frame shows.
+        const engine::ivec2 lastIcon = px(-2.5f + 5 * step + 0.4f, 0);
+        EXPECT_TRUE(Near(shot.At(lastIcon.x, lastIcon.y), Color(0, 0, 1)));
+        const engine::ivec2 firstIconRight = px(-2.5f + 0.55f, 0);
+        EXPECT_TRUE(Near(shot.At(firstIconRight.x, firstIconRight.y), c.overlapping ? Color(1, 0, 0) : Color(0, 0, 1)));
+    }
 }
 
 TEST_F(Batching, RenderersReadTheirFieldsFromContent) {

@@ -67,7 +67,10 @@ protected:
 TEST_F(LoadingControllerTest, TheBarCountsUpOverItsTimeThenTheGameScreenComesIn) {
     Open();
     EXPECT_EQ(text->text, "Loading 0%");
+    EXPECT_EQ(loading->Operation(), nullptr) << "the game screen is read only once this screen has had a frame";
     Seconds(2.5f);
+    ASSERT_NE(loading->Operation(), nullptr);
+    EXPECT_FLOAT_EQ(loading->Operation()->Progress(), 0.9f) << "built within the first seconds, waiting for the bar";
     EXPECT_GT(fill->fillAmount, 0.5f);
     EXPECT_LT(fill->fillAmount, 1.0f);
     Seconds(2.4f);

@@ -9,6 +9,7 @@
 #include "game/flow/level_controller.h"
 #include "game/levels/pin/level.h"
 #include "game/screens/challenge/challenge_screens.h"
+#include "game/screens/events/content_modifiers.h"
 #include "game/screens/in_game/dating_screens.h"
 #include "game/screens/in_game/popup_in_game.h"
 #include "game/screens/in_game/popup_transition.h"
@@ -197,6 +198,25 @@ void PopupTransition::Describe(engine::Type<PopupTransition>& type) {
         .Method("OnClose", &PopupTransition::OnClose);
 }
 ENGINE_TYPE(PopupTransition, Popup)
+
+void PopupTransition::Awake() {
+    Popup::Awake();
+    SpineContentModifier::modifySkeletonDataAssetEvent.Subscribe(this, &PopupTransition::ModifySkeletonGraphic);
+}
+
+void PopupTransition::OnDestroy() {
+    SpineContentModifier::modifySkeletonDataAssetEvent.Unsubscribe(this, &PopupTransition::ModifySkeletonGraphic);
+}
+
+void PopupTransition::ModifySkeletonGraphic(std::shared_ptr<engine::AnimationClip> clip) {
+    engine::AnimationPlayer* player = anim.Get();
+    if (!player || !clip) return;
+    player->Stop();
+    // In front, so that it wins a look-up by name over a clip of its own name; the old clip stays, as a state
+    // of the player may still point at it.
+    closeClip = clip->name;
+    player->clips.insert(player->clips.begin(), std::move(clip));
+}
 
 bool PopupTransition::Preparing() {
     GameManager* flow = GameManager::Instance();

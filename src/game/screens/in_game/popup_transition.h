@@ -5,16 +5,18 @@
 /// that clip plays.
 ///
 /// Its clips come from its AnimationPlayer: `closeClip` and `datingClip` name them. It hides itself when the
-/// clip it played ends.
+/// clip it played ends. A seasonal event may hand it its own closing clip (SpineContentModifier).
 #include "engine/animation/tween.h"
 #include "engine/core/handle.h"
 #include "game/screens/popup.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace engine {
 class AnimationPlayer;
+struct AnimationClip;
 template <class T> class Type;
 } // namespace engine
 
@@ -31,9 +33,15 @@ public:
     /// The closing clip's "Close" event: the curtain is shut, so the level starts.
     void OnClose();
 
+    /// Plays this clip from now on in place of the closing clip, whatever the clip calls itself, and stops what
+    /// the player was playing.
+    void ModifySkeletonGraphic(std::shared_ptr<engine::AnimationClip> clip);
+
+    void Awake() override;
     void BeforeShow() override;
     void AfterShown() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     /// How long a transition shown during play waits before it looks for a dating group's start.

@@ -1,0 +1,293 @@
+// The whole game through its playtest driver, at 540x960 on the software rasteriser (SDL's offscreen driver):
+// the cost of a frame in every shipped level and in the hub's screens, how long building a level takes, and how
+// soon the loading screen shows and the game screen is ready behind it. Each benchmark measures once and reports
+// its figures as counters; times are real milliseconds on this machine.
+#include "engine/content/templates.h"
+#include "engine/render/display.h"
+#include "engine/render/renderer.h"
+#include "engine/render/stats.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/level_controller.h"
+#include "game/flow/loading_controller.h"
+#include "game/screens/daily/popup_daily_reward.h"
+#include "game/screens/events/popup_limited_event.h"
+#include "game/screens/home/popup_home.h"
+#include "game/screens/leaderboard/popup_leaderboard.h"
+#include "game/screens/popup_controller.h"
+#include "game/screens/rooms/popup_room.h"
+#include "game/screens/settings/popup_setting.h"
+#include "game/screens/shop/popup_accessory.h"
+#include "game/screens/shop/popup_makeup.h"
+#include "game/screens/shop/popup_shop.h"
+#include "game/screens/tasks/popup_task.h"
+#include "game/screens/wheel/popup_lucky_wheel.h"
+#include "game/state/game_config.h"
+#include "game_host.h"
+#include "level_proof.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kWidth = 540, kHeight = 960;
+constexpr int kUpdateFrames = 120; // frames timed without drawing
+constexpr int kDrawnFrames = 30;   // frames timed whole, drawn and finished
+constexpr double kFrameBudgetMs = 1000.0 / 60.0;
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+/// A fresh game on a fresh profile of this process.
+class Game {
+public:
+    explicit Game(bool decodeAhead = true) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        profile_ = fs::temp_directory_path() / ("pinpolish_game_bench_" + std::to_string(::getpid()));
+        fs::remove_all(profile_);
+        fs::create_directories(profile_);
+        playtest::HostOptions options;
+        options.profile = profile_;
+        options.width = kWidth;
+        options.height = kHeight;
+        options.decodeAhead = decodeAhead; // on, as in the game's own program
+        host = std::make_unique<playtest::GameHost>(options);
+        if (host->Prepare()) host.reset();
+    }
+    ~Game() {
+        host.reset();
+        fs::remove_all(profile_);
+    }
+    /// Past the first-start intro, home with its offers closed.
+    bool LaunchHome(int level = 1) {
+        if (!host || host->SetPreference("DONE_INTRO_Intro", "1") ||
+            host->SetPreference("INDEX_LEVEL_CURRENT", std::to_string(level)) || host->Launch())
+            return false;
+        host->RunFrames(8 * playtest::kFramesPerSecond);
+        host->CloseHomeOffers();
+        return game::GameManager::Instance() != nullptr;
+    }
+
+    std::unique_ptr<playtest::GameHost> host;
+
+private:
+    fs::path profile_;
+};
+
+struct FrameCost {
+    double update = 0; // mean of a frame without drawing: input, physics, the game's rules, animation
+    double draw = 0;   // mean of the draw call alone: our drawing code, with the rasteriser's work on this thread
+    double whole = 0;  // mean of a whole frame, drawn and read back, so the rasteriser has finished
+    double worst = 0;  // the slowest whole frame
+    int draws = 0;
+    std::int64_t triangles = 0;
+};
+
+FrameCost Measure(playtest::GameHost& host) {
+    FrameCost c;
+    auto t0 = Clock::now();
+    host.RunFrames(kUpdateFrames);
+    c.update = Ms(Clock::now() - t0) / kUpdateFrames;
+    for (int i = 0; i < kDrawnFrames; ++i) {
+        const auto start = Clock::now();
+        host.RunFrames(1);
+        const auto drawn = Clock::now();
+        engine::RenderPipeline::DrawFrame(false);
+        const auto submitted = Clock::now();
+        (void)engine::Display::CaptureFrame();
+        const auto finished = Clock::now();
+        c.draw += Ms(submitted - drawn);
+        c.whole += Ms(finished - start);
+        c.worst = std::max(c.worst, Ms(finished - start));
+    }
+    c.draw /= kDrawnFrames;
+    c.whole /= kDrawnFrames;
+    const auto& stats = engine::RenderStats::LastFrame();
+    c.draws = stats.drawCalls;
+    c.triangles = stats.triangles;
+    return c;
+}
+
+void Report(benchmark::State& state, const FrameCost& c) {
+    state.counters["update_ms"] = c.update;
+    state.counters["draw_ms"] = c.draw;
+    state.counters["frame_ms"] = c.whole;
+    state.counters["worst_ms"] = c.worst;
+    state.counters["fps"] = 1000.0 / c.whole;
+    state.counters["draws"] = c.draws;
+    state.counters["triangles"] = static_cast<double>(c.triangles);
+}
+
+/// A level as a player meets it, a second into play.
+void LevelFrame(benchmark::State& state, const playtest::StoredLevel& level) {
+    for (auto _ : state) {
+        Game g;
+        if (!g.host || playtest::Enter(*g.host, level)) {
+            state.SkipWithError("the level could not be entered");
+            return;
+        }
+        g.host->RunFrames(playtest::kFramesPerSecond);
+        Report(state, Measure(*g.host));
+    }
+}
+
+/// One frame run, drawn and read back; its length in milliseconds.
+double DrawnFrame(playtest::GameHost& host) {
+    const auto start = Clock::now();
+    host.RunFrames(1);
+    engine::RenderPipeline::DrawFrame(false);
+    (void)engine::Display::CaptureFrame();
+    return Ms(Clock::now() - start);
+}
+
+/// Each hub screen opened over home, once home has been on screen for a while as a player sees it: the frames
+/// of its opening (the worst of them must stay in a frame's budget), then its steady cost. decodeAhead off
+/// shows what the opening costs when its pictures are decoded as they are first drawn.
+void ScreenFrame(benchmark::State& state, const std::function<void(game::PopupController&)>& open, bool decodeAhead) {
+    for (auto _ : state) {
+        Game g(decodeAhead);
+        if (!g.LaunchHome(3)) {
+            state.SkipWithError("no home");
+            return;
+        }
+        for (int i = 0; i < playtest::kFramesPerSecond / 2; ++i)
+            (void)DrawnFrame(*g.host);
+        auto& popups = *game::PopupController::Instance();
+        double opening = 0;
+        open(popups);
+        for (int i = 0; i < playtest::kFramesPerSecond / 2; ++i)
+            opening = std::max(opening, DrawnFrame(*g.host));
+        Report(state, Measure(*g.host));
+        state.counters["opening_worst_ms"] = opening;
+    }
+}
+
+/// Every story level built from home as the level flow builds it: the first build reads the file, later ones
+/// copy the parsed template.
+void BuildLevels(benchmark::State& state) {
+    for (auto _ : state) {
+        Game g;
+        if (!g.LaunchHome()) {
+            state.SkipWithError("no home");
+            return;
+        }
+        auto& levels = *game::LevelController::Instance();
+        const int maxLevel = game::LevelController::Game().maxLevel;
+        double firstWorst = 0, copyWorst = 0, copyTotal = 0;
+        int worstLevel = 0;
+        for (int n = 1; n <= maxLevel; ++n) {
+            auto t0 = Clock::now();
+            levels.GenerateLevel(n);
+            firstWorst = std::max(firstWorst, Ms(Clock::now() - t0));
+            t0 = Clock::now();
+            levels.GenerateLevel(n);
+            const double copy = Ms(Clock::now() - t0);
+            copyTotal += copy;
+            if (copy > copyWorst) {
+                copyWorst = copy;
+                worstLevel = n;
+            }
+            g.host->RunFrames(1);
+        }
+        state.counters["levels"] = maxLevel;
+        state.counters["first_build_worst_ms"] = firstWorst;
+        state.counters["build_worst_ms"] = copyWorst;
+        state.counters["build_mean_ms"] = copyTotal / maxLevel;
+        state.counters["worst_level"] = worstLevel;
+        state.counters["budget_ms"] = kFrameBudgetMs;
+    }
+}
+
+/// From a cold start: how long the loading screen takes to be on screen, the slowest frame while the game screen
+/// loads behind it, how far the bar is when that load is ready to switch in, the frame that switches it in and
+/// the slowest of home's first half second.
+void Loading(benchmark::State& state) {
+    for (auto _ : state) {
+        Game g;
+        if (!g.host || g.host->SetPreference("DONE_INTRO_Intro", "1")) {
+            state.SkipWithError("no host");
+            return;
+        }
+        const auto start = Clock::now();
+        if (g.host->Launch()) {
+            state.SkipWithError("no launch");
+            return;
+        }
+        engine::RenderPipeline::DrawFrame(false);
+        (void)engine::Display::CaptureFrame();
+        state.counters["loading_shown_ms"] = Ms(Clock::now() - start);
+
+        const auto* loading = engine::World::Main().FindObjectOfType<game::LoadingController>();
+        double worst = 0, worstAt = 0, switchIn = 0;
+        double readyAt = -1, fullAt = -1;
+        for (int frame = 1; frame < 12 * playtest::kFramesPerSecond && !game::GameManager::Instance(); ++frame) {
+            const double took = DrawnFrame(*g.host);
+            const double seconds = static_cast<double>(frame) / playtest::kFramesPerSecond;
+            if (game::GameManager::Instance()) {
+                switchIn = took;
+                break;
+            }
+            if (took > worst) {
+                worst = took;
+                worstAt = seconds;
+            }
+            const engine::SceneLoad* load = loading ? loading->Operation() : nullptr;
+            if (readyAt < 0 && load && load->Progress() >= 0.9f) readyAt = seconds;
+            if (fullAt < 0 && loading && loading->flagDoneProgress) fullAt = seconds;
+        }
+        double home = 0;
+        for (int i = 0; i < playtest::kFramesPerSecond / 2; ++i)
+            home = std::max(home, DrawnFrame(*g.host));
+        state.counters["loading_worst_frame_ms"] = worst;
+        state.counters["loading_worst_frame_s"] = worstAt;
+        state.counters["switch_in_frame_ms"] = switchIn;
+        state.counters["home_opening_worst_ms"] = home;
+        state.counters["game_ready_s"] = readyAt;
+        state.counters["bar_full_s"] = fullAt;
+    }
+}
+
+template <class T> void Show(game::PopupController& popups) { popups.Show<T>(); }
+
+const bool registered = [] {
+    benchmark::RegisterBenchmark("Loading", Loading)->Iterations(1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BuildLevels", BuildLevels)->Iterations(1)->Unit(benchmark::kMillisecond);
+    const std::vector<std::pair<const char*, std::function<void(game::PopupController&)>>> screens = {
+        {"Home", [](game::PopupController&) {}},
+        {"Shop", Show<game::PopupShop>},
+        {"Makeup", Show<game::PopupMakeup>},
+        {"Accessory", Show<game::PopupAccessory>},
+        {"Room", Show<game::PopupRoom>},
+        {"LuckyWheel", Show<game::PopupLuckyWheel>},
+        {"Task", Show<game::PopupTask>},
+        {"DailyReward", Show<game::PopupDailyReward>},
+        {"LimitedEvent", Show<game::PopupLimitedEvent>},
+        {"Setting", Show<game::PopupSetting>},
+        {"Leaderboard", Show<Tamsel::GameService::PopupLeaderboard>},
+    };
+    for (const bool ahead : {true, false})
+        for (const auto& [name, open] : screens)
+            benchmark::RegisterBenchmark((std::string(ahead ? "Screen/" : "ScreenDecodedOnDraw/") + name).c_str(),
+                                         ScreenFrame, open, ahead)
+                ->Iterations(1)
+                ->Unit(benchmark::kMillisecond);
+    for (const playtest::StoredLevel& level : playtest::StoredLevels())
+        benchmark::RegisterBenchmark(("Level/" + level.Name()).c_str(), LevelFrame, level)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();
+
+} // namespace
