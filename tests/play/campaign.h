@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -26,20 +27,26 @@ namespace test {
 
 class Campaign {
 public:
-    /// A fresh profile named after `name`; `options` but for the profile are the host's.
-    explicit Campaign(const std::string& name, playtest::HostOptions options = {}) {
-        engine::Log::ResetCounts();
+    /// Makes the host that runs the game; a test may give one that watches every frame.
+    using MakeHost = std::function<std::unique_ptr<playtest::GameHost>(const playtest::HostOptions&)>;
+
+    /// A fresh profile named after `name`, removed at the end; `options` but for the profile are the host's.
+    explicit Campaign(const std::string& name, playtest::HostOptions options = {}, const MakeHost& make = {}) {
         profile_ = std::filesystem::temp_directory_path() / ("pinpolish_" + name + "_" + std::to_string(::getpid()));
         std::filesystem::remove_all(profile_);
         std::filesystem::create_directories(profile_);
         options.profile = profile_;
-        host_ = std::make_unique<playtest::GameHost>(options);
-        if (auto why = host_->Prepare()) failure_ = *why;
-        trace_ = std::getenv("PP_CAMPAIGN_TRACE") != nullptr;
+        Start(options, make);
+    }
+    /// The player of an existing profile folder, which is kept.
+    Campaign(const std::filesystem::path& profile, playtest::HostOptions options, const MakeHost& make) {
+        keepProfile_ = true;
+        options.profile = profile;
+        Start(options, make);
     }
     ~Campaign() {
         host_.reset();
-        std::filesystem::remove_all(profile_);
+        if (!keepProfile_) std::filesystem::remove_all(profile_);
     }
     Campaign(const Campaign&) = delete;
     Campaign& operator=(const Campaign&) = delete;
@@ -86,6 +93,14 @@ public:
                 return "nothing moved on for " + std::to_string(kStuckSeconds) + " s " + Where();
         }
         return std::nullopt;
+    }
+
+    void Start(const playtest::HostOptions& options, const MakeHost& make) {
+        engine::Log::ResetCounts();
+        profile_ = options.profile;
+        host_ = make ? make(options) : std::make_unique<playtest::GameHost>(options);
+        if (auto why = host_->Prepare()) failure_ = *why;
+        trace_ = std::getenv("PP_CAMPAIGN_TRACE") != nullptr;
     }
 
     /// What the game shows now: its state, level, screens and what a finger can reach.
@@ -198,7 +213,7 @@ private:
     std::filesystem::path profile_;
     std::unique_ptr<playtest::GameHost> host_;
     std::optional<std::string> failure_;
-    bool trace_ = false;
+    bool trace_ = false, keepProfile_ = false;
     int seen_ = 0, solved_ = 0, wins_ = 0, taps_ = 0;
     double solvedAt_ = 0;
     std::vector<int> restarted_;
