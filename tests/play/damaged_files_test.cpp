@@ -7,9 +7,14 @@
 #include "engine/storage/profile.h"
 #include "engine/support/temp_folder.h"
 
+#include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -77,17 +82,19 @@ const Damage kDamages[] = {
      false},
 };
 
+/// A profile that has played a level, for the runs that follow.
+void PlayFirstRun(const fs::path& profile) {
+    test::Campaign first(profile, {}, {});
+    const auto why = first.PlayThrough(kLevelPlayed - 1);
+    ASSERT_FALSE(why) << *why;
+}
+
 class DamagedProfile : public ::testing::TestWithParam<Damage> {};
 
 TEST_P(DamagedProfile, StartsWithAWarningAtMostKeepsTheDamagedFileAndPlaysOn) {
     const Damage& damage = GetParam();
     test_support::TempFolder profile;
-    {
-        test::Campaign first(profile.Path(), {}, {});
-        const auto why = first.PlayThrough(kLevelPlayed - 1);
-        ASSERT_FALSE(why) << *why;
-        first.Host().RunFrames(playtest::kFramesPerSecond);
-    }
+    PlayFirstRun(profile.Path());
     ASSERT_EQ(engine::Log::ErrorCount(), 0);
 
     std::string damaged;
@@ -108,6 +115,69 @@ TEST_P(DamagedProfile, StartsWithAWarningAtMostKeepsTheDamagedFileAndPlaysOn) {
         ASSERT_TRUE(engine::Files::Exists(aside)) << "the damaged file was not kept";
         EXPECT_EQ(engine::Files::ReadAll(aside), damaged) << "the damaged file was written over";
     }
+}
+
+/// Every file of the profile and what it holds.
+std::map<std::string, std::string> FilesOf(const fs::path& profile) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(profile))
+        if (entry.is_regular_file()) files[entry.path().filename().string()] = engine::Files::ReadAll(entry.path());
+    return files;
+}
+
+TEST(ReadOnlyProfile, IsRefusedWithASentenceAndNothingInItChanges) {
+    test_support::TempFolder profile;
+    PlayFirstRun(profile.Path());
+    const auto before = FilesOf(profile.Path());
+    // Immutable even to the administrator, where the file system allows it; else plain permissions.
+    const std::string folder = "'" + profile.Path().string() + "'";
+    const bool immutable = std::system(("chattr -R +i " + folder + " 2>/dev/null").c_str()) == 0;
+    if (!immutable) fs::permissions(profile.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    if (!immutable && ::access(profile.Path().c_str(), W_OK) == 0) GTEST_SKIP() << "this user writes anywhere";
+    {
+        playtest::GameHost host({.profile = profile.Path()});
+        const auto why = host.Prepare();
+        ASSERT_TRUE(why) << "a profile that takes no files was opened";
+        EXPECT_NE(why->find(profile.Path().string()), std::string::npos) << *why;
+    }
+    if (immutable)
+        EXPECT_EQ(std::system(("chattr -R -i " + folder).c_str()), 0);
+    else
+        fs::permissions(profile.Path(), fs::perms::owner_all);
+    EXPECT_EQ(FilesOf(profile.Path()), before);
+}
+
+/// In a program of its own, whose files may not grow past what they hold: plays on, and exits 0 once the game
+/// said that it could not save.
+[[noreturn]] void PlayOnAFullDisk(const fs::path& profile) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::uintmax_t largest = 0;
+    for (const auto& entry : fs::directory_iterator(profile))
+        if (entry.is_regular_file()) largest = std::max(largest, entry.file_size());
+    const rlimit full{largest + 1, largest + 1};
+    ::setrlimit(RLIMIT_FSIZE, &full);
+    bool said = false;
+    engine::Log::AddListener([&](engine::LogLevel level, std::string_view text) {
+        said |= level == engine::LogLevel::Error && text.find("could not be saved") != std::string_view::npos;
+    });
+    {
+        test::Campaign player(profile, {}, {});
+        player.PlayThrough(kLevelPlayed + 1);
+        player.Host().RunFrames(playtest::kFramesPerSecond);
+    }
+    ::_exit(said ? 0 : 1);
+}
+
+TEST(FullProfile, SaysItCannotSaveAndWhatWasSavedBeforeStillOpens) {
+    if (const char* child = std::getenv("PP_FULL_DISK_CHILD")) PlayOnAFullDisk(child);
+    test_support::TempFolder profile;
+    PlayFirstRun(profile.Path());
+    EXPECT_EQ(test_support::RunSelf("FullProfile.*", "PP_FULL_DISK_CHILD", profile.Path().c_str()), 0)
+        << "the game crashed, or never said that it could not save";
+    ASSERT_FALSE(engine::Preferences::Open(profile.Path()));
+    EXPECT_GE(engine::Preferences::GetInt("INDEX_LEVEL_CURRENT"), kLevelPlayed);
+    engine::Preferences::Close();
+    EXPECT_FALSE(engine::Files::Exists(profile / (std::string(engine::Preferences::kFileName) + ".damaged-1")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedProfile, ::testing::ValuesIn(kDamages),
