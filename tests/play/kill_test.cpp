@@ -25,10 +25,11 @@ namespace fs = std::filesystem;
 constexpr int kFirstLevel = 12;
 constexpr int kLastLevel = 13;
 constexpr int kCoins = 20000;
-constexpr int kMonkeySeconds = 40;
 #ifdef PP_SANITIZED
-constexpr int kKills = 3;
+constexpr int kMonkeySeconds = 10;
+constexpr int kKills = 2;
 #else
+constexpr int kMonkeySeconds = 40;
 constexpr int kKills = 6;
 #endif
 
