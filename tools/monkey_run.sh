@@ -48,7 +48,8 @@ one_run() {
 export -f one_run
 export out bin max_level minutes_a_run
 started=$SECONDS
-seq 0 $((runs - 1)) | xargs -P "$jobs" -I{} bash -c "$(declare -p services); one_run {}" | tee "$out/summary.txt"
+# PP_MONKEY_FIRST starts at a later run, so that a second machine or a second copy shares the work.
+seq "${PP_MONKEY_FIRST:-0}" $((runs - 1)) | xargs -P "$jobs" -I{} bash -c "$(declare -p services); one_run {}" | tee "$out/summary.txt"
 failed=$(grep -c FAILED "$out/summary.txt")
 echo "monkey: $runs runs of $minutes_a_run game-minutes ($((runs * minutes_a_run)) in all), $failed failed, $((SECONDS - started)) s"
 ((failed == 0))
