@@ -9,7 +9,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -22,7 +21,6 @@ constexpr int kSanitizedLastLevel = 4;
 
 TEST(Campaign, AnEmptyProfilePlaysTheIntroAndEveryLevelRoundTheLoopWithoutAnError) {
     test::Campaign campaign("campaign");
-    if (const char* from = std::getenv("PP_CAMPAIGN_FROM")) campaign.StartAt(std::atoi(from));
     const auto launched = campaign.Launch();
     ASSERT_FALSE(launched) << *launched;
     const int maxLevel = test::Campaign::MaxLevel();
