@@ -21,10 +21,13 @@ namespace {
 namespace fs = std::filesystem;
 
 /// The play: from a level past the shop's unlock, with coins to spend, two levels won through their screens
-/// (with their gifts claimed), then the monkey at home and in the shop, buying what it can.
+/// (with their gifts claimed), random buys in the shop, then the monkey, buying and claiming what it can.
 constexpr int kFirstLevel = 12;
 constexpr int kLastLevel = 13;
 constexpr int kCoins = 20000;
+/// How often the play tries a button before it goes on, and how many random buys it makes in the shop.
+constexpr int kTries = 40;
+constexpr int kRandomBuys = 3;
 #ifdef PP_SANITIZED
 constexpr int kMonkeySeconds = 10;
 constexpr int kKills = 2;
@@ -43,6 +46,23 @@ constexpr int kKills = 6;
     if (player.Launch()) ::_exit(2);
     test_support::SignalReady();
     if (player.PlayThrough(kLastLevel)) ::_exit(3);
+    // Home, then the shop's random buy a few times, then whatever the monkey buys, claims and wins.
+    playtest::GameHost& host = player.Host();
+    const auto seconds = [&host](float s) { host.RunFrames(static_cast<int>(s * playtest::kFramesPerSecond)); };
+    // Tap on through the win screen, home from the next level and past home's offers, into the shop.
+    for (int tries = 0; tries < kTries && !host.TapTarget("button", "Shop"); ++tries) {
+        for (const char* way : {"Continue", "Home", "Close"})
+            if (host.TapTarget("button", way)) break;
+        seconds(0.5f);
+    }
+    seconds(1);
+    for (int buy = 0; buy < kRandomBuys; ++buy) {
+        host.TapTarget("button", "Buy");
+        seconds(1.5f);
+        // The bought item is shown; the player puts it on and goes on shopping.
+        if (!host.TapTarget("button", "Use")) host.TapTarget("button", "Close");
+        seconds(0.5f);
+    }
     std::ostringstream out;
     bool allowErrors = false;
     std::string reason;
