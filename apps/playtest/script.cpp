@@ -39,6 +39,10 @@ bool ParseNumber(const std::string& s, double& v) {
 
 int Frames(double seconds) { return static_cast<int>(std::lround(seconds * kFramesPerSecond)); }
 
+/// Frames between two of the monkey's touches, and how long it may find nothing to touch.
+constexpr int kMonkeyTouchFrames = 6;
+constexpr int kLockedOutSeconds = 60;
+
 } // namespace
 
 bool RunLine(Host& host, const std::string& line, std::ostream& out, bool& allowErrors, std::string& reason) {
@@ -145,11 +149,16 @@ bool RunLine(Host& host, const std::string& line, std::ostream& out, bool& allow
     }
     if (cmd == "monkey" && args(1)) {
         if (!number(1, a) || a < 0) return fail("monkey takes a number of seconds");
-        // A touch every few frames, mostly on real targets.
+        // A touch every few frames, mostly on real targets. A game that offers nothing to touch for a whole
+        // minute has locked the player out.
         const int frames = Frames(a);
-        for (int f = 0; f < frames; f += 6) {
+        int untouchable = 0;
+        for (int f = 0; f < frames; f += kMonkeyTouchFrames) {
+            untouchable = host.Targets().empty() ? untouchable + kMonkeyTouchFrames : 0;
+            if (untouchable > kLockedOutSeconds * kFramesPerSecond)
+                return fail("nothing could be touched for " + std::to_string(kLockedOutSeconds) + " s");
             host.RandomTouch();
-            host.RunFrames(6);
+            host.RunFrames(kMonkeyTouchFrames);
         }
         return true;
     }

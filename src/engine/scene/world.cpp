@@ -186,6 +186,8 @@ void World::RunPhase(Phase phase) {
 void World::Frame(float unscaledDelta) {
     Clock& clock = Clock::Main();
     clock.BeginFrame(unscaledDelta);
+    // What was switched on late in the last frame starts before a touch can reach it.
+    DrainStarts();
     RunPhase(Phase::Input);
     DrainStarts();
 

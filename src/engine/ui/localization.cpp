@@ -46,7 +46,10 @@ void Flatten(const Node& n, const std::string& prefix, Terms& out) {
 Terms LoadTerms(const std::string& code) {
     std::string path = "text/" + code + ".yaml";
     Terms terms;
-    Flatten(ParseYamlFile(Assets::Resolve(path).string(), path), "", terms);
+    const Node root = ParseYamlFile(Assets::Resolve(path).string(), path);
+    // A file that is not a map of terms (torn, or not text at all) would otherwise read as one nameless term.
+    if (!root.IsMap()) throw ContentError(root, "a texts file holds terms by name");
+    Flatten(root, "", terms);
     return terms;
 }
 

@@ -57,4 +57,21 @@ TEST_F(Lifecycle, TemplateCopiesAreWokenThenSwitchedOff) {
     EXPECT_EQ(g_calls[4], "p.Start");
 }
 
+// A level shown from a late callback must have started before the next frame's touches reach its pins.
+TEST_F(Lifecycle, WhatIsSwitchedOnLateInAFrameStartsBeforeTheNextFramesInput) {
+    auto& o = engine::World::Main().Create("late");
+    o.SetActive(false);
+    o.AddComponent<Recorder>().label = "late";
+    const int input = engine::World::Main().AddHook(engine::Phase::Input, 0, [] { g_calls.push_back("input"); });
+    const int late = engine::World::Main().AddHook(engine::Phase::LateUpdate, 0, [&o] { o.SetActive(true); });
+    engine::World::Main().Frame(1 / 60.f);
+    engine::World::Main().RemoveHook(late);
+    g_calls.clear();
+    engine::World::Main().Frame(1 / 60.f);
+    engine::World::Main().RemoveHook(input);
+    ASSERT_GE(g_calls.size(), 2u);
+    EXPECT_EQ(g_calls[0], "late.Start");
+    EXPECT_EQ(g_calls[1], "input");
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/app/application.h"
 #include "engine/content/type.h"
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
 #include "game/levels/challenge/level_challenge.h"
@@ -117,7 +118,7 @@ AccessoryConfig* FirebaseController::accessoryConfig() { return ConfigController
 
 std::string FirebaseController::GenerateBattleId() {
     const auto seconds =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+        std::chrono::duration_cast<std::chrono::seconds>(engine::Clock::Main().Now().time_since_epoch()).count();
     return fmt::format("{}_{}", platform::Device::UniqueId(), seconds);
 }
 
