@@ -10,6 +10,7 @@
 #include "game/state/data.h"
 #include "game/state/game_config.h"
 #include "game_host.h"
+#include "platform/ads/house_ads.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -183,6 +184,7 @@ private:
 
     /// True once a finger reaches what the level's solution touches: a pin or a rope, or a story choice's buttons.
     bool LevelInReach() {
+        if (platform::HouseAds::AnyFullScreen()) return false;
         const auto* levels = game::LevelController::Instance();
         if (levels && levels->TypeLevelCurrent() == game::TypeLevel::Select) return true;
         for (const playtest::Target& t : host_->Targets())
