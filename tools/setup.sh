@@ -23,13 +23,14 @@ pp_install_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# Configures and builds a preset, showing progress.
+# Configures and builds a preset, showing progress: every target, or only the targets named after the preset.
 pp_build() {
     local preset=$1
+    shift
     local root
     root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
     cmake --preset "$preset" -S "$root" >/dev/null
-    cmake --build --preset "$preset" -j "$(pp_jobs)"
+    cmake --build --preset "$preset" -j "$(pp_jobs)" ${1:+--target "$@"}
 }
 
 # How many jobs to run at once: one a core, at most eight.
