@@ -34,11 +34,13 @@ void Shot(const std::string& name) {
     EXPECT_TRUE(engine::Display::SaveShot("shots/" + name + ".png"));
 }
 
-bool OnHouseAdLayer(engine::Graphic* graphic) {
+bool Within(engine::Graphic* graphic, std::string_view name) {
     for (auto* t = graphic ? &graphic->transform() : nullptr; t; t = t->Parent())
-        if (t->object().Name() == "HouseAds") return true;
+        if (t->object().Name() == name) return true;
     return false;
 }
+
+bool OnHouseAdLayer(engine::Graphic* graphic) { return Within(graphic, "HouseAds"); }
 
 class HouseAdsPlay : public ::testing::Test {
 protected:
@@ -88,6 +90,18 @@ TEST_F(HouseAdsPlay, AFullScreenAdCoversTheGameTakesTheTouchAndFreezesIt) {
         EXPECT_TRUE(platform::AdNetwork::CloseFullScreen());
         Frames(2);
         EXPECT_EQ(engine::Clock::Main().TimeScale(), 1.0f);
+    }
+}
+
+TEST_F(HouseAdsPlay, ASmallAdOpenedUnderAFullScreenAdStaysBeneathIt) {
+    platform::HouseAds::Open(platform::HouseAdKind::AppOpen, {});
+    platform::HouseAds::Open(platform::HouseAdKind::PopupCard, {});
+    platform::HouseAds::Open(platform::HouseAdKind::NativeBanner, {});
+    Frames(2);
+    for (engine::vec2 point : {engine::vec2{270, 20}, engine::vec2{270, 120}}) {
+        auto* hit = engine::EventSystem::HitTest(point);
+        EXPECT_FALSE(Within(hit, "PopupCardAd") || Within(hit, "NativeBannerAd")) << point.y;
+        EXPECT_TRUE(OnHouseAdLayer(hit)) << point.y;
     }
 }
 

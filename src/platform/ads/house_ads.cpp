@@ -162,6 +162,10 @@ int HouseAds::Open(HouseAdKind kind, Closed closed, std::function<void()> clicke
     screen->clicked = std::move(clicked);
     auto& added = static_cast<HouseAdScreen&>(object.AddComponent(std::move(screen)));
     s.screens.emplace_back(added);
+    // A full-screen ad covers the whole layer: a banner or card opened while one stands goes beneath it.
+    if (!IsFullScreen(kind))
+        for (auto& h : s.screens)
+            if (h && IsFullScreen(h->kind)) h->transform().SetAsLastSibling();
     UpdateFreeze();
     return id;
 }
