@@ -476,3 +476,41 @@ TEST_F(PuzzleCastTest, SpoiltCandyLosesTheLevel) {
 }
 
 } // namespace
+
+// An enemy's only collider is its reach, so gas and shards meet it there.
+TEST_F(PuzzleCastTest, GasAndIceThatMeetAnEnemysReachEndIt) {
+    constexpr const char* kThinThief = "prefabs/cast/puzzle/thief_thin.yaml";
+    constexpr const char* kGasCloud = "prefabs/elements/puzzle/poison_gas.yaml";
+    struct Case {
+        const char* what;
+        const char* enemy;
+        const char* hazard;
+        engine::vec3 at;
+        game::EnemyState end;
+    };
+    const Case cases[] = {
+        {"a thief running at her through gas", kThinThief, kGasCloud, {-1.8f, 0, 0}, game::EnemyState::Die},
+        {"the rival standing in gas", "prefabs/cast/puzzle/rival.yaml", kGasCloud, {0.3f, 0, 0}, game::EnemyState::Die},
+        {"a shard falling on a thief",
+         kThinThief,
+         "prefabs/elements/ice_seed.yaml",
+         {0, 3, 0},
+         game::EnemyState::Freeze},
+        {"gas behind a thief", kThinThief, kGasCloud, {4, 0, 0}, game::EnemyState::Run},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<engine::Object*> made{&Make(kFloor), &Make(kTarget)};
+        made.back()->transform().SetPosition({-5, 1.4f, 0});
+        made.push_back(&engine::Instantiate(std::string_view(c.enemy)));
+        auto& enemy = *made.back()->GetComponent<game::EnemyPuzzle>();
+        made.push_back(&engine::Instantiate(std::string_view(c.hazard)));
+        made.back()->transform().SetPosition(c.at);
+        Frames(30);
+        EXPECT_EQ(enemy.EnemyState(), c.end);
+        EXPECT_EQ(enemy.isDie, c.end != game::EnemyState::Run);
+        for (engine::Object* o : made)
+            o->Destroy();
+        Frames(1);
+    }
+}
