@@ -206,14 +206,17 @@ components:
     size: [0.5, 0.5]
 )";
 
-TEST_F(PuzzleCastTest, AnEnemyThatLosesSightOnTheLeftTakesATargetOnTheRight) {
-    Make(kFloor);
-    Make(R"(
+// An enemy looks left only once its right ray meets something.
+constexpr const char* kWallRight = R"(
 name: WallRight
 tag: Wall
 position: [8, 1, 0]
 components: [{type: BoxCollider2D, size: [0.5, 4]}]
-)");
+)";
+
+TEST_F(PuzzleCastTest, AnEnemyThatLosesSightOnTheLeftTakesATargetOnTheRight) {
+    Make(kFloor);
+    Make(kWallRight);
     auto& thief = *Make(kThief).GetComponent<game::EnemyPuzzle>();
     thief.transform().SetPosition({0, 0.1f, 0});
     engine::Object& target = Make(kTarget);
@@ -500,7 +503,7 @@ TEST_F(PuzzleCastTest, GasAndIceThatMeetAnEnemysReachEndIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<engine::Object*> made{&Make(kFloor), &Make(kTarget)};
+        std::vector<engine::Object*> made{&Make(kFloor), &Make(kWallRight), &Make(kTarget)};
         made.back()->transform().SetPosition({-5, 1.4f, 0});
         made.push_back(&engine::Instantiate(std::string_view(c.enemy)));
         auto& enemy = *made.back()->GetComponent<game::EnemyPuzzle>();
