@@ -13,6 +13,7 @@
 #include "game/flow/game_manager.h"
 #include "game/state/observer.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -382,6 +383,19 @@ TEST_F(RivalTest, FrozenBeforeHerThrowSheThrowsNothingAndStaysFrozen) {
     game::EnemyState state{};
     EXPECT_EQ(EggsThrown(true, state), 0u);
     EXPECT_EQ(state, game::EnemyState::Freeze);
+}
+
+TEST_F(PuzzleCastTest, AnEggTumblesOnlyOnceThrownAndKeepsItsTilt) {
+    auto& egg = *engine::Instantiate(std::string_view("prefabs/cast/puzzle/rotten_egg.yaml"))
+                     .GetComponent<game::RottenEggBulletPuzzle>();
+    egg.transform().SetPosition({0, 3, 0});
+    const engine::Transform& spin = *egg.transform().Find("Spin");
+    Frames(10);
+    EXPECT_NEAR(spin.LocalEulerAngles().z, 0, 1e-3f) << "still before the throw";
+    egg.BeingThrown(true);
+    Frames(10);
+    EXPECT_GT(std::abs(spin.LocalEulerAngles().z), 10.0f) << "tumbling in flight";
+    EXPECT_NEAR(egg.transform().EulerAngles().z, 30, 0.5f);
 }
 
 } // namespace
