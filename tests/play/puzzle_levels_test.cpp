@@ -3,6 +3,7 @@
 #include "engine/content/assets.h"
 #include "engine/core/log.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "game/cast/puzzle/enemy_puzzle.h"
 #include "game/cast/puzzle/women_level_puzzle.h"
@@ -14,6 +15,7 @@
 #include "level_play.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -44,6 +46,8 @@ enum Levels : int {
     kKeyAndDoor = 53,
     kSpring = 55,
     kBomb = 58,
+    kMask = 97,
+    kCandy = 100,
 };
 
 class PuzzleLevels : public test::LevelPlay, public ::testing::WithParamInterface<int> {
@@ -97,7 +101,7 @@ TEST_P(PuzzleLevels, TheStoredSolutionWinsTheLevelOnce) {
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, PuzzleLevels,
                          ::testing::Values(kGems, kDog, kHammer, kFirePlace, kMirror, kFood, kWeb, kFatThief, kRival,
-                                           kGhost, kDetonator, kKeyAndDoor, kSpring, kBomb));
+                                           kGhost, kDetonator, kKeyAndDoor, kSpring, kBomb, kMask, kCandy));
 
 struct WrongMove {
     int level;
@@ -149,7 +153,8 @@ TEST_P(StoredWrongPlays, LoseTheLevelOnceAndLeftAloneTheLevelWaits) {
     EXPECT_EQ(results.loseScreens, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(NewLevels, StoredWrongPlays, ::testing::Values(kDetonator, kKeyAndDoor, kSpring, kBomb));
+INSTANTIATE_TEST_SUITE_P(NewLevels, StoredWrongPlays,
+                         ::testing::Values(kDetonator, kKeyAndDoor, kSpring, kBomb, kMask, kCandy));
 
 TEST_F(PuzzleLevels, SheWalksAtHalfHerSpeedWithHerFeetOnTheFloor) {
     PlayLevel(kGems);
@@ -173,11 +178,15 @@ TEST_F(PuzzleLevels, SheTurnsBackAtAPinAndAtAWall) {
     ASSERT_NE(woman, nullptr);
     std::vector<int> senses{woman->directionVariable};
     float rightmost = woman->transform().Position().x;
+    const float floorY = woman->transform().Position().y;
+    float drift = 0;
     for (int frame = 0; frame < 8 * playtest::kFramesPerSecond; ++frame) {
         host->RunFrames(1);
         if (woman->directionVariable != senses.back()) senses.push_back(woman->directionVariable);
         rightmost = std::max(rightmost, woman->transform().Position().x);
+        drift = std::max(drift, std::abs(woman->transform().Position().y - floorY));
     }
+    EXPECT_LT(drift, 0.02f) << "her feet stay on the floor through every turn";
     EXPECT_TRUE(woman->IsBroom());
     ASSERT_GE(senses.size(), 3u);
     EXPECT_EQ(senses[1], -1);
@@ -241,6 +250,18 @@ TEST_F(PuzzleLevels, KnockingTheThiefDownCountsForTheTasks) {
     EXPECT_EQ(level->ThiefDefeatedCounter(), 1);
     EXPECT_EQ(level->CountThiefActive(), 0);
     EXPECT_EQ(level->PinDraggedCounter(), 1);
+}
+
+TEST_F(PuzzleLevels, TheThiefRunningAtHerThroughTheGasDiesInIt) {
+    PlayLevel(kMask);
+    const auto* thief =
+        game::LevelController::Instance()->currentLevelPuzzle->object().GetComponentInChildren<game::EnemyPuzzle>();
+    ASSERT_NE(thief, nullptr);
+    Results results;
+    ASSERT_FALSE(host->SolveLevel());
+    EXPECT_EQ(thief->EnemyState(), game::EnemyState::Die);
+    EXPECT_GT(thief->transform().Position().x, 3.0f) << "stopped at the cloud, never past it";
+    EXPECT_EQ(results.wins, 1);
 }
 
 TEST_F(PuzzleLevels, SheRidesASlidePinStandingOnIt) {

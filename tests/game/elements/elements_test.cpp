@@ -168,6 +168,43 @@ children:
     }
 }
 
+TEST_F(ElementsTest, TheRailReachesFromStopToStopAndItsLengthOverItsSpeedIsTheSlidePinsPace) {
+    auto& level = Make(R"(
+name: Level
+children:
+  - {name: End1, position: [1, 2, 0]}
+  - {name: End2, position: [5, 2, 0]}
+  - template: prefabs/elements/pins/slide_rail.yaml
+    name: Rail
+    position: [3, 2, 0]
+    MoldingPin: {Length: 4, speedMove: 2, Head1Pos: "@End1", Head2Pos: "@End2"}
+  - name: Slide
+    tag: Pin
+    position: [1, 2, 0]
+    components:
+      - type: RepeatPin2D
+        PinType: Repeat
+        pinTypeMove: MoveTranslate
+        Pos1: "@End1"
+        Pos2: "@End2"
+        moldingPin: "@Rail"
+)");
+    engine::Transform& rail = *level.transform().Find("Rail");
+    engine::Transform& groove = *rail.Find("Groove/Look");
+    const float width = glm::length(groove.TransformPoint({0.5f, 0, 0}) - groove.TransformPoint({-0.5f, 0, 0}));
+    EXPECT_NEAR(width, 4, 1e-4f) << "the groove's unit sprite is stretched to the rail's length";
+    EXPECT_NEAR(glm::length(rail.Find("Stop1")->Position() - engine::vec3(1, 2, 0)), 0, 1e-4f);
+    EXPECT_NEAR(glm::length(rail.Find("Stop2")->Position() - engine::vec3(5, 2, 0)), 0, 1e-4f);
+
+    Frames(1);
+    engine::Transform& slide = *level.transform().Find("Slide");
+    slide.GetComponent<game::RepeatPin2D>()->MovePin();
+    Frames(60);
+    EXPECT_NEAR(slide.Position().x, 3, 0.15f) << "halfway after 1 s of 2";
+    Frames(66);
+    EXPECT_NEAR(slide.Position().x, 5, 1e-3f);
+}
+
 TEST_F(ElementsTest, ARotatePinTurnsJustShortOfHalfATurnAndBackOnTheNextTouch) {
     for (const float angle : {0.0f, 180.0f, 270.0f}) {
         SCOPED_TRACE(angle);

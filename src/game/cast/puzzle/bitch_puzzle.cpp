@@ -8,6 +8,7 @@
 #include "engine/scene/pool.h"
 #include "engine/scene/transform.h"
 #include "game/cast/puzzle/women_level_puzzle.h"
+#include "game/elements/props/moving_props.h"
 #include "game/feedback/effects/visual_effects_controller.h"
 #include "game/feedback/sound/sound_controller.h"
 #include "game/flow/level_controller.h"
@@ -97,13 +98,19 @@ void BitchPuzzle::ThrowRottenEgg(bool isThrowRight) {
 void RottenEggBulletPuzzle::Describe(engine::Type<RottenEggBulletPuzzle>& type) {
     type.Field("throwSpeed", &RottenEggBulletPuzzle::throwSpeed)
         .Field("rigid", &RottenEggBulletPuzzle::rigid)
-        .Field("col", &RottenEggBulletPuzzle::col);
+        .Field("col", &RottenEggBulletPuzzle::col)
+        .Field("goRotate", &RottenEggBulletPuzzle::goRotate);
 }
 ENGINE_TYPE(RottenEggBulletPuzzle)
+
+void RottenEggBulletPuzzle::Awake() {
+    if (GoRotate* spinner = goRotate.Get()) spinner->SetEnabled(false);
+}
 
 void RottenEggBulletPuzzle::BeingThrown(bool isThrowRight) {
     isBeingThrown = true;
     transform().SetLocalEulerAngles({0, 0, isThrowRight ? kEggTilt : -kEggTilt});
+    if (GoRotate* spinner = goRotate.Get()) spinner->SetEnabled(true);
     if (engine::Collider2D* c = col.Get()) c->SetEnabled(true);
     if (engine::Rigidbody2D* body = rigid.Get()) {
         body->SetConstraints(engine::Freeze2D::PositionY);

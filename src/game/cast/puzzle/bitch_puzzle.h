@@ -17,6 +17,8 @@ template <class T> class Type;
 
 namespace game {
 
+class GoRotate;
+
 class BitchPuzzle : public EnemyPuzzle {
 public:
     /// The egg template, thrown from the pool.
@@ -37,11 +39,15 @@ public:
     float throwSpeed = 15;
     engine::Handle<engine::Rigidbody2D> rigid;
     engine::Handle<engine::Collider2D> col;
+    /// Spins it in flight only.
+    engine::Handle<GoRotate> goRotate;
     bool isBeingThrown = false;
 
     static void Describe(engine::Type<RottenEggBulletPuzzle>& type);
 
     void BeingThrown(bool isThrowRight);
+    /// Still from its copy on: a pooled egg is thrown in the call that copies it, before any first frame.
+    void Awake() override;
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
 };
 

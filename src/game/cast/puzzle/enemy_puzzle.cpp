@@ -15,6 +15,7 @@
 #include "game/cast/puzzle/clip_event.h"
 #include "game/cast/puzzle/dog_level_puzzle.h"
 #include "game/elements/puzzle/gem.h"
+#include "game/elements/weapons/traps.h"
 #include "game/levels/puzzle/level_puzzle.h"
 #include "game/state/observer.h"
 
@@ -319,6 +320,10 @@ void EnemyPuzzle::ForceBombCompleted() {
 }
 
 void EnemyPuzzle::CollisionIce(IceSeed2D& /*ice*/) { DieIce(); }
+// Its only collider is its reach, so a shard can only ever meet it there.
+void EnemyPuzzle::TriggerIce(IceSeed2D& /*ice*/) { DieIce(); }
+
+void EnemyPuzzle::OnPoisonInteraction() { Die({}); }
 
 void EnemyPuzzle::ExecuteLaserTrigger() {
     Observer::LavaMelt.Raise();
@@ -377,6 +382,11 @@ void EnemyPuzzle::OnTriggerEnter2D(engine::Collider2D& other) {
     if (other.object().CompareTag("Trap")) {
         Die({});
         Observer::SoundSpikeTrap.Raise();
+        return;
+    }
+    // The cloud poisons only what touches a body, and this reach is all the body there is.
+    if (other.object().GetComponent<PoisonGas>()) {
+        OnPoisonInteraction();
         return;
     }
     HitByRock(other.object(), other.AttachedRigidbody());

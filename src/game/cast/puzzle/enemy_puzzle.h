@@ -1,7 +1,8 @@
 #pragma once
 /// The enemies of a puzzle house. Each watches its floor; when the woman or the dog comes in line it turns to
 /// her, runs at her and strikes, and the strike lands at its clip's "attack" event. Traps, rocks, lava, blasts,
-/// beams and ice kill it, and the woman's hammer. The level counts an enemy as dead once it dies or freezes.
+/// beams, poison gas and ice kill it, and the woman's hammer; having only a reach and no solid body, it meets gas
+/// and ice shards in that reach. The level counts an enemy as dead once it dies or freezes.
 /// The fat thief also goes for the gems: once it has looted them it never moves again.
 #include "engine/animation/tween.h"
 #include "engine/core/handle.h"
@@ -73,6 +74,7 @@ class EnemyPuzzle : public ElementLevel,
                     public IBombed,
                     public IIceCollision,
                     public IIceTrigger,
+                    public IPoison,
                     public ILaserTrigger,
                     public ISpring {
 public:
@@ -115,7 +117,8 @@ public:
     bool EnableChangeToPhysic3D() override { return false; }
     void ForceBombCompleted() override;
     void CollisionIce(IceSeed2D& ice) override;
-    void TriggerIce(IceSeed2D& /*ice*/) override {}
+    void TriggerIce(IceSeed2D& ice) override;
+    void OnPoisonInteraction() override;
     void ExecuteLaserTrigger() override;
 
     void OnTriggerEnter2D(engine::Collider2D& other) override;

@@ -13,6 +13,7 @@
 #include "game/flow/game_manager.h"
 #include "game/state/observer.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -206,14 +207,17 @@ components:
     size: [0.5, 0.5]
 )";
 
-TEST_F(PuzzleCastTest, AnEnemyThatLosesSightOnTheLeftTakesATargetOnTheRight) {
-    Make(kFloor);
-    Make(R"(
+// An enemy looks left only once its right ray meets something.
+constexpr const char* kWallRight = R"(
 name: WallRight
 tag: Wall
 position: [8, 1, 0]
 components: [{type: BoxCollider2D, size: [0.5, 4]}]
-)");
+)";
+
+TEST_F(PuzzleCastTest, AnEnemyThatLosesSightOnTheLeftTakesATargetOnTheRight) {
+    Make(kFloor);
+    Make(kWallRight);
     auto& thief = *Make(kThief).GetComponent<game::EnemyPuzzle>();
     thief.transform().SetPosition({0, 0.1f, 0});
     engine::Object& target = Make(kTarget);
@@ -381,6 +385,19 @@ TEST_F(RivalTest, FrozenBeforeHerThrowSheThrowsNothingAndStaysFrozen) {
     EXPECT_EQ(state, game::EnemyState::Freeze);
 }
 
+TEST_F(PuzzleCastTest, AnEggTumblesOnlyOnceThrownAndKeepsItsTilt) {
+    auto& egg = *engine::Instantiate(std::string_view("prefabs/cast/puzzle/rotten_egg.yaml"))
+                     .GetComponent<game::RottenEggBulletPuzzle>();
+    egg.transform().SetPosition({0, 3, 0});
+    const engine::Transform& spin = *egg.transform().Find("Spin");
+    Frames(10);
+    EXPECT_NEAR(spin.LocalEulerAngles().z, 0, 1e-3f) << "still before the throw";
+    egg.BeingThrown(true);
+    Frames(10);
+    EXPECT_GT(std::abs(spin.LocalEulerAngles().z), 10.0f) << "tumbling in flight";
+    EXPECT_NEAR(egg.transform().EulerAngles().z, 30, 0.5f);
+}
+
 } // namespace
 
 namespace {
@@ -476,3 +493,41 @@ TEST_F(PuzzleCastTest, SpoiltCandyLosesTheLevel) {
 }
 
 } // namespace
+
+// An enemy's only collider is its reach, so gas and shards meet it there.
+TEST_F(PuzzleCastTest, GasAndIceThatMeetAnEnemysReachEndIt) {
+    constexpr const char* kThinThief = "prefabs/cast/puzzle/thief_thin.yaml";
+    constexpr const char* kGasCloud = "prefabs/elements/puzzle/poison_gas.yaml";
+    struct Case {
+        const char* what;
+        const char* enemy;
+        const char* hazard;
+        engine::vec3 at;
+        game::EnemyState end;
+    };
+    const Case cases[] = {
+        {"a thief running at her through gas", kThinThief, kGasCloud, {-1.8f, 0, 0}, game::EnemyState::Die},
+        {"the rival standing in gas", "prefabs/cast/puzzle/rival.yaml", kGasCloud, {0.3f, 0, 0}, game::EnemyState::Die},
+        {"a shard falling on a thief",
+         kThinThief,
+         "prefabs/elements/ice_seed.yaml",
+         {0, 3, 0},
+         game::EnemyState::Freeze},
+        {"gas behind a thief", kThinThief, kGasCloud, {4, 0, 0}, game::EnemyState::Run},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<engine::Object*> made{&Make(kFloor), &Make(kWallRight), &Make(kTarget)};
+        made.back()->transform().SetPosition({-5, 1.4f, 0});
+        made.push_back(&engine::Instantiate(std::string_view(c.enemy)));
+        auto& enemy = *made.back()->GetComponent<game::EnemyPuzzle>();
+        made.push_back(&engine::Instantiate(std::string_view(c.hazard)));
+        made.back()->transform().SetPosition(c.at);
+        Frames(30);
+        EXPECT_EQ(enemy.EnemyState(), c.end);
+        EXPECT_EQ(enemy.isDie, c.end != game::EnemyState::Run);
+        for (engine::Object* o : made)
+            o->Destroy();
+        Frames(1);
+    }
+}
