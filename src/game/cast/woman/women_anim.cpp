@@ -335,7 +335,7 @@ void WomenAnim::PlayAnimEatDrink(ElementItem& item, const Action& completed) {
     isBreakIdle = true;
     const TypeGift kind = item.Type;
     const bool drink = kind == TypeGift::Good_Drink || kind == TypeGift::Bad_Drink;
-    const bool spicy = false;
+    const bool spicy = item.typeBadFood == TypeBadFood::Spicy;
     const auto outcome = [this, kind, spicy] {
         const bool good = kind == TypeGift::Good_Food || kind == TypeGift::Good_Drink;
         if (good) {

@@ -1,3 +1,5 @@
+#include "engine/animation/clip.h"
+#include "engine/animation/player.h"
 #include "engine/content/templates.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
@@ -33,7 +35,7 @@ protected:
         return gift;
     }
     /// She takes food or drink that says it changes her by two steps, and the clips play out.
-    void Eat(TypeGift kind) {
+    void Eat(TypeGift kind, TypeBadFood badFood = TypeBadFood::Normal) {
         Data::SetCurrentWomenShapeId(100);
         Play();
         Observer::DrinkBadWaterDone.Subscribe(*woman, [this] { ++swollen; });
@@ -43,13 +45,24 @@ protected:
         food.typeElement = TypeElement::Food;
         food.Type = kind;
         food.valueChangeWhenEat = 2;
+        food.typeBadFood = badFood;
         woman->WomenActionWithElementGift(food, false);
-        Seconds(20);
+        // Every clip she plays on the way, in order, once each time it becomes current.
+        auto* mixer = woman->object().GetComponentInChildren<engine::AnimationPlayer>();
+        for (int frame = 0; frame < 20 * 60; ++frame) {
+            Frames(1);
+            if (const engine::AnimationState* state = mixer ? mixer->Current() : nullptr)
+                if (played.empty() || played.back() != state->Clip().name) played.push_back(state->Clip().name);
+        }
+    }
+    [[nodiscard]] bool Played(std::string_view part) const {
+        return std::ranges::any_of(played, [part](const std::string& n) { return n.find(part) != std::string::npos; });
     }
     [[nodiscard]] long Count(const char* event) { return std::count(Heard().begin(), Heard().end(), event); }
     Level* level = nullptr;
     WomanPullPin* woman = nullptr;
     int swollen = 0;
+    std::vector<std::string> played;
 };
 
 TEST_F(WomanTest, ADirtyLossEndsInExactlyOneLoseScreenAfterHerLossClip) {
@@ -152,6 +165,43 @@ TEST_F(WomanTest, BadDrinkSwellsHerWithoutAShapeChangeAndLosesWithOneScreen) {
     EXPECT_EQ(Count("ShowPopupWin"), 0);
     EXPECT_EQ(swollen, 1);
 }
+
+TEST_F(WomanTest, FoodTakesTheHandPoseOfTheSideSheStandsOn) {
+    Play();
+    engine::Object& hand = engine::World::Main().Create("Hand");
+    for (const DirectionWomen side : {DirectionWomen::Right, DirectionWomen::Left}) {
+        SCOPED_TRACE(engine::EnumName(side));
+        woman->directionWomen = side;
+        engine::Object& o = engine::World::Main().Create("Food");
+        o.transform().SetParent(&level->transform());
+        auto& food = o.AddComponent<ElementItem>();
+        food.transformWomanFood.Position = {1, 2, 3};
+        food.transformWomanFoodLeft.Position = {-1, 2, 3};
+        food.transformWomanFoodLeft.Scale = engine::vec3(0.5f);
+        Frames(1);
+        food.CallMove(hand.transform(), {}, true);
+        EXPECT_EQ(o.transform().Parent(), &hand.transform());
+        const bool left = side == DirectionWomen::Left;
+        EXPECT_EQ(o.transform().LocalPosition(), engine::vec3(left ? -1 : 1, 2, 3));
+        EXPECT_EQ(o.transform().LocalScale(), engine::vec3(left ? 0.5f : 1.0f));
+    }
+}
+
+/// Bad food, by how it makes her lose.
+class WomanBadFoodTest : public WomanTest, public testing::WithParamInterface<TypeBadFood> {};
+
+TEST_P(WomanBadFoodTest, SpicyFoodBurnsHerMouthWhereOrdinaryBadFoodUpsetsHerStomach) {
+    Eat(TypeGift::Bad_Food, GetParam());
+    const bool spicy = GetParam() == TypeBadFood::Spicy;
+    EXPECT_EQ(Played("loseStandStartSpicy"), spicy);
+    EXPECT_EQ(Played("loseStandLoopSpicy"), spicy);
+    EXPECT_EQ(Played("loseBadFoodStart"), !spicy);
+    EXPECT_EQ(Flow().gameState, GameState::LoseGame);
+    EXPECT_EQ(Count("ShowPopupLose"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, WomanBadFoodTest, testing::Values(TypeBadFood::Normal, TypeBadFood::Spicy),
+                         [](const auto& info) { return std::string(engine::EnumName(info.param)); });
 
 } // namespace
 } // namespace game
