@@ -209,9 +209,9 @@ INSTANTIATE_TEST_SUITE_P(Players, FollowCameraTest,
                          [](const auto& info) { return std::string(engine::EnumName(info.param.player)); });
 
 TEST_F(TouchTest, AtAPuzzleLevelsResultTheCameraClosesInOnTheWomanBroughtToTheFront) {
-    Open(8);
-    // The other tests play seven levels; this one reaches the eighth.
-    const int maxLevel = std::exchange(Tuning().maxLevel, 8);
+    Open(20);
+    // The other tests play seven levels and leave the next ones missing; this one reaches the twentieth.
+    const int maxLevel = std::exchange(Tuning().maxLevel, 20);
     const std::shared_ptr<void> restore(nullptr, [maxLevel](void*) { Tuning().maxLevel = maxLevel; });
     Levels().PrepareLevel();
     ASSERT_TRUE(Levels().currentLevelPuzzle);
