@@ -166,6 +166,8 @@ void WomenAnim::PlayAnimIdle() {
     if (level->multiTargetName != MultiTargetName::Lava || level->targetLevel != TargetLevel::Multi) {
         if ((level->IsKeyLevel() && level->IsFreeItemLevel()) || level->IsFreeHairLevel())
             PlayBySide(idleStandTakeLeft, idleStandTakeRight);
+        else if (level->IsWeaponLevel())
+            Play(idleStandHappy);
         else
             Play(idleStandSad);
         return;
@@ -193,6 +195,7 @@ void WomenAnim::PlayAnimIdleInGame2(Pin2D&) {
         if (level->multiTargetName == MultiTargetName::Gold) PlayBySide(idleWaitLeft, idleWaitRight);
         break;
     case TargetLevel::KillEnemy:
+        if (level->IsWeaponLevel()) PlayBySide(idleStandTakeLeft, idleStandTakeRight);
         break;
     case TargetLevel::DatingGroup:
         Play(idleStandSad);
@@ -230,6 +233,8 @@ void WomenAnim::PlayAnimWin(const Action& completed) {
             Play(winCollectFood);
         else if (target == TargetLevel::DatingGroup)
             Play(level->ValueWhenWinDating() <= 0 ? winDatingBad : idleStandWin);
+        else if (level->IsTargetSoapLevel())
+            Play(bathIdle);
         else
             Play(idleStandWin);
         break;

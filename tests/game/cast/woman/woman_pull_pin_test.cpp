@@ -6,6 +6,7 @@
 #include "game/cast/woman/woman_pull_pin.h"
 #include "game/cast/woman/women_anim.h"
 #include "game/elements/gifts/element_gift.h"
+#include "game/elements/pins/pin2d.h"
 #include "game/flow/flow_fixture.h"
 #include "game/levels/pin/level.h"
 
@@ -47,9 +48,12 @@ protected:
         food.valueChangeWhenEat = 2;
         food.typeBadFood = badFood;
         woman->WomenActionWithElementGift(food, false);
-        // Every clip she plays on the way, in order, once each time it becomes current.
+        Watch(20);
+    }
+    /// Runs the seconds, noting every clip she plays, in order, once each time it becomes current.
+    void Watch(float seconds) {
         auto* mixer = woman->object().GetComponentInChildren<engine::AnimationPlayer>();
-        for (int frame = 0; frame < 20 * 60; ++frame) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
             Frames(1);
             if (const engine::AnimationState* state = mixer ? mixer->Current() : nullptr)
                 if (played.empty() || played.back() != state->Clip().name) played.push_back(state->Clip().name);
@@ -185,6 +189,51 @@ TEST_F(WomanTest, FoodTakesTheHandPoseOfTheSideSheStandsOn) {
         EXPECT_EQ(o.transform().LocalPosition(), engine::vec3(left ? -1 : 1, 2, 3));
         EXPECT_EQ(o.transform().LocalScale(), engine::vec3(left ? 0.5f : 1.0f));
     }
+}
+
+/// What the level holds, and the clip she is to settle in while she waits for it.
+struct Waiting {
+    TargetLevel target;
+    TypeElement gift;
+    /// Her first pin pulled before she settles.
+    bool pinPulled;
+    const char* clip;
+};
+
+class WomanWaitingTest : public WomanTest, public testing::WithParamInterface<Waiting> {};
+
+TEST_P(WomanWaitingTest, SheWaitsInTheMoodOfWhatTheLevelBringsHer) {
+    const Waiting c = GetParam();
+    Open(1);
+    Levels().currentLevel->targetLevel = c.target;
+    level = Levels().currentLevel.Get();
+    Gift(c.gift, TypeDatingItem::None, 1);
+    Flow().StartGame();
+    woman = engine::Instantiate(std::string_view("prefabs/cast/woman_level.yaml"), &level->transform())
+                .GetComponent<WomanPullPin>();
+    Frames(1);
+    if (c.pinPulled)
+        if (Pin2D* pin = level->object().GetComponentInChildren<Pin2D>()) Observer::OnMovePin.Raise(*pin);
+    Watch(8);
+    ASSERT_FALSE(played.empty());
+    EXPECT_NE(played.back().find(c.clip), std::string::npos) << "she ends in " << played.back();
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, WomanWaitingTest,
+                         testing::Values(Waiting{TargetLevel::Single, TypeElement::Weapon, false, "idleStandHappy"},
+                                         Waiting{TargetLevel::Single, TypeElement::FreeItem, false, "idleStandSad"},
+                                         Waiting{TargetLevel::KillEnemy, TypeElement::Weapon, true, "idleStandTake"},
+                                         Waiting{TargetLevel::KillEnemy, TypeElement::FreeItem, true, "idleStandSad"}));
+
+TEST_F(WomanTest, WashingOffTheMudOfHerClothesSheWinsInHerBath) {
+    Play();
+    engine::Object& o = engine::World::Main().Create("Mud");
+    o.transform().SetParent(&level->transform());
+    o.AddComponent<SkinItemElement>().typeElement = TypeElement::Mud;
+    woman->GetComponent<WomenAnim>()->PlayAnimWin({});
+    Watch(1);
+    ASSERT_FALSE(played.empty());
+    EXPECT_EQ(played.back(), "bathIdle");
 }
 
 /// Bad food, by how it makes her lose.
