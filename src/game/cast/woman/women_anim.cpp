@@ -281,7 +281,8 @@ void WomenAnim::PlayAnimLose(const Action& completed) {
         if (completed) completed();
         break;
     case TargetLevel::Multi:
-        StartLose(startStandLose, loseStandLoop, false, completed);
+        // A level that dressed her plays the start of her loss from its beginning, even when it is already on.
+        StartLose(startStandLose, loseStandLoop, level && level->isForceChangeOutFit, completed);
         break;
     }
 }

@@ -236,6 +236,19 @@ TEST_F(WomanTest, WashingOffTheMudOfHerClothesSheWinsInHerBath) {
     EXPECT_EQ(played.back(), "bathIdle");
 }
 
+TEST_F(WomanTest, InALevelThatDressedHerALossGoesOnEvenFromTheClipAlreadyPlaying) {
+    Play();
+    level->targetLevel = TargetLevel::Multi;
+    level->isForceChangeOutFit = true;
+    auto& anim = *woman->GetComponent<WomenAnim>();
+    anim.playAnimByAnimancer->PlayAnim(anim.startStandLose);
+    Frames(10);
+    int ended = 0;
+    anim.PlayAnimLose([&ended] { ++ended; });
+    Watch(6);
+    EXPECT_EQ(ended, 1) << "her loss goes on to its screen";
+}
+
 /// Bad food, by how it makes her lose.
 class WomanBadFoodTest : public WomanTest, public testing::WithParamInterface<TypeBadFood> {};
 
