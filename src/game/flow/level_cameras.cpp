@@ -5,6 +5,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "game/cast/dog/dog_pull_pin.h"
+#include "game/cast/puzzle/dog_level_puzzle.h"
+#include "game/cast/puzzle/women_level_puzzle.h"
 #include "game/cast/woman/woman_pull_pin.h"
 #include "game/flow/level_controller.h"
 #include "game/flow/off_object.h"
@@ -68,13 +71,22 @@ void CameraGamePlay::Setup() {
     if (auto* f = fadeLv3D.Get()) f->object().SetActive(false);
     followed.Reset();
     isWomen = false;
-    // The pin level's woman is followed at her chest; a level without her leaves the camera in place.
     const LevelController* levels = LevelController::Instance();
-    const Level* pin = levels ? levels->currentLevel.Get() : nullptr;
-    if (WomanPullPin* woman = pin ? pin->object().GetComponentInChildren<WomanPullPin>() : nullptr) {
-        engine::Transform* chest = woman->posVfx.Get();
-        followed = chest ? *chest : woman->transform();
-        isWomen = true;
+    if (!levels) return;
+    if (const Level* pin = levels->currentLevel.Get()) {
+        if (pin->typePlayer == TypePlayer::Dog) {
+            if (DogPullPin* dog = pin->object().GetComponentInChildren<DogPullPin>()) followed = dog->transform();
+        } else if (WomanPullPin* woman = pin->object().GetComponentInChildren<WomanPullPin>()) {
+            // The pin level's woman is framed at her chest.
+            engine::Transform* chest = woman->posVfx.Get();
+            followed = chest ? *chest : woman->transform();
+            isWomen = true;
+        }
+    } else if (const LevelPuzzle* puzzle = levels->currentLevelPuzzle.Get()) {
+        if (WomenLevelPuzzle* woman = puzzle->InitObjectInLevelPuzzle.womenLevelPuzzle.Get()) {
+            followed = woman->transform();
+            isWomen = true;
+        }
     }
 }
 
@@ -91,6 +103,14 @@ void CameraGamePlay::FollowCharaterWinLose() {
         backdrop = fade.Get();
         endRotation = rotateEndGamePullPin;
     } else if (const LevelPuzzle* puzzle = levels->currentLevelPuzzle.Get()) {
+        // The characters step in front of the darkened house.
+        const auto toFront = [](engine::Transform& t) {
+            const engine::vec3 at = t.Position();
+            t.SetPosition({at.x, at.y, kPuzzleCharacterDepth});
+        };
+        if (WomenLevelPuzzle* woman = puzzle->InitObjectInLevelPuzzle.womenLevelPuzzle.Get())
+            toFront(woman->transform());
+        if (DogLevelPuzzle* dog = puzzle->InitObjectInLevelPuzzle.dogLevelPuzzle.Get()) toFront(dog->transform());
         if (auto* c = puzzle->camDefault.Get()) c->cullingMask = layersToDisable;
         if (auto* c = puzzle->camPlayer.Get()) c->cullingMask = layersToEnable;
         backdrop = fadeLv3D.Get();

@@ -76,6 +76,8 @@ private:
     static constexpr float kPerspectiveZoomIn = 17;
     /// A character that is not the woman is framed lower.
     static constexpr float kOtherCharacterDrop = 3.5f;
+    /// Where the puzzle level's woman and dog stand in depth for the close-up.
+    static constexpr float kPuzzleCharacterDepth = -10;
 
     [[nodiscard]] engine::Camera* OwnCamera() const;
 

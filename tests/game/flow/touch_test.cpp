@@ -1,10 +1,13 @@
+#include "engine/content/templates.h"
 #include "engine/physics/collider2d.h"
+#include "engine/physics/rigidbody2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "flow_fixture.h"
+#include "game/cast/woman/woman_pull_pin.h"
 #include "game/elements/pins/pull_pin2d.h"
 #include "game/flow/enviroment.h"
 #include "game/flow/level_cameras.h"
@@ -12,6 +15,9 @@
 #include "game/flow/touch_manager.h"
 #include "game/levels/pin/level.h"
 #include "game/levels/puzzle/level_puzzle.h"
+
+#include <memory>
+#include <utility>
 
 namespace game {
 namespace {
@@ -160,6 +166,70 @@ TEST_P(EndCameraTest, AtTheResultThePinLevelsCameraZoomsByItsSizeAndDarkensTheBa
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, EndCameraTest, ::testing::Values(Zoom{8, 13}, Zoom{12, 10}));
+
+struct Followed {
+    TypePlayer player;
+    const char* character;
+    /// Where the camera ends, from where the character stands.
+    float drop;
+};
+
+class FollowCameraTest : public TouchTest, public ::testing::WithParamInterface<Followed> {};
+
+TEST_P(FollowCameraTest, AtTheResultThePlayerCameraClosesInOnWhoeverTakesTheGifts) {
+    const Followed c = GetParam();
+    Open(1);
+    Level& level = *Levels().currentLevel;
+    level.typePlayer = c.player;
+    // Both stand in the level; only the one the level names is filmed.
+    engine::Instantiate(std::string_view("prefabs/cast/woman_level.yaml"), &level.transform())
+        .transform()
+        .SetPosition({-3, -4, 0});
+    engine::Instantiate(std::string_view("prefabs/cast/dog_level.yaml"), &level.transform())
+        .transform()
+        .SetPosition({3, -4, 0});
+    Flow().PlayCurrentLevel();
+    Frames(1);
+    Flow().OnWinGame("Story");
+    Flow().ShowPopupWin(0, false);
+    Seconds(1.2f);
+    const engine::Transform* character = level.transform().Find(c.character);
+    ASSERT_NE(character, nullptr);
+    if (const auto* woman = character->GetComponent<WomanPullPin>(); woman && woman->posVfx)
+        character = woman->posVfx.Get();
+    const engine::vec3 camera = level.camPlayer->transform().Position();
+    EXPECT_NEAR(camera.x, character->Position().x, 0.01f);
+    EXPECT_NEAR(camera.y, character->Position().y - c.drop, 0.01f);
+    EXPECT_NEAR(camera.z, -20, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, FollowCameraTest,
+                         ::testing::Values(Followed{TypePlayer::Character, "Woman", 0},
+                                           Followed{TypePlayer::Dog, "Dog", 3.5f}),
+                         [](const auto& info) { return std::string(engine::EnumName(info.param.player)); });
+
+TEST_F(TouchTest, AtAPuzzleLevelsResultTheCameraClosesInOnTheWomanBroughtToTheFront) {
+    Open(20);
+    // The other tests play seven levels and leave the next ones missing; this one reaches the twentieth.
+    const int maxLevel = std::exchange(Tuning().maxLevel, 20);
+    const std::shared_ptr<void> restore(nullptr, [maxLevel](void*) { Tuning().maxLevel = maxLevel; });
+    Levels().PrepareLevel();
+    ASSERT_TRUE(Levels().currentLevelPuzzle);
+    LevelPuzzle& level = *Levels().currentLevelPuzzle;
+    engine::Object& woman = engine::Instantiate(std::string_view("prefabs/cast/puzzle/woman.yaml"), &level.transform());
+    woman.transform().SetPosition({4, -5, 0});
+    woman.GetComponent<engine::Rigidbody2D>()->SetSimulated(false);
+    Flow().PlayCurrentLevel();
+    Frames(1);
+    Flow().OnWinGame("LevelPuzzle");
+    Flow().ShowPopupWin(0, false);
+    Seconds(1.2f);
+    const engine::vec3 at = woman.transform().Position();
+    EXPECT_NEAR(at.z, -10, 0.01f);
+    const engine::vec3 camera = level.camPlayer->transform().Position();
+    EXPECT_NEAR(camera.x, at.x, 0.01f);
+    EXPECT_NEAR(camera.y, at.y, 0.01f);
+}
 
 TEST_F(TouchTest, ClutterIsHiddenWhenTheResultScreenOpens) {
     Play();

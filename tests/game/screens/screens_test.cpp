@@ -3,6 +3,7 @@
 #include "engine/content/templates.h"
 #include "engine/fixture.h"
 #include "engine/scene/object.h"
+#include "engine/scene/transform.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
@@ -258,6 +259,44 @@ children:
     EXPECT_TRUE(cut->ArrayIcon[1]->ActiveSelf());
     EXPECT_FALSE(cut->ArrayIcon[0]->ActiveSelf());
     Frames(70);
+}
+
+TEST_F(ScreensTest, TheOutfitOverlaysHeartAndComplimentPopInOnceTheHeartHasSlidToTheScore) {
+    auto& overlay = Make(R"(name: PopupUICutScene
+rect: {}
+active: false
+components:
+  - type: PopupUICutScene
+    txtCompliment: "@Compliment"
+    ArrayCompliment: [pictures/ui/compliment_0.png, pictures/ui/compliment_1.png]
+    ArrayIcon: ["@I0", "@I1"]
+    durationFill: 0.5
+children:
+  - name: Compliment
+    rect: {}
+    active: false
+    components: [{type: Image}, {type: UIEffect, playOnAwake: false, fromScale: [0.2, 0.2, 1], animTime: 0.5}]
+  - {name: I0, rect: {}, active: false}
+  - name: I1
+    rect: {anchoredPosition: [300, 0]}
+    active: false
+    components: [{type: UIEffect, playOnAwake: false, fromScale: [0.2, 0.2, 1], animTime: 0.5}]
+)");
+    auto* cut = overlay.GetComponent<PopupUICutScene>();
+    Data::SetCurrentValueGroupDating(1);
+    cut->Show();
+    engine::Transform& heart = cut->ArrayIcon[1]->transform();
+    engine::Transform& compliment = cut->txtCompliment->transform();
+    Frames(54);
+    EXPECT_FALSE(compliment.object().ActiveSelf()) << "the heart is still on its way";
+    EXPECT_FLOAT_EQ(heart.LocalScale().x, 1.0f);
+    Frames(12);
+    ASSERT_TRUE(compliment.object().ActiveSelf());
+    EXPECT_LT(compliment.LocalScale().x, 0.9f);
+    EXPECT_LT(heart.LocalScale().x, 0.9f);
+    Frames(36);
+    EXPECT_NEAR(compliment.LocalScale().x, 1.0f, 1e-3f);
+    EXPECT_NEAR(heart.LocalScale().x, 1.0f, 1e-3f);
 }
 
 } // namespace

@@ -166,6 +166,8 @@ void WomenAnim::PlayAnimIdle() {
     if (level->multiTargetName != MultiTargetName::Lava || level->targetLevel != TargetLevel::Multi) {
         if ((level->IsKeyLevel() && level->IsFreeItemLevel()) || level->IsFreeHairLevel())
             PlayBySide(idleStandTakeLeft, idleStandTakeRight);
+        else if (level->IsWeaponLevel())
+            Play(idleStandHappy);
         else
             Play(idleStandSad);
         return;
@@ -193,6 +195,7 @@ void WomenAnim::PlayAnimIdleInGame2(Pin2D&) {
         if (level->multiTargetName == MultiTargetName::Gold) PlayBySide(idleWaitLeft, idleWaitRight);
         break;
     case TargetLevel::KillEnemy:
+        if (level->IsWeaponLevel()) PlayBySide(idleStandTakeLeft, idleStandTakeRight);
         break;
     case TargetLevel::DatingGroup:
         Play(idleStandSad);
@@ -230,6 +233,8 @@ void WomenAnim::PlayAnimWin(const Action& completed) {
             Play(winCollectFood);
         else if (target == TargetLevel::DatingGroup)
             Play(level->ValueWhenWinDating() <= 0 ? winDatingBad : idleStandWin);
+        else if (level->IsTargetSoapLevel())
+            Play(bathIdle);
         else
             Play(idleStandWin);
         break;
@@ -276,7 +281,8 @@ void WomenAnim::PlayAnimLose(const Action& completed) {
         if (completed) completed();
         break;
     case TargetLevel::Multi:
-        StartLose(startStandLose, loseStandLoop, false, completed);
+        // A level that dressed her plays the start of her loss from its beginning, even when it is already on.
+        StartLose(startStandLose, loseStandLoop, level && level->isForceChangeOutFit, completed);
         break;
     }
 }
@@ -335,7 +341,7 @@ void WomenAnim::PlayAnimEatDrink(ElementItem& item, const Action& completed) {
     isBreakIdle = true;
     const TypeGift kind = item.Type;
     const bool drink = kind == TypeGift::Good_Drink || kind == TypeGift::Bad_Drink;
-    const bool spicy = false;
+    const bool spicy = item.typeBadFood == TypeBadFood::Spicy;
     const auto outcome = [this, kind, spicy] {
         const bool good = kind == TypeGift::Good_Food || kind == TypeGift::Good_Drink;
         if (good) {

@@ -9,6 +9,7 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "game/cast/woman/woman_pull_pin.h"
 #include "game/elements/weapons/weapon.h"
 #include "game/feedback/effects/visual_effects_controller.h"
 #include "game/flow/game_manager.h"
@@ -36,7 +37,14 @@ void ElementGift::Describe(engine::Type<ElementGift>& type) {
 }
 ENGINE_TYPE(ElementGift, ElementLevel)
 
-void ElementItem::Describe(engine::Type<ElementItem>& type) { type.Field("Type", &ElementItem::Type); }
+ENGINE_ENUM(TypeBadFood, Normal, Spicy)
+
+void ElementItem::Describe(engine::Type<ElementItem>& type) {
+    type.Field("Type", &ElementItem::Type)
+        .Field("transformWomanFood", &ElementItem::transformWomanFood)
+        .Field("transformWomanFoodLeft", &ElementItem::transformWomanFoodLeft)
+        .Field("typeBadFood", &ElementItem::typeBadFood);
+}
 ENGINE_TYPE(ElementItem, ElementGift)
 
 void SkinItemElement::Describe(engine::Type<SkinItemElement>& type) {
@@ -218,10 +226,15 @@ void ElementItem::MoveToCenterScreen() {
 }
 
 void ElementItem::ChangeTransformMoveToCharacter() {
-    if (engine::Transform* to = target.Get()) {
-        transform().SetParent(to, false);
-        transform().SetLocalPosition(engine::vec3(0));
-    }
+    engine::Transform* to = target.Get();
+    if (!to) return;
+    transform().SetParent(to, false);
+    // The dog takes it as her right hand does; the woman on the right of the level reaches with her left.
+    bool rightHand = true;
+    if (const Level* level = _currentLevel.Get(); level && level->typePlayer == TypePlayer::Character)
+        if (const auto* woman = level->object().GetComponentInChildren<WomanPullPin>())
+            rightHand = woman->directionWomen == DirectionWomen::Right;
+    (rightHand ? transformWomanFood : transformWomanFoodLeft).SetupTransformElement(transform());
 }
 
 void ElementGift::OnCollisionEnter2D(const engine::Collision2D& collision) {

@@ -114,10 +114,17 @@ private:
     bool isOnScaling_ = false;
 };
 
+/// How a bad food makes her lose: the ordinary upset or the burning mouth of something spicy.
+enum class TypeBadFood { Normal = 0, Spicy = 1 };
+
 /// Food and drink.
 class ElementItem final : public ElementGift {
 public:
     TypeGift Type = TypeGift::Good_Food;
+    TypeBadFood typeBadFood = TypeBadFood::Normal;
+    /// How it sits in her right hand (also the dog's pose) and in her left.
+    TransformElement transformWomanFood;
+    TransformElement transformWomanFoodLeft;
 
     static void Describe(engine::Type<ElementItem>& type);
 

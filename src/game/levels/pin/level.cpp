@@ -90,6 +90,17 @@ bool Level::IsShapeLevel() const {
 bool Level::IsSingleMudLevel() const {
     return AnyGift(listElementGift, [](const ElementGift& g) { return g.typeElement == TypeElement::Mud; });
 }
+bool Level::IsTargetSoapLevel() const {
+    const auto* skin = object().GetComponentInChildren<SkinItemElement>(true);
+    return skin && skin->typeElement == TypeElement::Mud;
+}
+bool Level::IsWeaponLevel() const {
+    // Free items are the plain gifts: neither food, clothing, hair nor makeup.
+    for (const ElementGift* gift : object().GetComponentsInChildren<ElementGift>(true))
+        if (gift->typeElement == TypeElement::FreeItem || gift->typeElement == TypeElement::Weapon)
+            return gift->typeElement == TypeElement::Weapon;
+    return false;
+}
 bool Level::IsTargetDrinkLevel() const {
     return std::ranges::any_of(object().GetComponentsInChildren<ElementItem>(true),
                                [](const ElementItem* g) { return g->Type == TypeGift::Good_Drink; });

@@ -72,6 +72,10 @@ public:
     [[nodiscard]] bool IsNoelGift() const;
     [[nodiscard]] bool IsShapeLevel() const;
     [[nodiscard]] bool IsSingleMudLevel() const;
+    /// The first piece of clothing under the level is mud to wash off.
+    [[nodiscard]] bool IsTargetSoapLevel() const;
+    /// The first free item under the level is something she throws.
+    [[nodiscard]] bool IsWeaponLevel() const;
     [[nodiscard]] bool IsTargetDrinkLevel() const;
     [[nodiscard]] bool IsTargetFoodLevel() const;
     [[nodiscard]] bool ConditionShowMultiTarget() const {

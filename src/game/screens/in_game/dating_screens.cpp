@@ -4,6 +4,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/object.h"
 #include "engine/ui/graphic.h"
+#include "game/feedback/effects/ui_effect.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/introduction_controller.h"
 #include "game/flow/level_controller.h"
@@ -20,6 +21,11 @@
 namespace game {
 
 namespace {
+
+/// The entrance a designer gave the element, if any.
+void PlayEntrance(engine::Object& element) {
+    if (UIEffect* effect = element.GetComponent<UIEffect>()) effect->PlayAnim();
+}
 
 constexpr int kMaxScore = 5;
 
@@ -188,11 +194,10 @@ void PopupUICutScene::InitData() {
         engine::Object* moving = cacheIcon.Get();
         if (!moving) return;
         sequence_ = Tweens().Move(moving->transform(), cacheCurrentPosIcon, durationFill).OnComplete([this] {
-            if (engine::Object* shownIcon = cacheIcon.Get())
-                Tweens().PunchScale(shownIcon->transform(), engine::vec3(0.2f), 0.4f);
+            if (engine::Object* shownIcon = cacheIcon.Get()) PlayEntrance(*shownIcon);
             if (engine::Image* compliment = txtCompliment.Get()) {
                 compliment->object().SetActive(true);
-                Tweens().PunchScale(compliment->transform(), engine::vec3(0.2f), 0.4f);
+                PlayEntrance(compliment->object());
             }
         });
     });
