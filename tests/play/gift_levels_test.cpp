@@ -218,7 +218,12 @@ TEST_F(GiftLevels, TheFourthPartMakesTheHairstyleHersAndClaimingWearsIt) {
     for (int id = 1; id <= 10; ++id)
         ASSERT_FALSE(host->SetPreference("MAKE_UP_PART_NUMBER_Hair_" + std::to_string(id), "3"));
     PlayLevel(kHairBoxLevel);
+    // The water sets off the bomb in her chute, then the box comes through the portal and down to her.
+    ASSERT_TRUE(Touch("PinWater", true));
+    Seconds(3);
     ASSERT_TRUE(Touch("PinBox", true));
+    Seconds(3);
+    ASSERT_TRUE(Touch("PinBomb", true));
     Seconds(11);
     const auto* screen = game::PopupController::Instance()->Get<game::PopupCollectHair>();
     ASSERT_NE(screen->Collecting(), nullptr);
