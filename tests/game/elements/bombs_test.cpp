@@ -119,6 +119,18 @@ TEST_F(BombsTest, TwoBombsTouchingBothGoOffButATouchedTntWaits) {
     EXPECT_FALSE(tnt.GetComponent<game::BombTNT>()->IsExploded()) << "the crate ignores touches";
 }
 
+TEST_F(BombsTest, AFallingRockSetsOffTheTntCrateItLandsOn) {
+    auto& tnt = At("name: TNT\ncomponents:\n  - type: BombTNT\n  - type: Rigidbody2D\n  - type: BoxCollider2D\n"
+                   "    size: [1, 1]\n",
+                   {0, 0});
+    At("name: Floor\ncomponents:\n  - type: BoxCollider2D\n    size: [4, 0.2]\n", {0, -0.7f});
+    At("name: Rock\ncomponents:\n  - type: RockPullPin\n  - type: Rigidbody2D\n  - type: CircleCollider2D\n"
+       "    radius: 0.3\n",
+       {0, 2});
+    Frames(60);
+    EXPECT_TRUE(tnt.GetComponent<game::BombTNT>()->IsExploded());
+}
+
 constexpr const char* kGroup = R"(
 name: Group
 components:

@@ -3,6 +3,7 @@
 #include "engine/content/type.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/scene/object.h"
+#include "game/elements/bombs/bomb2d.h"
 #include "game/state/observer.h"
 
 #include <glm/geometric.hpp>
@@ -23,7 +24,10 @@ engine::Object& Reached(const engine::Collision2D& collision) {
 void RockPullPin::Destroy() { object().SetActive(false); }
 
 void RockPullPin::OnCollisionEnter2D(const engine::Collision2D& collision) {
-    if (auto* target = Reached(collision).GetComponent<IStoneCollision>())
+    auto& reached = Reached(collision);
+    // A rock sets off any bomb it lands on, TNT included, which no other touch does.
+    if (auto* bomb = reached.GetComponent<Bomb2D>()) bomb->Exploding(nullptr);
+    if (auto* target = reached.GetComponent<IStoneCollision>())
         target->CollisionStone(*this, glm::length(collision.relativeVelocity));
 }
 
