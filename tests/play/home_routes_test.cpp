@@ -1,0 +1,123 @@
+// Home in the whole game: how the woman idles in her room before and after her rooms open, and where the shop's
+// quest and event buttons lead, with real taps.
+#include "engine/animation/player.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "game/screens/events/popup_limited_event.h"
+#include "game/screens/home/popup_home.h"
+#include "game/screens/popup_controller.h"
+#include "game/screens/shop/popup_shop.h"
+#include "game/screens/tasks/popup_task.h"
+#include "game/state/data.h"
+#include "game/state/item_config.h"
+#include "game/wardrobe/women_anim_in_home.h"
+#include "game_host.h"
+#include "level_play.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+class HomeRoutes : public test::LevelPlay {
+protected:
+    void LaunchHome(int level) {
+        ASSERT_FALSE(host->SetPreference("DONE_INTRO_Intro", "1"));
+        ASSERT_FALSE(host->SetPreference("IS_FIRST_OPEN_GAME", "0"));
+        ASSERT_FALSE(host->SetPreference("INDEX_LEVEL_CURRENT", std::to_string(level)));
+        ASSERT_FALSE(host->Launch());
+        Seconds(8);
+        host->CloseHomeOffers();
+        ASSERT_TRUE(Shown<game::PopupHome>());
+    }
+    bool Tap(const std::string& name) {
+        for (const playtest::Target& t : host->Targets())
+            if (t.kind == "button" && t.name == name) return !host->Tap(t.x, t.y);
+        return false;
+    }
+    template <class T> static bool Shown() {
+        const T* popup = game::PopupController::Instance()->Get<T>();
+        return popup && popup->object().ActiveSelf();
+    }
+    /// The clip the woman standing at home is playing now.
+    static std::string HomeClip() {
+        const auto* idles = engine::World::Main().FindObjectOfType<game::WomenAnimInHome>();
+        const engine::Object* model = engine::World::Main().FindObject("WomanHome");
+        const auto* player = model ? model->GetComponentInChildren<engine::AnimationPlayer>() : nullptr;
+        if (!idles || !player || !player->Current()) return "nothing";
+        return player->Current()->Clip().name;
+    }
+};
+
+TEST_F(HomeRoutes, BeforeHerRoomsOpenSheStandsSadAndAfterSheTakesTheSecondRelaxedIdleEveryFewSeconds) {
+    LaunchHome(11);
+    EXPECT_EQ(HomeClip(), "idleStandSad");
+    Seconds(6);
+    EXPECT_EQ(HomeClip(), "idleStandSad") << "the sad idle holds";
+
+    StartHost({});
+    LaunchHome(12);
+    // Four seconds in the first relaxed idle, then the second once, then back to the first.
+    bool sawFirst = false, sawSecond = false, backToFirst = false;
+    for (int frame = 0; frame < 12 * playtest::kFramesPerSecond; ++frame) {
+        host->RunFrames(1);
+        const std::string clip = HomeClip();
+        if (clip == "idleStandHappy") (sawSecond ? backToFirst : sawFirst) = true;
+        if (clip == "idleRelax") sawSecond = sawFirst;
+        ASSERT_TRUE(clip == "idleStandHappy" || clip == "idleRelax") << clip;
+    }
+    EXPECT_TRUE(sawFirst && sawSecond && backToFirst);
+}
+
+TEST_F(HomeRoutes, TheShopsQuestButtonOpensTheTasksAndItsEventButtonOpensTheEventWhoseBackLeadsToTheShop) {
+    LaunchHome(70);
+    ASSERT_TRUE(Tap("Shop"));
+    Seconds(1);
+    ASSERT_TRUE(Shown<game::PopupShop>());
+
+    ASSERT_TRUE(Tap("Task")) << "a top the tasks give shows its quest button";
+    Seconds(1);
+    EXPECT_TRUE(Shown<game::PopupTask>());
+    ASSERT_TRUE(Tap("Close"));
+    Seconds(1);
+    EXPECT_FALSE(Shown<game::PopupTask>());
+    ASSERT_TRUE(Shown<game::PopupShop>());
+
+    // The event's top stands further down the grid: its cell is pressed as its button would press it.
+    game::SkinShopItem* eventCell = nullptr;
+    auto* shop = game::PopupController::Instance()->Get<game::PopupShop>();
+    for (auto* cell : shop->object().GetComponentsInChildren<game::SkinShopItem>())
+        if (cell->itemData && cell->itemData->buyType == game::BuyType::LimitedEvent) eventCell = cell;
+    ASSERT_NE(eventCell, nullptr);
+    ASSERT_TRUE(eventCell->btnLimitedEvent->ActiveSelf());
+    eventCell->OnClickLimitedEvent();
+    Seconds(1);
+    ASSERT_TRUE(Shown<game::PopupLimitedEvent>());
+    ASSERT_TRUE(Tap("Close"));
+    Seconds(1);
+    EXPECT_FALSE(Shown<game::PopupLimitedEvent>());
+    EXPECT_TRUE(Shown<game::PopupShop>()) << "back from the event returns to the shop";
+    EXPECT_FALSE(Shown<game::PopupHome>());
+
+    // Opened from home, the same back goes home.
+    ASSERT_TRUE(Tap("Back"));
+    Seconds(1);
+    ASSERT_TRUE(Tap("Event"));
+    Seconds(1);
+    ASSERT_TRUE(Shown<game::PopupLimitedEvent>());
+    ASSERT_TRUE(Tap("Close"));
+    Seconds(1);
+    EXPECT_TRUE(Shown<game::PopupHome>());
+}
+
+TEST_F(HomeRoutes, BelowTheTasksLevelTheShopsQuestButtonDoesNothing) {
+    LaunchHome(15);
+    ASSERT_TRUE(Tap("Shop"));
+    Seconds(1);
+    ASSERT_TRUE(Tap("Task"));
+    Seconds(1);
+    EXPECT_FALSE(Shown<game::PopupTask>());
+    EXPECT_TRUE(Shown<game::PopupShop>());
+}
+
+} // namespace
