@@ -156,7 +156,7 @@ void PopupHome::Setup() {
     isUnlockLuckyWheel = level >= game.levelUnlockLuckyWheel;
 }
 
-// The backend's display name is set up with the rank screen, which the game does not have: nothing to ask for.
+// On until the player has given the leaderboard a name.
 void PopupHome::SetupRankNotify() { SetActive(rankNotify, !Tamsel::GameService::AuthService::IsCompleteSetupName()); }
 
 void PopupHome::SetupShopNotify() {
