@@ -1,10 +1,12 @@
-// Home in the whole game: how the woman idles in her room before and after her rooms open, and where the shop's
-// quest and event buttons lead, with real taps.
+// Between and over the levels in the whole game: how the woman idles in her room before and after her rooms
+// open, and where the shop's quest and event buttons and the in-level task button lead, with real taps.
 #include "engine/animation/player.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "game/flow/game_manager.h"
 #include "game/screens/events/popup_limited_event.h"
 #include "game/screens/home/popup_home.h"
+#include "game/screens/in_game/popup_in_game.h"
 #include "game/screens/popup_controller.h"
 #include "game/screens/shop/popup_shop.h"
 #include "game/screens/tasks/popup_task.h"
@@ -19,7 +21,7 @@
 
 namespace {
 
-class HomeRoutes : public test::LevelPlay {
+class ScreenRoutes : public test::LevelPlay {
 protected:
     void LaunchHome(int level) {
         ASSERT_FALSE(host->SetPreference("DONE_INTRO_Intro", "1"));
@@ -49,7 +51,7 @@ protected:
     }
 };
 
-TEST_F(HomeRoutes, BeforeHerRoomsOpenSheStandsSadAndAfterSheTakesTheSecondRelaxedIdleEveryFewSeconds) {
+TEST_F(ScreenRoutes, BeforeHerRoomsOpenSheStandsSadAndAfterSheTakesTheSecondRelaxedIdleEveryFewSeconds) {
     LaunchHome(11);
     EXPECT_EQ(HomeClip(), "idleStandSad");
     Seconds(6);
@@ -69,7 +71,7 @@ TEST_F(HomeRoutes, BeforeHerRoomsOpenSheStandsSadAndAfterSheTakesTheSecondRelaxe
     EXPECT_TRUE(sawFirst && sawSecond && backToFirst);
 }
 
-TEST_F(HomeRoutes, TheShopsQuestButtonOpensTheTasksAndItsEventButtonOpensTheEventWhoseBackLeadsToTheShop) {
+TEST_F(ScreenRoutes, TheShopsQuestButtonOpensTheTasksAndItsEventButtonOpensTheEventWhoseBackLeadsToTheShop) {
     LaunchHome(70);
     ASSERT_TRUE(Tap("Shop"));
     Seconds(1);
@@ -110,7 +112,7 @@ TEST_F(HomeRoutes, TheShopsQuestButtonOpensTheTasksAndItsEventButtonOpensTheEven
     EXPECT_TRUE(Shown<game::PopupHome>());
 }
 
-TEST_F(HomeRoutes, BelowTheTasksLevelTheShopsQuestButtonDoesNothing) {
+TEST_F(ScreenRoutes, BelowTheTasksLevelTheShopsQuestButtonDoesNothing) {
     LaunchHome(15);
     ASSERT_TRUE(Tap("Shop"));
     Seconds(1);
@@ -118,6 +120,34 @@ TEST_F(HomeRoutes, BelowTheTasksLevelTheShopsQuestButtonDoesNothing) {
     Seconds(1);
     EXPECT_FALSE(Shown<game::PopupTask>());
     EXPECT_TRUE(Shown<game::PopupShop>());
+}
+
+TEST_F(ScreenRoutes, FromTheTasksLevelTheLevelsTaskButtonOpensTheTasksOverThePlayAndTheHandPointsAtItOnce) {
+    struct Case {
+        int level;
+        bool button, hand;
+    };
+    for (const Case c : {Case{18, false, false}, Case{19, true, true}, Case{20, true, false}}) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        StartHost({});
+        ASSERT_FALSE(host->SetPreference("DONE_INTRO_Intro", "1"));
+        ASSERT_FALSE(host->SetPreference("INDEX_LEVEL_CURRENT", std::to_string(c.level)));
+        ASSERT_FALSE(host->Launch());
+        ASSERT_FALSE(host->PlayLevel());
+        const auto* screen = game::PopupController::Instance()->Get<game::PopupInGame>();
+        ASSERT_TRUE(Shown<game::PopupInGame>());
+        EXPECT_EQ(screen->buttonTask->ActiveSelf(), c.button);
+        EXPECT_EQ(screen->handTaskTutorial->ActiveSelf(), c.hand);
+        if (!c.button) continue;
+        ASSERT_TRUE(Tap("Task"));
+        Seconds(1);
+        EXPECT_TRUE(Shown<game::PopupTask>());
+        ASSERT_TRUE(Tap("Close"));
+        Seconds(1);
+        EXPECT_FALSE(Shown<game::PopupTask>());
+        EXPECT_FALSE(screen->handTaskTutorial->ActiveSelf()) << "the screen has been opened";
+        EXPECT_EQ(game::GameManager::Instance()->gameState, game::GameState::PlayingGame);
+    }
 }
 
 } // namespace
