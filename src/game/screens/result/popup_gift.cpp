@@ -9,6 +9,7 @@
 #include "game/screens/popup_controller.h"
 #include "game/screens/result/popup_win.h"
 #include "game/screens/screen_actions.h"
+#include "game/services/ads/ad_buttons.h"
 #include "game/state/config_controller.h"
 #include "game/state/data.h"
 #include "game/state/game_config.h"
@@ -36,6 +37,7 @@ void PopupGift::Describe(engine::Type<PopupGift>& type) {
         .Field("btnWatchAds", &PopupGift::btnWatchAds)
         .Field("btnNoThanks", &PopupGift::btnNoThanks)
         .Field("iconAds", &PopupGift::iconAds)
+        .Field("buttonAdsHandler", &PopupGift::buttonAdsHandler)
         .Method("OnClickWatchAds", &PopupGift::OnClickWatchAds)
         .Method("OnClickNoThanks", &PopupGift::OnClickNoThanks);
 }
@@ -48,6 +50,7 @@ void PopupGift::BeforeShow() {
 
 void PopupGift::Setup() {
     done_ = false;
+    if (ButtonAdsHandler* claim = buttonAdsHandler.Get()) claim->IsButtonClaimGift = true;
     const ItemConfig* items = ConfigController::ItemConfig();
     itemData = items ? items->GetItemDataGift() : nullptr;
     const bool firstClaimed = !Data::IsFirstClaimProcessGift();
