@@ -4,13 +4,17 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/level_controller.h"
+#include "game/screens/challenge/challenge_screens.h"
 #include "game/screens/events/popup_limited_event.h"
 #include "game/screens/home/popup_home.h"
 #include "game/screens/in_game/popup_in_game.h"
 #include "game/screens/popup_controller.h"
 #include "game/screens/shop/popup_shop.h"
 #include "game/screens/tasks/popup_task.h"
+#include "game/screens/teasers/teasers.h"
 #include "game/state/data.h"
+#include "game/state/game_config.h"
 #include "game/state/item_config.h"
 #include "game/wardrobe/women_anim_in_home.h"
 #include "game_host.h"
@@ -148,6 +152,27 @@ TEST_F(ScreenRoutes, FromTheTasksLevelTheLevelsTaskButtonOpensTheTasksOverThePla
         EXPECT_FALSE(screen->handTaskTutorial->ActiveSelf()) << "the screen has been opened";
         EXPECT_EQ(game::GameManager::Instance()->gameState, game::GameState::PlayingGame);
     }
+}
+
+TEST_F(ScreenRoutes, TheChallengesTeaserOpensAtItsLevelOverThePlayAndTheLadderGoesBackIntoTheLevel) {
+    ASSERT_FALSE(host->SetPreference("ENABLE_POPUP_NOTIFICATION", "1"));
+    LaunchHome(game::LevelController::Game().levelUnlockChallenge);
+    game::GameManager::Instance()->PlayCurrentLevel();
+    Seconds(4);
+    ASSERT_TRUE(Shown<game::PopupChallengeNotify>());
+    ASSERT_TRUE(Tap("Go"));
+    Seconds(1);
+    EXPECT_FALSE(Shown<game::PopupChallengeNotify>());
+    ASSERT_TRUE(Shown<game::PopupChallenge>());
+    ASSERT_TRUE(Tap("Back"));
+    Seconds(1);
+    EXPECT_FALSE(Shown<game::PopupChallenge>());
+    EXPECT_TRUE(Shown<game::PopupInGame>());
+    EXPECT_EQ(game::GameManager::Instance()->gameState, game::GameState::PlayingGame);
+
+    game::GameManager::Instance()->PlayCurrentLevel();
+    Seconds(4);
+    EXPECT_FALSE(Shown<game::PopupChallengeNotify>()) << "shown once in the game's life";
 }
 
 } // namespace
