@@ -15,7 +15,6 @@ template <class T> class Type;
 
 namespace game {
 
-class ButtonAdsHandler;
 struct ItemData;
 
 class PopupGift final : public Popup {
@@ -27,8 +26,6 @@ public:
     engine::Handle<engine::Object> btnWatchAds;
     engine::Handle<engine::Object> btnNoThanks;
     engine::Handle<engine::Object> iconAds;
-    /// Greys the claim button while no video is ready, unless the first, free gift is on offer.
-    engine::Handle<ButtonAdsHandler> buttonAdsHandler;
     /// The offered item, or none for coins.
     const ItemData* itemData = nullptr;
 
