@@ -172,7 +172,7 @@ void PopupInGame::OnClickPrevious() {
     if (auto* flow = GameManager::Instance()) flow->BackLevel();
 }
 
-// Skipping is the rewarded ad's reward; with no advertising it is given to testers only.
+// The testers' skip: outside test mode it only clicks.
 void PopupInGame::OnClickSkip() {
     PlayClickSound();
     if (!Data::IsTesting() || Deciding()) return;
