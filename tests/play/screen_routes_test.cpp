@@ -19,6 +19,11 @@
 #include "game/wardrobe/women_anim_in_home.h"
 #include "game_host.h"
 #include "level_play.h"
+#include "platform/ads/ad_network.h"
+#include "platform/ads/house_ads.h"
+#include "platform/services/later.h"
+#include "platform/services/service_settings.h"
+#include "tamsel/ads/advertising.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -27,6 +32,15 @@ namespace {
 
 class ScreenRoutes : public test::LevelPlay {
 protected:
+    /// The stand-ins keep their ads across runs of one process; each case starts on a fresh device.
+    void SetUp() override {
+        platform::AdNetwork::Reset();
+        platform::HouseAds::Reset();
+        platform::Later::Reset();
+        Tamsel::Monetization::Advertising::ResetForTests();
+        platform::Services::Reset();
+        LevelPlay::SetUp();
+    }
     void LaunchHome(int level) {
         ASSERT_FALSE(host->SetPreference("DONE_INTRO_Intro", "1"));
         ASSERT_FALSE(host->SetPreference("IS_FIRST_OPEN_GAME", "0"));
@@ -39,6 +53,14 @@ protected:
     bool Tap(const std::string& name) {
         for (const playtest::Target& t : host->Targets())
             if (t.kind == "button" && t.name == name) return !host->Tap(t.x, t.y);
+        return false;
+    }
+    /// Waits, as a player would, until the button can be pressed (a video button waits for its video).
+    bool TapWhenReady(const std::string& name, float seconds = 30) {
+        for (int frame = 0; frame < seconds * playtest::kFramesPerSecond; ++frame) {
+            if (Tap(name)) return true;
+            host->RunFrames(1);
+        }
         return false;
     }
     template <class T> static bool Shown() {
