@@ -77,6 +77,7 @@ public:
     void OnClickDebug();
 
     void BeforeShow() override;
+    void AfterShown() override;
     void BeforeHide() override;
     void OnEnable() override;
     void OnDisable() override;
