@@ -21,12 +21,15 @@
 #include "level_play.h"
 #include "platform/ads/ad_network.h"
 #include "platform/ads/house_ads.h"
+#include "platform/journal/journal.h"
 #include "platform/services/later.h"
 #include "platform/services/service_settings.h"
 #include "tamsel/ads/advertising.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -195,6 +198,25 @@ TEST_F(ScreenRoutes, TheChallengesTeaserOpensAtItsLevelOverThePlayAndTheLadderGo
     game::GameManager::Instance()->PlayCurrentLevel();
     Seconds(4);
     EXPECT_FALSE(Shown<game::PopupChallengeNotify>()) << "shown once in the game's life";
+}
+
+TEST_F(ScreenRoutes, EachHubButtonLogsItsNameAsItOpensItsScreen) {
+    LaunchHome(70);
+    for (const char* button : {"Settings", "Daily", "Tasks"}) {
+        ASSERT_TRUE(Tap(button)) << button;
+        Seconds(1);
+        ASSERT_TRUE(Tap("Close")) << button;
+        Seconds(1);
+    }
+    ASSERT_TRUE(Tap("Play"));
+    Seconds(1);
+    std::vector<std::string> names;
+    for (const auto& line : platform::Journal::Read("analytics")) {
+        if (line["name"] != "button_click") continue;
+        for (const auto& p : line["parameters"])
+            if (p["name"] == "button_name") names.push_back(p["value"].get<std::string>());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"setting", "daily_reward", "task", "tap_to_play"}));
 }
 
 } // namespace

@@ -261,6 +261,7 @@ void PopupHome::OnDisable() {
 }
 
 void PopupHome::OnClickStart() {
+    FirebaseController::ButtonClick("home", "tap_to_play");
     PlayClickSound();
     if (auto* popups = Popups()) {
         popups->HideAll();
@@ -269,17 +270,20 @@ void PopupHome::OnClickStart() {
 }
 
 void PopupHome::OnClickSetting() {
+    FirebaseController::ButtonClick("home", "setting");
     PlayClickSound();
     if (auto* popups = Popups()) popups->Show<PopupSetting>();
 }
 
 void PopupHome::OnClickDailyReward() {
+    FirebaseController::ButtonClick("home", "daily_reward");
     PlayClickSound();
     Observer::OpenPopupDailyReward.Raise();
     if (auto* popups = Popups()) popups->Show<PopupDailyReward>();
 }
 
 void PopupHome::OnClickLuckyWheel() {
+    FirebaseController::ButtonClick("home", "lucky_wheel");
     auto* popups = Popups();
     PlayClickSound();
     if (!popups) return;
@@ -288,6 +292,7 @@ void PopupHome::OnClickLuckyWheel() {
 }
 
 void PopupHome::OnClickTask() {
+    FirebaseController::ButtonClick("home", "task");
     PlayClickSound();
     if (auto* popups = Popups()) popups->Show<PopupTask>();
 }
@@ -298,6 +303,7 @@ void PopupHome::OnClickDebug() {
 }
 
 void PopupHome::OnClickLimitedEvent() {
+    FirebaseController::ButtonClick("home", "limited_event");
     auto* popups = Popups();
     if (popups) popups->HideAll();
     PlayClickSound();
@@ -310,6 +316,7 @@ void PopupHome::OnClickLimitedEvent() {
 }
 
 void PopupHome::OnClickChallenge() {
+    FirebaseController::ButtonClick("home", "challenge");
     auto* popups = Popups();
     if (popups) popups->HideAll();
     PlayClickSound();
