@@ -1,7 +1,9 @@
 #include "tamsel/util/c_rect.h"
 
+#include "engine/input/input.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
 
 namespace Tamsel::C {
 
@@ -155,6 +157,21 @@ engine::Rect GetWorldRect(const RectTransform& rect) {
     const vec3 lo = rect.TransformPoint({r.x, r.y, 0});
     const vec3 hi = rect.TransformPoint({r.x + r.width, r.y + r.height, 0});
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+engine::Rect ToScreenRect(const RectTransform& self, bool startAtBottom, engine::Canvas* canvas, bool localTransform) {
+    const RectTransform::Corners corners = localTransform ? self.LocalCorners() : self.WorldCorners();
+    const vec3 first = startAtBottom ? corners[0] : corners[1];
+    const vec3 second = startAtBottom ? corners[2] : corners[3];
+    auto toScreen = [canvas](vec3 p) { return canvas ? canvas->WorldToScreen(vec2(p)) : vec2(p); };
+    vec2 a = toScreen(first);
+    vec2 b = toScreen(second);
+    if (!startAtBottom) {
+        const float height = engine::Input::ScreenSize().y;
+        a.y = height - a.y;
+        b.y = height - b.y;
+    }
+    return {a.x, a.y, b.x - a.x, b.y - a.y};
 }
 
 } // namespace Tamsel::C

@@ -6,6 +6,7 @@
 #include "tamsel/util/c_transform.h"
 
 namespace engine {
+class Canvas;
 class Component;
 class Object;
 } // namespace engine
@@ -72,5 +73,10 @@ void SetPivot(RectTransform* source, engine::vec2 pivot);
 [[nodiscard]] bool Overlaps(const RectTransform& a, const RectTransform& b, bool allowInverse = false);
 /// The local rectangle carried into world space.
 [[nodiscard]] engine::Rect GetWorldRect(const RectTransform& rect);
+/// The element's rectangle in screen pixels, through the canvas's view when one is given (else its points are
+/// taken as pixels already). Counted down from the top edge unless startAtBottom; localTransform reads the
+/// local corners in place of the world ones.
+[[nodiscard]] engine::Rect ToScreenRect(const RectTransform& self, bool startAtBottom = false,
+                                        engine::Canvas* canvas = nullptr, bool localTransform = false);
 
 } // namespace Tamsel::C

@@ -1,3 +1,4 @@
+#include "engine/input/input.h"
 #include "engine/scene/object.h"
 #include "tamsel/fixture.h"
 #include "tamsel/util/c_rect.h"
@@ -88,6 +89,37 @@ TEST_F(RectTest, TouchingRectanglesDoNotOverlap) {
     b.SetLocalPosition({99, 0, 0});
     EXPECT_TRUE(C::Overlaps(a, b));
     EXPECT_EQ(C::rectTransform(engine::World::Main().Create("plain")), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RectTest, AScreenRectCountsFromTheTopEdgeOrFromTheBottom) {
+    // Without a canvas the element's points are pixels already.
+    auto& r = Make();
+    r.SetPivot({0, 1});
+    r.SetSizeDelta({100, 50});
+    r.SetLocalPosition({10, 300, 0});
+    const float height = engine::Input::ScreenSize().y;
+    const engine::Rect fromTop = C::ToScreenRect(r);
+    EXPECT_FLOAT_EQ(fromTop.x, 10);
+    EXPECT_FLOAT_EQ(fromTop.y, height - 300);
+    EXPECT_FLOAT_EQ(fromTop.width, 100);
+    EXPECT_FLOAT_EQ(fromTop.height, 50);
+    const engine::Rect fromBottom = C::ToScreenRect(r, true);
+    EXPECT_FLOAT_EQ(fromBottom.x, 10);
+    EXPECT_FLOAT_EQ(fromBottom.y, 250);
+    EXPECT_FLOAT_EQ(fromBottom.width, 100);
+    EXPECT_FLOAT_EQ(fromBottom.height, 50);
+    // Local corners stand around the pivot, wherever the element and its parent are.
+    auto& parent = Make();
+    parent.SetLocalPosition({500, 500, 0});
+    r.SetParent(&parent, false);
+    const engine::Rect local = C::ToScreenRect(r, true, nullptr, true);
+    EXPECT_FLOAT_EQ(local.x, 0);
+    EXPECT_FLOAT_EQ(local.y, -50);
+    EXPECT_FLOAT_EQ(C::ToScreenRect(r, true).y, 750);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "game/screens/events/popup_get_limited_event_reward.h"
 #include "game/screens/popup_controller.h"
 #include "game/screens/screen_actions.h"
+#include "game/screens/shop/popup_shop.h"
 #include "game/state/item_config.h"
 #include "game/state/limited_event.h"
 #include "game/state/limited_event_config.h"
@@ -119,13 +120,17 @@ ENGINE_TYPE(PopupLimitedEvent, Popup)
 void PopupLimitedEvent::Awake() {
     Popup::Awake();
     NoelEventItemUI::updateEventItemCounterTextEvent.Subscribe(this, &PopupLimitedEvent::ResetState);
+    SkinShopItem::popupLimitedEventTransitionEvent.Subscribe(this, &PopupLimitedEvent::OnTransitionFromShop);
     LimitedEventConfig* event = RunningEvent(limitedEventSelector);
     isEventEnded = !event || event->IsEventEnded();
     SetActive(eventEndedText, isEventEnded);
     UpdateEventItemCounterText();
 }
 
-void PopupLimitedEvent::OnDestroy() { NoelEventItemUI::updateEventItemCounterTextEvent.UnsubscribeAll(*this); }
+void PopupLimitedEvent::OnDestroy() {
+    NoelEventItemUI::updateEventItemCounterTextEvent.UnsubscribeAll(*this);
+    SkinShopItem::popupLimitedEventTransitionEvent.UnsubscribeAll(*this);
+}
 
 void PopupLimitedEvent::UpdateEventItemCounterText() {
     if (engine::Text* text = eventItemCounterText.Get())

@@ -24,6 +24,7 @@
 #include "game/screens/shop/popup_shop.h"
 #include "game/screens/tasks/popup_task.h"
 #include "game/screens/wheel/popup_lucky_wheel.h"
+#include "game/services/ads/ads_controller.h"
 #include "game/services/analytics/firebase_controller.h"
 #include "game/state/config_controller.h"
 #include "game/state/data.h"
@@ -156,7 +157,7 @@ void PopupHome::Setup() {
     isUnlockLuckyWheel = level >= game.levelUnlockLuckyWheel;
 }
 
-// The backend's display name is set up with the rank screen, which the game does not have: nothing to ask for.
+// On until the player has given the leaderboard a name.
 void PopupHome::SetupRankNotify() { SetActive(rankNotify, !Tamsel::GameService::AuthService::IsCompleteSetupName()); }
 
 void PopupHome::SetupShopNotify() {
@@ -224,6 +225,12 @@ void PopupHome::BeforeShow() {
     Setup();
 }
 
+// Ad revenue reported while home is shown is the hub's.
+void PopupHome::AfterShown() {
+    Popup::AfterShown();
+    if (auto* ads = AdsController::Instance()) ads->SetDataForOnAdPaidEvent("popup_home", "Story");
+}
+
 void PopupHome::BeforeHide() {
     Popup::BeforeHide();
     HideTopBar();
@@ -254,6 +261,7 @@ void PopupHome::OnDisable() {
 }
 
 void PopupHome::OnClickStart() {
+    FirebaseController::ButtonClick("home", "tap_to_play");
     PlayClickSound();
     if (auto* popups = Popups()) {
         popups->HideAll();
@@ -262,17 +270,20 @@ void PopupHome::OnClickStart() {
 }
 
 void PopupHome::OnClickSetting() {
+    FirebaseController::ButtonClick("home", "setting");
     PlayClickSound();
     if (auto* popups = Popups()) popups->Show<PopupSetting>();
 }
 
 void PopupHome::OnClickDailyReward() {
+    FirebaseController::ButtonClick("home", "daily_reward");
     PlayClickSound();
     Observer::OpenPopupDailyReward.Raise();
     if (auto* popups = Popups()) popups->Show<PopupDailyReward>();
 }
 
 void PopupHome::OnClickLuckyWheel() {
+    FirebaseController::ButtonClick("home", "lucky_wheel");
     auto* popups = Popups();
     PlayClickSound();
     if (!popups) return;
@@ -281,6 +292,7 @@ void PopupHome::OnClickLuckyWheel() {
 }
 
 void PopupHome::OnClickTask() {
+    FirebaseController::ButtonClick("home", "task");
     PlayClickSound();
     if (auto* popups = Popups()) popups->Show<PopupTask>();
 }
@@ -291,6 +303,7 @@ void PopupHome::OnClickDebug() {
 }
 
 void PopupHome::OnClickLimitedEvent() {
+    FirebaseController::ButtonClick("home", "limited_event");
     auto* popups = Popups();
     if (popups) popups->HideAll();
     PlayClickSound();
@@ -303,6 +316,7 @@ void PopupHome::OnClickLimitedEvent() {
 }
 
 void PopupHome::OnClickChallenge() {
+    FirebaseController::ButtonClick("home", "challenge");
     auto* popups = Popups();
     if (popups) popups->HideAll();
     PlayClickSound();

@@ -3,9 +3,8 @@
 /// until the player reaches the level the tuning names), a badge on most of them and the debug button of
 /// test builds. It never starts a level itself: play opens the transition, whose curtain starts it.
 ///
-/// Set up before every show and after a cloud restore; while shown, the top bar is shown too. Buttons of
-/// screens the game does not have yet stay hidden by content; their handlers do nothing when the screen
-/// they open is missing.
+/// Set up before every show and after a cloud restore; while shown, the top bar is shown too. A handler does
+/// nothing when the screen it opens is missing.
 #include "engine/core/handle.h"
 #include "game/screens/popup.h"
 
@@ -78,6 +77,7 @@ public:
     void OnClickDebug();
 
     void BeforeShow() override;
+    void AfterShown() override;
     void BeforeHide() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -15,6 +15,7 @@
 #include "game/screens/in_game/popup_transition.h"
 #include "game/screens/popup_controller.h"
 #include "game/screens/screen_actions.h"
+#include "game/screens/tasks/popup_task.h"
 #include "game/services/ads/ads_controller.h"
 #include "game/state/config_controller.h"
 #include "game/state/data.h"
@@ -71,7 +72,10 @@ void PopupInGame::BeforeShow() {
             sound->PlayBackground(levels->TypeLevelCurrent() == TypeLevel::Veskar1 ? SoundType::BG_Ingame_Puzzle
                                                                                    : SoundType::BG_Ingame);
     Setup();
-    if (auto* ads = AdsController::Instance(); ads && !Data::IsTesting()) ads->ShowBanner();
+    if (auto* ads = AdsController::Instance(); ads && !Data::IsTesting()) {
+        ads->SetDataForOnAdPaidEvent("popup_in_game", "Story");
+        ads->ShowBanner();
+    }
 }
 
 void PopupInGame::AfterHidden() {
@@ -92,7 +96,13 @@ void PopupInGame::Setup() {
     SetActive(buttonChallenge, level >= Tuning().levelUnlockChallenge);
     SetupTaskNotify();
     SetupHandTaskTutorial();
-    // The task screen's rows would be made here before its first opening; the game has no task screen yet.
+    // The first task hint points at the task button: its rows are made before the player first opens it.
+    if (!Data::IsShowTutorialTask() && !_isSetupTaskOnFirstPlay)
+        if (auto* popups = PopupController::Instance())
+            if (PopupTask* tasks = popups->Get<PopupTask>()) {
+                _isSetupTaskOnFirstPlay = true;
+                tasks->Setup();
+            }
     EnableButtons();
 }
 
@@ -139,7 +149,7 @@ void PopupInGame::OnClickHome() {
     if (auto* flow = GameManager::Instance()) flow->ReturnHome();
 }
 
-// The game shows no advertising: the interstitial's place before a replay is empty, so the replay is at once.
+// The replay is at once: no interstitial stands before it.
 void PopupInGame::OnClickReplay() {
     if (Deciding()) return;
     PlayClickSound();
@@ -147,7 +157,10 @@ void PopupInGame::OnClickReplay() {
     if (auto* flow = GameManager::Instance()) flow->ReplayGame();
 }
 
-void PopupInGame::OnClickTask() { PlayClickSound(); }
+void PopupInGame::OnClickTask() {
+    PlayClickSound();
+    if (auto* popups = PopupController::Instance()) popups->Show<PopupTask>();
+}
 
 void PopupInGame::OnClickChallenge() {
     PlayClickSound();
@@ -159,7 +172,7 @@ void PopupInGame::OnClickPrevious() {
     if (auto* flow = GameManager::Instance()) flow->BackLevel();
 }
 
-// Skipping is the rewarded ad's reward; with no advertising it is given to testers only.
+// The testers' skip: outside test mode it only clicks.
 void PopupInGame::OnClickSkip() {
     PlayClickSound();
     if (!Data::IsTesting() || Deciding()) return;

@@ -1,5 +1,6 @@
 #include "game/screens/result/popup_gift.h"
 
+#include "engine/content/codec.h"
 #include "engine/content/type.h"
 #include "engine/scene/object.h"
 #include "engine/ui/graphic.h"
@@ -9,6 +10,7 @@
 #include "game/screens/popup_controller.h"
 #include "game/screens/result/popup_win.h"
 #include "game/screens/screen_actions.h"
+#include "game/services/analytics/firebase_controller.h"
 #include "game/state/config_controller.h"
 #include "game/state/data.h"
 #include "game/state/game_config.h"
@@ -77,7 +79,7 @@ void PopupGift::OnClickWatchAds() {
         Data::SetIsFirstClaimProcessGift(false);
         return;
     }
-    // Later gifts are a rewarded video's reward; the game shows no advertising, so it is given at once.
+    // Later gifts stand in a rewarded video's place; they are given at once.
     PlayClickSound();
     ReceiveItem();
 }
@@ -89,10 +91,15 @@ void PopupGift::ReceiveItem() {
         itemData->SetIsUnlocked(true);
         itemData->SetIsEquipped(true);
         Observer::ProcessClaimSkin.Raise();
+        FirebaseController::EarnSkin(std::string(engine::EnumName(itemData->itemType)), "gift", itemData->Identity());
     } else {
         if (auto* money = MoneyHandler::Instance())
             if (const engine::Object* from = coinGift.Get()) money->SetFrom(from->transform().Position());
-        Data::SetCurrencyTotal(Data::CurrencyTotal() + LevelController::Game().giftCoinValue);
+        const int coins = LevelController::Game().giftCoinValue;
+        Data::SetCurrencyTotal(Data::CurrencyTotal() + coins);
+        FirebaseController::OnEarnMoney("story", Data::CurrentLevel(), "coin", coins, Data::CurrencyTotal(), "gift",
+                                        "ads");
+        FirebaseController::OnEarnMoney2("full_skin", "earn_full_skin_reward", "coin", std::to_string(coins));
     }
     Observer::PurchaseSucceed.Raise();
     SetActive(btnWatchAds, false);

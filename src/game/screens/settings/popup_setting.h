@@ -46,6 +46,8 @@ public:
     void OnChangedLanguage();
 
     void BeforeShow() override;
+    void AfterShown() override;
+    void AfterHidden() override;
 };
 
 } // namespace game

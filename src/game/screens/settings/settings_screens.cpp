@@ -9,6 +9,7 @@
 #include "game/screens/screen_actions.h"
 #include "game/screens/settings/popup_setting.h"
 #include "game/screens/settings/popup_ui.h"
+#include "game/services/ads/ads_controller.h"
 #include "game/services/analytics/firebase_controller.h"
 #include "game/services/backup/backup_data_controller.h"
 #include "game/state/data.h"
@@ -55,12 +56,15 @@ void Switcher::Switching() {
     PlayClickSound();
     switch (settingType) {
     case SettingType::Vibration:
+        FirebaseController::ButtonClick("setting", "vibration");
         Vibration::SetEnableVibration(!isOn);
         break;
     case SettingType::FxSound:
+        FirebaseController::ButtonClick("setting", "sound_fx");
         Data::SetFxSoundState(!isOn);
         break;
     case SettingType::BackgroundSound:
+        FirebaseController::ButtonClick("setting", "music");
         Data::SetBgSoundState(!isOn);
         break;
     }
@@ -79,6 +83,17 @@ void PopupSetting::BeforeShow() {
     Popup::BeforeShow();
     Observer::ActionLoginDone.Unsubscribe(this, &PopupSetting::OnLoginSuccess);
     Observer::ActionLoginDone.Subscribe(this, &PopupSetting::OnLoginSuccess);
+    if (auto* ads = AdsController::Instance()) ads->LoadAndShowNativeBannerAd();
+}
+
+void PopupSetting::AfterShown() {
+    Popup::AfterShown();
+    if (auto* ads = AdsController::Instance()) ads->SetDataForOnAdPaidEvent("popup_setting", "Story");
+}
+
+void PopupSetting::AfterHidden() {
+    Popup::AfterHidden();
+    if (auto* ads = AdsController::Instance()) ads->DestroyNativeBannerAd();
 }
 
 void PopupSetting::OnLoginSuccess(bool result) {

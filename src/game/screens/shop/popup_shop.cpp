@@ -8,11 +8,13 @@
 #include "engine/ui/text.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_controller.h"
+#include "game/screens/events/popup_limited_event.h"
 #include "game/screens/home/home_screens.h"
 #include "game/screens/in_game/popup_in_game.h"
 #include "game/screens/rewards/popup_get_skin.h"
 #include "game/screens/screen_actions.h"
 #include "game/screens/shop/shop_lists.h"
+#include "game/screens/tasks/popup_task.h"
 #include "game/services/ads/ads_controller.h"
 #include "game/services/analytics/firebase_controller.h"
 #include "game/state/config_controller.h"
@@ -295,13 +297,19 @@ void SkinShopItem::OnClickDaily() {
     if (auto* popups = PopupController::Instance()) popups->Show<PopupDailyReward>();
 }
 
-// The task and event screens are not in the game: the task button keeps its level gate and only clicks.
+// Below the tasks' level the quest button does nothing, not even a click.
 void SkinShopItem::OnClickTask() {
     if (Data::CurrentLevel() < LevelController::Game().levelUnlockTask) return;
     PlayClickSound();
+    if (auto* popups = PopupController::Instance()) popups->Show<PopupTask>();
 }
 
-void SkinShopItem::OnClickLimitedEvent() { PlayClickSound(); }
+void SkinShopItem::OnClickLimitedEvent() {
+    PlayClickSound();
+    popupLimitedEventTransitionEvent.Raise();
+    auto* popups = PopupController::Instance();
+    if (PopupLimitedEvent* event = popups ? popups->Get<PopupLimitedEvent>() : nullptr) event->Show();
+}
 
 void PopupShop::Describe(engine::Type<PopupShop>& type) {
     type.Field("model", &PopupShop::model)

@@ -6,6 +6,7 @@
 /// The whole screen is rebuilt after every change (a purchase, an equip, a page or tab, any change of the
 /// coin balance): cells are destroyed and made again, so a cell's click may destroy the cell itself. Whatever
 /// runs after that, and every video completion, holds the catalog record and the screen, never the cell.
+#include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/scene/component.h"
 #include "game/screens/popup.h"
@@ -104,6 +105,8 @@ public:
     engine::Handle<engine::Text> priceTextDisable;
     engine::Handle<PopupShop> popupShop;
     const ItemData* itemData = nullptr;
+    /// Raised when a cell opens the event screen over the shop, so that screen's back returns here.
+    static inline engine::Event<> popupLimitedEventTransitionEvent;
 
     static void Describe(engine::Type<SkinShopItem>& type);
 

@@ -3,6 +3,7 @@
 #include "engine/content/type.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_controller.h"
+#include "game/screens/challenge/challenge_screens.h"
 #include "game/screens/popup_controller.h"
 #include "game/screens/screen_actions.h"
 #include "game/screens/settings/popup_ui.h"
@@ -59,6 +60,26 @@ void PopupLuckyWheelNotify::OnClickNoThanks() {
     PlayClickSound();
     Hide();
 }
+void PopupChallengeNotify::Describe(engine::Type<PopupChallengeNotify>& type) {
+    type.Method("OnClickGo", &PopupChallengeNotify::OnClickGo)
+        .Method("OnClickNoThanks", &PopupChallengeNotify::OnClickNoThanks);
+}
 ENGINE_TYPE(PopupChallengeNotify, Popup)
+
+void PopupChallengeNotify::OnClickGo() {
+    PlayClickSound();
+    PopupController* popups = PopupController::Instance();
+    if (!popups) return;
+    popups->HideAll();
+    popups->Show<PopupChallenge>([] {
+        if (auto* levels = LevelController::Instance()) levels->HideCurrentLevel();
+        if (auto* flow = GameManager::Instance()) SetActive(flow->gameplayEnvironment, false);
+    });
+}
+
+void PopupChallengeNotify::OnClickNoThanks() {
+    PlayClickSound();
+    Hide();
+}
 
 } // namespace game

@@ -1,6 +1,5 @@
 #pragma once
-/// The once-only teasers that announce a feature at the level it unlocks. Begun as plain screens; their
-/// pictures and buttons join them with the home screens.
+/// The once-only teasers that announce a feature at the level it unlocks.
 #include "game/screens/popup.h"
 
 namespace engine {
@@ -25,6 +24,13 @@ public:
     void OnClickGo();
     void OnClickNoThanks();
 };
-class PopupChallengeNotify final : public Popup {};
+/// Opens the challenge ladder over the running level; its back button then returns to it.
+class PopupChallengeNotify final : public Popup {
+public:
+    static void Describe(engine::Type<PopupChallengeNotify>& type);
+
+    void OnClickGo();
+    void OnClickNoThanks();
+};
 
 } // namespace game
