@@ -26,7 +26,7 @@ bool FreeItemElement::SnapsOn() const {
 }
 
 bool FreeItemElement::FliesAfterZoom() const {
-    return typeFreeItem == TypeFreeItem::DogBowl || typeFreeItem == TypeFreeItem::ChickenToy || SnapsOn();
+    return typeFreeItem == TypeFreeItem::DogBowl || typeFreeItem == TypeFreeItem::ChickenToy;
 }
 
 void FreeItemElement::SetPositionForElement() {

@@ -19,15 +19,16 @@ public:
     /// She has taken it: it sits in her hand.
     void SetPositionForElement();
 
-    /// Goes straight into her hands, without showing itself first.
-    [[nodiscard]] bool SnapsOn() const;
-    /// After showing itself it flies to its anchor; otherwise it settles there where it stands.
-    [[nodiscard]] bool FliesAfterZoom() const;
-
 protected:
     void MoveToCenterScreen() override;
     void EffectZoom() override;
     void ChangeTransformMoveToCharacter() override;
+
+private:
+    /// Goes straight into her hands, without showing itself first.
+    [[nodiscard]] bool SnapsOn() const;
+    /// After showing itself it flies to its anchor; otherwise it settles there where it stands.
+    [[nodiscard]] bool FliesAfterZoom() const;
 };
 
 } // namespace game
