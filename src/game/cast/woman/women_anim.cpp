@@ -7,6 +7,7 @@
 #include "engine/scene/transform.h"
 #include "game/cast/woman/woman_pull_pin.h"
 #include "game/elements/gifts/element_gift.h"
+#include "game/elements/gifts/free_item_element.h"
 #include "game/elements/holders/heater_holder.h"
 #include "game/elements/holders/holder.h"
 #include "game/elements/weapons/weapon.h"
@@ -496,7 +497,10 @@ void WomenAnim::PlayAnimWeaponItem(ElementGift& gift, const Action& completed) {
             const char* hand = Direction() == DirectionWomen::Left ? "anchor.hand.L" : "anchor.hand.R";
             if (engine::Transform* grip = ObjectUtils::FindDescendant(transform(), hand))
                 weapon->transform().SetParent(grip, true);
-            weapon->transform().SetLocalPosition(engine::vec3(0));
+            if (auto* item = weapon->GetComponent<FreeItemElement>())
+                item->SetPositionForElement();
+            else
+                weapon->transform().SetLocalPosition(engine::vec3(0));
             weapon->SetActive(true);
         }
         PlayAnimByAnimancer* anim = playAnimByAnimancer.Get();

@@ -106,15 +106,19 @@ void ElementGift::MoveToCenterScreen() {
 }
 
 void ElementGift::EffectZoom() {
+    ZoomThen([this] { MoveToCharacter(); });
+}
+
+void ElementGift::ZoomThen(std::function<void()> then) {
     const float scale = transform().LocalScale().x;
     sequence = Tweens()
                    .Scale(transform(), scale * scaleZoom, durationZoom / 2)
                    .SetEase(engine::Ease::OutQuad)
-                   .OnComplete([this, scale] {
+                   .OnComplete([this, scale, then = std::move(then)] {
                        sequence1 = Tweens()
                                        .Scale(transform(), scale, durationZoom / 2)
                                        .SetEase(engine::Ease::OutQuad)
-                                       .OnComplete([this] { MoveToCharacter(); });
+                                       .OnComplete(then);
                    });
 }
 

@@ -91,6 +91,8 @@ public:
 protected:
     virtual void MoveToCenterScreen();
     virtual void EffectZoom();
+    /// Zooms up and back down by scaleZoom over durationZoom, then runs `then`.
+    void ZoomThen(std::function<void()> then);
     void MoveToCharacter();
     virtual void ChangeTransformMoveToCharacter();
     void ChangeTransformMoveToEnemy();

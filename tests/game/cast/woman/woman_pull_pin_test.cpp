@@ -6,6 +6,7 @@
 #include "game/cast/woman/woman_pull_pin.h"
 #include "game/cast/woman/women_anim.h"
 #include "game/elements/gifts/element_gift.h"
+#include "game/elements/gifts/free_item_element.h"
 #include "game/elements/pins/pin2d.h"
 #include "game/flow/flow_fixture.h"
 #include "game/levels/pin/level.h"
@@ -189,6 +190,29 @@ TEST_F(WomanTest, FoodTakesTheHandPoseOfTheSideSheStandsOn) {
         EXPECT_EQ(o.transform().LocalPosition(), engine::vec3(left ? -1 : 1, 2, 3));
         EXPECT_EQ(o.transform().LocalScale(), engine::vec3(left ? 0.5f : 1.0f));
     }
+}
+
+TEST_F(WomanTest, SheTakesAHammerToThrowIntoHerHandInItsHeldPose) {
+    Play();
+    engine::Object& o = engine::World::Main().Create("Hammer");
+    o.transform().SetParent(&level->transform());
+    auto& hammer = o.AddComponent<FreeItemElement>();
+    hammer.typeElement = TypeElement::Weapon;
+    hammer.typeFreeItem = TypeFreeItem::Hammer;
+    hammer.posInCharacter = {0.1f, -0.2f, 0.05f};
+    hammer.rotationWhenInCharacter = {0, 90, 0};
+    Frames(1);
+    woman->WomenActionWithElementGift(hammer, false);
+    const auto inHand = [&o] {
+        const engine::Transform* parent = o.transform().Parent();
+        return parent && parent->object().Name().starts_with("anchor.hand");
+    };
+    for (int frame = 0; frame < 300 && !inHand(); ++frame)
+        Frames(1);
+    ASSERT_TRUE(inHand());
+    EXPECT_TRUE(o.ActiveSelf());
+    EXPECT_EQ(o.transform().LocalPosition(), hammer.posInCharacter);
+    EXPECT_EQ(o.transform().LocalEulerAngles(), hammer.rotationWhenInCharacter);
 }
 
 /// What the level holds, and the clip she is to settle in while she waits for it.
