@@ -46,7 +46,7 @@ window="$(xdotool search --sync --name '^Pin & Polish$' | head -n 1)"
 [[ -n "$window" ]] || fail "no game window"
 sleep 2 # the level's opening curtain
 # Level 1's pin lies across the middle of its vessel; this is its body in window points at 540x960.
-xdotool mousemove --window "$window" 247 323
+xdotool mousemove --window "$window" 247 415
 xdotool mousedown 1
 sleep 0.2
 xdotool mouseup 1

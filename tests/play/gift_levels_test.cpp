@@ -139,6 +139,11 @@ TEST_F(GiftLevels, EachStoredWrongPlayLosesOnTheLoseScreenAndGivesNothing) {
 
 TEST_F(GiftLevels, ALossThatComesWhileSheIsMadeOverEndsOnTheLoseScreenAndGivesNothing) {
     PlayLevel(kLipstickLevel);
+    // The bomb rolls away through the gate and the shelf under the lipstick goes before it drops.
+    ASSERT_TRUE(Touch("PinGate", true));
+    Seconds(3);
+    ASSERT_TRUE(Touch("PinShelf", true));
+    Seconds(1.5f);
     ASSERT_TRUE(Touch("PinLipstick", true));
     int frames = 0;
     while (!(Woman() && Woman()->womenState == game::WomenState::Save) && frames++ < 6 * playtest::kFramesPerSecond)

@@ -61,7 +61,7 @@ TEST_F(CastWrongMoves, TheWrongPinLosesTheLevel) {
         {kSnowballLevel, "PinSnow", "the snowballs melt to nothing in the tank and too little water is left"},
         {kThievesLevel, "PinLava", "the lava falls on her"},
         {kRottenEggLevel, "PinLava", "the lava's chute runs down to her"},
-        {kPerfumeLevel, "PinLava", "the lava's chute runs down to her"},
+        {kPerfumeLevel, "PinTower", "the tower opened under the lava pours it down the ramp onto her"},
         {kPiggyBankLevel, "PinLava", "lava melts the piggy bank, gems and all"},
     };
     for (const WrongMove& move : moves) {

@@ -50,6 +50,13 @@ protected:
     static const engine::Texture* Lips(const game::FaceExpression& face = Face()) {
         return face.face->smrBody.Get()->GetMaterial(2)->texture.get();
     }
+    /// The bomb under the lipstick rolls away through its gate, and the shelf it lay on goes.
+    void ClearTheLipsticksWay() {
+        ASSERT_TRUE(Pull("PinGate"));
+        Seconds(3);
+        ASSERT_TRUE(Pull("PinShelf"));
+        Seconds(1.5f);
+    }
     static const engine::Texture* Picture(const std::string& name) {
         return engine::Assets::Load<engine::Texture>("pictures/woman/face/" + name + ".png").get();
     }
@@ -60,8 +67,9 @@ TEST_F(WomanFace, SheIsSadWhileSheWaitsAndLaughsWithHerNewLipstick) {
     Seconds(1);
     EXPECT_EQ(Face().Poses(), (Poses{"sad", "pout", "worried"}));
     EXPECT_EQ(Lips(), Picture("0_normal_pout"));
+    ClearTheLipsticksWay();
     ASSERT_TRUE(Pull("PinLipstick"));
-    Seconds(6.5f);
+    Seconds(8);
     ASSERT_EQ(State(), game::GameState::WinGame);
     EXPECT_EQ(Face().Poses()[game::FaceKeys::Mouth], "laugh");
     EXPECT_EQ(Lips(), Picture("23_normal_laugh")) << "the new lipstick, laughing";
@@ -69,6 +77,7 @@ TEST_F(WomanFace, SheIsSadWhileSheWaitsAndLaughsWithHerNewLipstick) {
 
 TEST_F(WomanFace, OnTheWinScreenSheCheersOnThePodiumWithHerNewLipstick) {
     PlayLevel(kLipstickLevel);
+    ClearTheLipsticksWay();
     ASSERT_TRUE(Pull("PinLipstick"));
     Seconds(9);
     const auto* win = game::PopupController::Instance()->Get<game::PopupWin>();
