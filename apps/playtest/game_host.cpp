@@ -247,10 +247,17 @@ std::optional<std::string> GameHost::PlaySteps(const std::vector<PlayStep>& step
         const auto slash = step.name.find('/');
         const std::string name = slash == std::string::npos ? step.name : step.name.substr(slash + 1);
         const std::string parent = slash == std::string::npos ? std::string() : step.name.substr(0, slash);
-        const auto target = std::find_if(targets.begin(), targets.end(), [&](const Target& t) {
-            return t.name == name && (parent.empty() || t.parent == parent) &&
-                   (pull ? t.kind == "pin" || t.kind == "rope" : t.kind == "button");
-        });
+        // "Continue|Claim" taps whichever of those buttons the screen shows, first named first.
+        auto target = targets.end();
+        for (std::size_t from = 0; target == targets.end() && from <= name.size();) {
+            const std::size_t bar = std::min(name.find('|', from), name.size());
+            const std::string choice = name.substr(from, bar - from);
+            target = std::find_if(targets.begin(), targets.end(), [&](const Target& t) {
+                return t.name == choice && (parent.empty() || t.parent == parent) &&
+                       (pull ? t.kind == "pin" || t.kind == "rope" : t.kind == "button");
+            });
+            from = bar + 1;
+        }
         if (target == targets.end())
             return step.where + ": no " + (pull ? "pin" : "button") + " '" + step.name + "' can be reached";
         if (auto why = Tap(target->x, target->y)) return step.where + ": " + *why;
