@@ -16,6 +16,7 @@
 #include "game/screens/popup_controller.h"
 #include "game/screens/screen_actions.h"
 #include "game/services/ads/ads_controller.h"
+#include "game/services/analytics/firebase_controller.h"
 #include "game/state/config_controller.h"
 #include "game/state/data.h"
 #include "game/state/game_config.h"
@@ -29,6 +30,9 @@ namespace game {
 namespace {
 
 const GameConfig& Tuning() { return LevelController::Game(); }
+
+constexpr const char* kPlacementInGame = "popup_in_game";
+constexpr const char* kPlayModeStory = "Story";
 
 } // namespace
 
@@ -70,8 +74,11 @@ void PopupInGame::BeforeShow() {
         if (auto* sound = SoundController::Instance())
             sound->PlayBackground(levels->TypeLevelCurrent() == TypeLevel::Veskar1 ? SoundType::BG_Ingame_Puzzle
                                                                                    : SoundType::BG_Ingame);
+    if (auto* ads = AdsController::Instance(); ads && !Data::IsTesting()) {
+        ads->SetDataForOnAdPaidEvent(kPlacementInGame, kPlayModeStory);
+        ads->ShowBanner();
+    }
     Setup();
-    if (auto* ads = AdsController::Instance(); ads && !Data::IsTesting()) ads->ShowBanner();
 }
 
 void PopupInGame::AfterHidden() {
@@ -139,12 +146,23 @@ void PopupInGame::OnClickHome() {
     if (auto* flow = GameManager::Instance()) flow->ReturnHome();
 }
 
-// The game shows no advertising: the interstitial's place before a replay is empty, so the replay is at once.
+// A replay may first show an interstitial; the level restarts once it is gone (at once when none may show).
+// Testers replay at once, without the ad layer.
 void PopupInGame::OnClickReplay() {
     if (Deciding()) return;
     PlayClickSound();
     Observer::ClickReplay.Raise();
-    if (auto* flow = GameManager::Instance()) flow->ReplayGame();
+    AdsController* ads = AdsController::Instance();
+    if (Data::IsTesting() || !ads) {
+        if (auto* flow = GameManager::Instance()) flow->ReplayGame();
+        return;
+    }
+    ads->SetDataForOnAdPaidEvent(kPlacementInGame, kPlayModeStory);
+    ads->ShowInterstitial([] {
+        PlayClickSound();
+        if (auto* flow = GameManager::Instance()) flow->ReplayGame();
+        FirebaseController::OnAdsComplete("interstitial_level_story_replay_level");
+    });
 }
 
 void PopupInGame::OnClickTask() { PlayClickSound(); }
