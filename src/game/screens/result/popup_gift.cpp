@@ -1,5 +1,6 @@
 #include "game/screens/result/popup_gift.h"
 
+#include "engine/content/codec.h"
 #include "engine/content/type.h"
 #include "engine/scene/object.h"
 #include "engine/ui/graphic.h"
@@ -9,6 +10,9 @@
 #include "game/screens/popup_controller.h"
 #include "game/screens/result/popup_win.h"
 #include "game/screens/screen_actions.h"
+#include "game/services/ads/ad_buttons.h"
+#include "game/services/ads/ads_controller.h"
+#include "game/services/analytics/firebase_controller.h"
 #include "game/state/config_controller.h"
 #include "game/state/data.h"
 #include "game/state/game_config.h"
@@ -36,6 +40,7 @@ void PopupGift::Describe(engine::Type<PopupGift>& type) {
         .Field("btnWatchAds", &PopupGift::btnWatchAds)
         .Field("btnNoThanks", &PopupGift::btnNoThanks)
         .Field("iconAds", &PopupGift::iconAds)
+        .Field("buttonAdsHandler", &PopupGift::buttonAdsHandler)
         .Method("OnClickWatchAds", &PopupGift::OnClickWatchAds)
         .Method("OnClickNoThanks", &PopupGift::OnClickNoThanks);
 }
@@ -77,9 +82,18 @@ void PopupGift::OnClickWatchAds() {
         Data::SetIsFirstClaimProcessGift(false);
         return;
     }
-    // Later gifts are a rewarded video's reward; the game shows no advertising, so it is given at once.
     PlayClickSound();
-    ReceiveItem();
+    AdsController* ads = AdsController::Instance();
+    if (Data::IsTesting() || !ads) {
+        ReceiveItem();
+        return;
+    }
+    // A video closed or skipped before its reward leaves the offer standing.
+    ads->SetDataForOnAdPaidEvent("popup_gift", "Story");
+    ads->ShowRewardAds([self = engine::Handle<PopupGift>(this)] {
+        if (PopupGift* gift = self.Get()) gift->ReceiveItem();
+        FirebaseController::OnAdsComplete("reward_level_story_gift_claim_ads");
+    });
 }
 
 void PopupGift::ReceiveItem() {
@@ -89,10 +103,15 @@ void PopupGift::ReceiveItem() {
         itemData->SetIsUnlocked(true);
         itemData->SetIsEquipped(true);
         Observer::ProcessClaimSkin.Raise();
+        FirebaseController::EarnSkin(std::string(engine::EnumName(itemData->itemType)), "gift", itemData->Identity());
     } else {
         if (auto* money = MoneyHandler::Instance())
             if (const engine::Object* from = coinGift.Get()) money->SetFrom(from->transform().Position());
-        Data::SetCurrencyTotal(Data::CurrencyTotal() + LevelController::Game().giftCoinValue);
+        const int coins = LevelController::Game().giftCoinValue;
+        Data::SetCurrencyTotal(Data::CurrencyTotal() + coins);
+        FirebaseController::OnEarnMoney("story", Data::CurrentLevel(), "coin", coins, Data::CurrencyTotal(), "gift",
+                                        "ads");
+        FirebaseController::OnEarnMoney2("full_skin", "earn_full_skin_reward", "coin", std::to_string(coins));
     }
     Observer::PurchaseSucceed.Raise();
     SetActive(btnWatchAds, false);
