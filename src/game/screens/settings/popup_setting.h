@@ -45,7 +45,9 @@ public:
     void OnClickHide();
     void OnChangedLanguage();
 
+    /// A native banner stands below the screen while it shows.
     void BeforeShow() override;
+    void AfterHidden() override;
 };
 
 } // namespace game

@@ -9,6 +9,7 @@
 #include "game/screens/screen_actions.h"
 #include "game/screens/settings/popup_setting.h"
 #include "game/screens/settings/popup_ui.h"
+#include "game/services/ads/ads_controller.h"
 #include "game/services/analytics/firebase_controller.h"
 #include "game/services/backup/backup_data_controller.h"
 #include "game/state/data.h"
@@ -79,6 +80,12 @@ void PopupSetting::BeforeShow() {
     Popup::BeforeShow();
     Observer::ActionLoginDone.Unsubscribe(this, &PopupSetting::OnLoginSuccess);
     Observer::ActionLoginDone.Subscribe(this, &PopupSetting::OnLoginSuccess);
+    if (auto* ads = AdsController::Instance()) ads->LoadAndShowNativeBannerAd();
+}
+
+void PopupSetting::AfterHidden() {
+    Popup::AfterHidden();
+    if (auto* ads = AdsController::Instance()) ads->DestroyNativeBannerAd();
 }
 
 void PopupSetting::OnLoginSuccess(bool result) {
