@@ -2,13 +2,13 @@
 /// The leaderboard's first-visit screen: a display name of at most 16 characters and a country picked from a
 /// scrolling list of flags. OK stores the name with the backend, then the public record with the country, marks
 /// the set-up complete and runs the action it was given (the leaderboard opens).
-#include "engine/animation/tween.h"
 #include "engine/core/handle.h"
 #include "engine/scene/component.h"
 #include "game/screens/popup.h"
 #include "game/services/leaderboard/country_code.h"
 #include "tamsel/backend/auth_service.h"
 #include "tamsel/core/action.h"
+#include "tamsel/tween/tween.h"
 
 #include <functional>
 #include <memory>
@@ -56,7 +56,7 @@ private:
     std::function<void(CountryView&)> onClicked_;
     std::function<bool(const std::string&)> isSelected_;
     std::function<void()> onClickedAdvance_;
-    engine::Tween tweenSelect_;
+    Tamsel::TweenPtr tweenSelect_;
 };
 
 class PopupEnterName final : public game::Popup {
@@ -126,7 +126,7 @@ private:
     std::function<int()> valueExpression;
     std::function<void()> actionShowPopupLeaderboard;
     std::string nameTable;
-    engine::Tween tween_, frameTween_, arrowTween_, sequenceTxtWarning_;
+    Tamsel::TweenPtr tween_, frameTween_, arrowTween_, sequenceTxtWarning_;
     Action<const DisplayNameResult&> onName_;
     Action<const PlayFabError&> onNameError_;
     Action<> onStatistics_;

@@ -3,7 +3,6 @@
 /// and pages of rows (rank, flag, name, level). A tab asks the backend again at most every 500 seconds; entries
 /// come 100 a request and are paged here, one row slot an entry. A third tab is kept for friends: friends come
 /// from a linked social account, which this game offers none of, so the tab says how to get them and lists no one.
-#include "engine/animation/tween.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
@@ -11,6 +10,7 @@
 #include "game/screens/popup.h"
 #include "game/services/leaderboard/country_code.h"
 #include "tamsel/backend/auth_service.h"
+#include "tamsel/tween/tween.h"
 
 #include <chrono>
 #include <functional>
@@ -179,7 +179,7 @@ private:
     bool started_ = false;
     int pending_ = 0;
     engine::RoutineHandle rows_;
-    std::vector<engine::Tween> rowTweens_;
+    std::vector<TweenPtr> rowTweens_;
 };
 
 } // namespace Tamsel::GameService
