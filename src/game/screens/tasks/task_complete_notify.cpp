@@ -6,6 +6,7 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
+#include "tamsel/tween/ui_shortcuts.h"
 
 namespace game {
 
@@ -47,7 +48,10 @@ void TaskCompleteNotify::OnEnable() {
         _sequence3 = Tweens().Fade(*own, 0, duration);
         _sequence3.OnComplete([this] { ReturnToPool(); }).OnKill([this] { ReturnToPool(); });
     }
-    if (engine::Text* text = contentText.Get()) _textFade = Tweens().Fade(*text, 0, duration);
+    if (engine::Text* text = contentText.Get()) {
+        _textFade = Tamsel::TweenColorAlpha(*text, 0, duration);
+        _textFade->Play();
+    }
     if (engine::Image* tick = tickImage.Get()) {
         _sequence4 = Tweens().Fade(*tick, 0, duration);
         _sequence4.OnKill([this] { ReturnToPool(); });
@@ -55,8 +59,9 @@ void TaskCompleteNotify::OnEnable() {
 }
 
 void TaskCompleteNotify::OnDisable() {
-    for (engine::Tween* t : {&_sequence, &_sequence1, &_sequence2, &_sequence3, &_sequence4, &_textFade})
+    for (engine::Tween* t : {&_sequence, &_sequence1, &_sequence2, &_sequence3, &_sequence4})
         t->Kill();
+    if (_textFade) _textFade->Kill();
 }
 
 void TaskCompleteNotify::ReturnToPool() {

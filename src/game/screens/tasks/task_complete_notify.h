@@ -4,6 +4,7 @@
 #include "engine/animation/tween.h"
 #include "engine/core/handle.h"
 #include "engine/scene/component.h"
+#include "tamsel/tween/tween.h"
 
 namespace engine {
 class Image;
@@ -31,7 +32,9 @@ private:
     void ReturnToPool();
 
     engine::vec3 startPosition_{0};
-    engine::Tween _sequence, _sequence1, _sequence2, _sequence3, _sequence4, _textFade;
+    engine::Tween _sequence, _sequence1, _sequence2, _sequence3, _sequence4;
+    /// The label fades with the framework's alpha shortcut, which leaves its colour to whoever else sets it.
+    Tamsel::TweenPtr _textFade;
     bool returned_ = false;
 };
 
