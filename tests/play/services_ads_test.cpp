@@ -308,4 +308,12 @@ TEST_F(AdsPacing, WatchAdButtonsAreLockedWhileNoVideoIsReady) {
     EXPECT_TRUE(HasTarget("Claim")) << "with a video loaded the same button is offered";
 }
 
+TEST_F(AdsPacing, TheNativeAdShownAtHomeIsReportedUnderHome) {
+    Launch({}, {{"DONE_INTRO_Intro", "1"}, {"INDEX_LEVEL_CURRENT", "3"}});
+    const auto paid = Logged("ad_revenue_sdk");
+    EXPECT_TRUE(std::any_of(paid.begin(), paid.end(), [](const nlohmann::json& p) {
+        return p["ad_format"] == "NativeAds" && p["placement"] == "popup_home" && p["play_mode"] == "Story";
+    }));
+}
+
 } // namespace

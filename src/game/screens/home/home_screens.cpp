@@ -24,6 +24,7 @@
 #include "game/screens/shop/popup_shop.h"
 #include "game/screens/tasks/popup_task.h"
 #include "game/screens/wheel/popup_lucky_wheel.h"
+#include "game/services/ads/ads_controller.h"
 #include "game/services/analytics/firebase_controller.h"
 #include "game/state/config_controller.h"
 #include "game/state/data.h"
@@ -222,6 +223,11 @@ void PopupHome::Update() {
 void PopupHome::BeforeShow() {
     Popup::BeforeShow();
     Setup();
+}
+
+void PopupHome::AfterShown() {
+    Popup::AfterShown();
+    if (auto* ads = AdsController::Instance()) ads->SetDataForOnAdPaidEvent("popup_home", "Story");
 }
 
 void PopupHome::BeforeHide() {

@@ -47,6 +47,7 @@ public:
 
     /// A native banner stands below the screen while it shows.
     void BeforeShow() override;
+    void AfterShown() override;
     void AfterHidden() override;
 };
 

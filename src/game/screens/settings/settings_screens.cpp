@@ -83,6 +83,11 @@ void PopupSetting::BeforeShow() {
     if (auto* ads = AdsController::Instance()) ads->LoadAndShowNativeBannerAd();
 }
 
+void PopupSetting::AfterShown() {
+    Popup::AfterShown();
+    if (auto* ads = AdsController::Instance()) ads->SetDataForOnAdPaidEvent("popup_setting", "Story");
+}
+
 void PopupSetting::AfterHidden() {
     Popup::AfterHidden();
     if (auto* ads = AdsController::Instance()) ads->DestroyNativeBannerAd();
