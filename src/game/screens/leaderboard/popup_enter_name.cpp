@@ -17,6 +17,7 @@
 #include "tamsel/tween/shortcuts.h"
 #include "tamsel/tween/tween_manager.h"
 #include "tamsel/tween/ui_shortcuts.h"
+#include "tamsel/ui/ui_button.h"
 
 namespace Tamsel::GameService {
 
@@ -109,7 +110,6 @@ void PopupEnterName::Describe(engine::Type<PopupEnterName>& type) {
         .Field("btnSpriteLocked", &PopupEnterName::btnSpriteLocked)
         .Field("ipfEnterName", &PopupEnterName::ipfEnterName)
         .Field("btnCountry", &PopupEnterName::btnCountry)
-        .Field("countryArrow", &PopupEnterName::countryArrow)
         .Field("btnOk", &PopupEnterName::btnOk)
         .Field("scroller", &PopupEnterName::scroller)
         .Field("txtWarning", &PopupEnterName::txtWarning)
@@ -356,7 +356,8 @@ void PopupEnterName::ResizeList(float panelHeight, float frameHeight, float arro
     Kill(tween_);
     Kill(frameTween_);
     Kill(arrowTween_);
-    if (engine::Transform* arrow = countryArrow.Get()) {
+    engine::Transform* arrow = btnCountry ? btnCountry->AffectObject() : nullptr;
+    if (arrow) {
         arrowTween_ = TweenLocalRotationZ(*arrow, arrowAngle, kArrowSeconds, RotationMode::Beyond360);
         arrowTween_->Play();
     }

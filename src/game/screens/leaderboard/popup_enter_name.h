@@ -28,6 +28,10 @@ class Transform;
 template <class T> class Type;
 } // namespace engine
 
+namespace Tamsel {
+class UIButton;
+}
+
 namespace Tamsel::GameService {
 
 class PopupEnterName;
@@ -66,9 +70,8 @@ public:
     std::shared_ptr<CountryCode> countryCode;
     std::shared_ptr<engine::Sprite> btnSpriteLocked;
     engine::Handle<engine::InputField> ipfEnterName;
-    engine::Handle<engine::Button> btnCountry;
-    /// The arrow of the country button, which turns as the list opens.
-    engine::Handle<engine::Transform> countryArrow;
+    /// Opens and closes the country list; what it affects is the arrow that turns as the list opens.
+    engine::Handle<Tamsel::UIButton> btnCountry;
     engine::Handle<engine::Button> btnOk;
     engine::Handle<engine::RecyclingList> scroller;
     engine::Handle<engine::Text> txtWarning;

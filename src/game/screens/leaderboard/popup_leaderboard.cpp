@@ -16,6 +16,7 @@
 #include "game/state/data.h"
 #include "tamsel/tween/shortcuts.h"
 #include "tamsel/tween/tween_manager.h"
+#include "tamsel/ui/ui_button.h"
 
 #include <cstdio>
 #include <ctime>
@@ -240,19 +241,18 @@ void PopupLeaderboard::AfterShown() {
 }
 
 void PopupLeaderboard::UpdateDisplayTab() {
-    const auto style = [this](const engine::Handle<engine::Button>& button, bool selected) {
-        engine::Button* b = button.Get();
+    const auto style = [this](const engine::Handle<UIButtonTMP>& button, bool selected) {
+        UIButtonTMP* b = button.Get();
         if (!b) return;
         if (auto* image = b->GetComponent<engine::Image>())
             image->sprite = selected ? spriteTabSelected : spriteTabNormal;
-        if (auto* label = b->object().GetComponentInChildren<engine::Text>())
-            label->color = selected ? colorTabTextSelected : colorTabTextNormal;
+        if (engine::Text* label = b->Label()) label->color = selected ? colorTabTextSelected : colorTabTextNormal;
     };
     style(btnWorld, currentTab == kWorld);
     style(btnCountry, currentTab == kCountry);
     style(btnFriend, currentTab == kFriend);
     if (!handleIconFacebook)
-        if (engine::Button* friends = btnFriend.Get())
+        if (UIButtonTMP* friends = btnFriend.Get())
             handleIconFacebook =
                 engine::Handle<HandleIconFacebook>(friends->object().GetComponentInChildren<HandleIconFacebook>());
     if (HandleIconFacebook* icon = handleIconFacebook.Get()) {

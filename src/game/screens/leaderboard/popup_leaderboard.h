@@ -11,6 +11,7 @@
 #include "game/services/leaderboard/country_code.h"
 #include "tamsel/backend/auth_service.h"
 #include "tamsel/tween/tween.h"
+#include "tamsel/ui/ui_button.h"
 
 #include <chrono>
 #include <functional>
@@ -105,7 +106,8 @@ public:
 
     std::shared_ptr<CountryCode> countryCode;
     engine::Handle<engine::Button> btnNextPage, btnBackPage;
-    engine::Handle<engine::Button> btnWorld, btnCountry, btnFriend;
+    /// The tabs, each with its label.
+    engine::Handle<UIButtonTMP> btnWorld, btnCountry, btnFriend;
     engine::Handle<engine::Text> txtName, txtRank, txtCurrentPage, txtWarning;
     engine::Handle<engine::Object> content;
     std::vector<engine::Handle<LeaderboardElement>> rankSlots;
