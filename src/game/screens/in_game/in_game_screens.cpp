@@ -15,6 +15,7 @@
 #include "game/screens/in_game/popup_transition.h"
 #include "game/screens/popup_controller.h"
 #include "game/screens/screen_actions.h"
+#include "game/screens/tasks/popup_task.h"
 #include "game/services/ads/ads_controller.h"
 #include "game/services/analytics/firebase_controller.h"
 #include "game/state/config_controller.h"
@@ -99,7 +100,13 @@ void PopupInGame::Setup() {
     SetActive(buttonChallenge, level >= Tuning().levelUnlockChallenge);
     SetupTaskNotify();
     SetupHandTaskTutorial();
-    // The task screen's rows would be made here before its first opening; the game has no task screen yet.
+    // The task screen's rows are made once before its first opening, so the first task hint points at them.
+    if (!Data::IsShowTutorialTask() && !_isSetupTaskOnFirstPlay)
+        if (auto* popups = PopupController::Instance())
+            if (PopupTask* tasks = popups->Get<PopupTask>()) {
+                _isSetupTaskOnFirstPlay = true;
+                tasks->Setup();
+            }
     EnableButtons();
 }
 

@@ -64,6 +64,7 @@ private:
     [[nodiscard]] static bool Deciding();
 
     std::vector<engine::Handle<engine::Button>> _uiButtons;
+    bool _isSetupTaskOnFirstPlay = false;
 };
 
 } // namespace game
