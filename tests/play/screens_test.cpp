@@ -17,6 +17,7 @@
 #include "platform/ads/house_ads.h"
 #include "platform/journal/journal.h"
 #include "platform/services/later.h"
+#include "platform/services/service_settings.h"
 #include "tamsel/ads/advertising.h"
 
 #include <algorithm>
@@ -64,6 +65,7 @@ protected:
         platform::HouseAds::Reset();
         platform::Later::Reset();
         Tamsel::Monetization::Advertising::ResetForTests();
+        platform::Services::Reset();
     }
     [[nodiscard]] std::string Size() const {
         return std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height);
