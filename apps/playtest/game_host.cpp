@@ -25,6 +25,7 @@
 #include "tamsel/core/data.h"
 #include "tamsel/core/physics_step.h"
 #include "tamsel/core/runtime.h"
+#include "tamsel/tween/tween_manager.h"
 #include "tamsel/ui/popup.h"
 
 #include <algorithm>
@@ -66,6 +67,7 @@ GameHost::~GameHost() {
     Tamsel::VariableFrameRatePhysicsSystem::ResetForTests();
     Tamsel::Runtime::ResetForTests();
     Tamsel::Data::ResetForTests();
+    Tamsel::TweenManager::ResetForTests();
     engine::Application::Reset();
 }
 

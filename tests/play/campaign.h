@@ -163,6 +163,14 @@ private:
             RunFrames(kStepFrames);
             return std::nullopt;
         }
+        // A player who asked for a video watches it to its reward before closing it.
+        if (!platform::HouseAds::AnyFullScreen()) {
+            adSince_ = -1;
+        } else if (adSince_ < 0 || GameSeconds() - adSince_ < platform::HouseAds::kRewardSeconds) {
+            if (adSince_ < 0) adSince_ = GameSeconds();
+            RunFrames(kStepFrames);
+            return std::nullopt;
+        }
         if (!TapThrough(kGetOn)) RunFrames(kStepFrames);
         return std::nullopt;
     }
@@ -218,6 +226,8 @@ private:
     bool trace_ = false, keepProfile_ = false;
     int seen_ = 0, solved_ = 0, wins_ = 0, taps_ = 0;
     double solvedAt_ = 0;
+    /// When the full-screen ad now standing came up; below 0 while none stands.
+    double adSince_ = -1;
     std::vector<int> restarted_;
 };
 

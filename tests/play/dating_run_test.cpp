@@ -79,8 +79,10 @@ protected:
         ASSERT_TRUE(Within(60,
                            [&] {
                                if (host->TapTarget("button", "Continue")) return true;
-                               // An advertisement before the win screen, or the gift the bar has filled up to over it.
-                               if (!host->TapTarget("button", "Close")) host->TapTarget("button", "Claim");
+                               // An advertisement before the win screen, or the gift the bar has filled up to over it:
+                               // a gift that asks for a video is declined once it may be.
+                               if (!host->TapTarget("button", "Close") && !host->TapTarget("button", "NoThanks"))
+                                   host->TapTarget("button", "Claim");
                                return false;
                            }))
             << "no win screen: " << Status();

@@ -408,6 +408,8 @@ TEST_F(DailyEvent, AToastFromThePoolComesBackWholeWhereItBegan) {
     const engine::vec3 start = first.transform().LocalPosition();
     Seconds(0.5f);
     EXPECT_NE(first.transform().LocalPosition(), start) << "it flies up";
+    EXPECT_LT(first.contentText.Get()->color.a, 0.75f) << "and its label fades";
+    EXPECT_GT(first.contentText.Get()->color.a, 0.25f);
     Seconds(1.5f);
     EXPECT_FALSE(first.object().ActiveSelf()) << "back in the pool once faded";
 

@@ -13,8 +13,12 @@
 #include "game/state/data.h"
 #include "game/state/item_config.h"
 #include "game_host.h"
+#include "platform/ads/ad_network.h"
 #include "platform/ads/house_ads.h"
 #include "platform/journal/journal.h"
+#include "platform/services/later.h"
+#include "platform/services/service_settings.h"
+#include "tamsel/ads/advertising.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -35,6 +39,7 @@ struct Shape {
 class Screens : public ::testing::TestWithParam<Shape> {
 protected:
     void SetUp() override {
+        ForgetServices();
         engine::Log::ResetCounts();
         profile = fs::temp_directory_path() / ("pinpolish_screens_" + std::to_string(::getpid()) + "_" + Size());
         fs::remove_all(profile);
@@ -49,8 +54,18 @@ protected:
     }
     void TearDown() override {
         host.reset();
+        ForgetServices();
         fs::remove_all(profile);
         EXPECT_EQ(engine::Log::ErrorCount(), 0) << "errors were logged";
+    }
+    /// The stand-ins keep their ads across runs of one process; each case starts a fresh device, so a video is
+    /// loaded as soon after launch as on a phone.
+    static void ForgetServices() {
+        platform::AdNetwork::Reset();
+        platform::HouseAds::Reset();
+        platform::Later::Reset();
+        Tamsel::Monetization::Advertising::ResetForTests();
+        platform::Services::Reset();
     }
     [[nodiscard]] std::string Size() const {
         return std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height);

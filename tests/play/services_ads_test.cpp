@@ -7,8 +7,10 @@
 #include "game/screens/home/popup_update.h"
 #include "game/screens/popup_controller.h"
 #include "game/screens/result/bonus_arrow.h"
+#include "game/screens/result/popup_gift.h"
 #include "game/screens/result/popup_win.h"
 #include "game/state/data.h"
+#include "game/state/item_config.h"
 #include "game_host.h"
 #include "platform/ads/ad_network.h"
 #include "platform/ads/house_ads.h"
@@ -17,6 +19,7 @@
 #include "platform/services/service_settings.h"
 #include "tamsel/ads/advertising.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -24,6 +27,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -45,12 +50,15 @@ protected:
         fs::remove_all(profile);
         EXPECT_EQ(engine::Log::ErrorCount(), 0) << "errors were logged";
     }
-    void Launch(const platform::ServiceSettings& settings = {}) {
+    void Launch(const platform::ServiceSettings& settings = {},
+                const std::vector<std::pair<std::string, std::string>>& preferences = {}) {
         platform::Services::Use(settings);
         playtest::HostOptions options;
         options.profile = profile;
         host = std::make_unique<playtest::GameHost>(options);
         ASSERT_FALSE(host->Prepare());
+        for (const auto& [key, value] : preferences)
+            ASSERT_FALSE(host->SetPreference(key, value));
         ASSERT_FALSE(host->Launch());
         Seconds(9);
         ASSERT_NE(game::GameManager::Instance(), nullptr);
@@ -94,6 +102,26 @@ protected:
         return n;
     }
     static bool Playing() { return game::GameManager::IsPlaying(); }
+    /// The analytics events of that name, each with its parameters by name.
+    static std::vector<nlohmann::json> Logged(const std::string& name) {
+        std::vector<nlohmann::json> events;
+        for (const auto& line : platform::Journal::Read("analytics"))
+            if (line["name"] == name) {
+                nlohmann::json byName = nlohmann::json::object();
+                for (const auto& p : line["parameters"])
+                    byName[p["name"].get<std::string>()] = p["value"];
+                events.push_back(byName);
+            }
+        return events;
+    }
+    /// A file of remote values beside the profile, named in the returned settings.
+    platform::ServiceSettings Remote(const std::string& json) const {
+        const fs::path remote = profile.parent_path() / (profile.filename().string() + "_remote.json");
+        std::ofstream(remote) << json;
+        platform::ServiceSettings settings;
+        settings.remoteConfig = remote;
+        return settings;
+    }
 
     fs::path profile;
     std::unique_ptr<playtest::GameHost> host;
@@ -199,6 +227,93 @@ TEST_F(AdsPacing, APublishedRemoteFileChangesThePacingAndOpensTheUpdatePrompt) {
     EXPECT_TRUE(prompt->object().ActiveSelf());
     EXPECT_EQ(prompt->textContent->text, "Ten new rooms");
     fs::remove(remote);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AdsPacing, TheInLevelReplayWaitsForItsInterstitialAndReportsItUnderTheLevelScreen) {
+    Launch(Remote(R"({"LEVEL_TURN_ON_INTERSTITIAL": 0, "COUNTER_NUMBER_BETWEEN_TWO_INTERSTITIAL": 1})"));
+    for (int frame = 0; frame < 20 * playtest::kFramesPerSecond && !HasTarget("Replay"); ++frame)
+        host->RunFrames(1);
+    ASSERT_TRUE(Tap("Replay"));
+    Seconds(1);
+    ASSERT_EQ(Journaled("Show", "interstitial"), 1) << "the replay click is the opportunity the pacing counts";
+    EXPECT_TRUE(platform::HouseAds::AnyFullScreen());
+    const auto paid = Logged("ad_revenue_sdk");
+    EXPECT_TRUE(std::any_of(paid.begin(), paid.end(), [](const nlohmann::json& p) {
+        return p["placement"] == "popup_in_game" && p["play_mode"] == "Story";
+    })) << "its revenue carries the in-level screen's placement";
+    EXPECT_TRUE(Logged("ad_complete").empty()) << "the level waits for the ad";
+    for (int ad = 0; ad < 3; ++ad) {
+        Seconds(1.2f);
+        Tap("Close");
+    }
+    Seconds(1);
+    EXPECT_TRUE(Playing());
+    EXPECT_EQ(game::Data::CurrentLevel(), 1) << "the same level, again";
+    const auto done = Logged("ad_complete");
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_EQ(done[0]["placement_type"], "interstitial_level_story_replay_level");
+}
+
+TEST_F(AdsPacing, ALaterGiftIsTheRewardOfAVideoWatchedToItsEnd) {
+    Launch({}, {{"FIRST_CLAIM_PROCESS_GIFT", "0"}, {"GIFT_PROGRESS_AMOUNT", "90"}});
+    for (int frame = 0; frame < 20 * playtest::kFramesPerSecond && !Playing(); ++frame)
+        host->RunFrames(1);
+    host->RunFrames(3);
+    game::GameManager::Instance()->OnWinGame("Story");
+    for (int frame = 0; frame < 20 * playtest::kFramesPerSecond && !HasTarget("NoThanks"); ++frame)
+        host->RunFrames(1);
+    ASSERT_TRUE(HasTarget("NoThanks")) << "the gift opened over the win screen";
+    const game::PopupGift* gift = game::PopupController::Instance()->Get<game::PopupGift>();
+    const game::ItemData* offered = gift->itemData;
+    const int coins = game::Data::CurrencyTotal();
+    auto given = [&] { return offered ? offered->IsUnlocked() : game::Data::CurrencyTotal() > coins; };
+
+    ASSERT_TRUE(Tap("Claim"));
+    Seconds(1);
+    ASSERT_EQ(Journaled("Show", "rewarded"), 1);
+    ASSERT_TRUE(Tap("Close")) << "a video may be closed at any time";
+    Seconds(1);
+    EXPECT_FALSE(given()) << "closed before its reward, it gives nothing";
+    EXPECT_TRUE(gift->object().ActiveSelf()) << "and the offer stands";
+
+    ASSERT_TRUE(Tap("Claim"));
+    Seconds(platform::HouseAds::kRewardSeconds + 0.5f);
+    ASSERT_TRUE(Tap("Close"));
+    Seconds(1.5f);
+    EXPECT_TRUE(given());
+    EXPECT_FALSE(gift->object().ActiveSelf());
+    const auto done = Logged("ad_complete");
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_EQ(done[0]["placement_type"], "reward_level_story_gift_claim_ads");
+}
+
+TEST_F(AdsPacing, WatchAdButtonsAreLockedWhileNoVideoIsReady) {
+    platform::ServiceSettings unfilled;
+    unfilled.noFill = {platform::AdFormat::Rewarded};
+    Launch(unfilled);
+    Win();
+    EXPECT_FALSE(HasTarget("Claim")) << "the video multiplier cannot be pressed";
+    ASSERT_TRUE(Tap("Continue")) << "the coins are still paid without it";
+    host.reset();
+    ForgetServices();
+    fs::remove_all(profile);
+    fs::create_directories(profile);
+
+    Launch();
+    Win();
+    EXPECT_TRUE(HasTarget("Claim")) << "with a video loaded the same button is offered";
+}
+
+TEST_F(AdsPacing, TheNativeAdShownAtHomeIsReportedUnderHome) {
+    Launch({}, {{"DONE_INTRO_Intro", "1"}, {"INDEX_LEVEL_CURRENT", "3"}});
+    const auto paid = Logged("ad_revenue_sdk");
+    EXPECT_TRUE(std::any_of(paid.begin(), paid.end(), [](const nlohmann::json& p) {
+        return p["ad_format"] == "NativeAds" && p["placement"] == "popup_home" && p["play_mode"] == "Story";
+    }));
 }
 
 } // namespace

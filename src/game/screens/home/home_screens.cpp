@@ -225,7 +225,6 @@ void PopupHome::BeforeShow() {
     Setup();
 }
 
-// Ad revenue reported while home is shown is the hub's.
 void PopupHome::AfterShown() {
     Popup::AfterShown();
     if (auto* ads = AdsController::Instance()) ads->SetDataForOnAdPaidEvent("popup_home", "Story");

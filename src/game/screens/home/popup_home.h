@@ -77,6 +77,7 @@ public:
     void OnClickDebug();
 
     void BeforeShow() override;
+    /// Ad revenue reported while home stands is home's.
     void AfterShown() override;
     void BeforeHide() override;
     void OnEnable() override;

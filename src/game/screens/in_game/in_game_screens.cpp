@@ -17,6 +17,7 @@
 #include "game/screens/screen_actions.h"
 #include "game/screens/tasks/popup_task.h"
 #include "game/services/ads/ads_controller.h"
+#include "game/services/analytics/firebase_controller.h"
 #include "game/state/config_controller.h"
 #include "game/state/data.h"
 #include "game/state/game_config.h"
@@ -30,6 +31,9 @@ namespace game {
 namespace {
 
 const GameConfig& Tuning() { return LevelController::Game(); }
+
+constexpr const char* kPlacementInGame = "popup_in_game";
+constexpr const char* kPlayModeStory = "Story";
 
 } // namespace
 
@@ -71,11 +75,11 @@ void PopupInGame::BeforeShow() {
         if (auto* sound = SoundController::Instance())
             sound->PlayBackground(levels->TypeLevelCurrent() == TypeLevel::Veskar1 ? SoundType::BG_Ingame_Puzzle
                                                                                    : SoundType::BG_Ingame);
-    Setup();
     if (auto* ads = AdsController::Instance(); ads && !Data::IsTesting()) {
-        ads->SetDataForOnAdPaidEvent("popup_in_game", "Story");
+        ads->SetDataForOnAdPaidEvent(kPlacementInGame, kPlayModeStory);
         ads->ShowBanner();
     }
+    Setup();
 }
 
 void PopupInGame::AfterHidden() {
@@ -96,7 +100,7 @@ void PopupInGame::Setup() {
     SetActive(buttonChallenge, level >= Tuning().levelUnlockChallenge);
     SetupTaskNotify();
     SetupHandTaskTutorial();
-    // The first task hint points at the task button: its rows are made before the player first opens it.
+    // The task screen's rows are made once before its first opening, so the first task hint points at them.
     if (!Data::IsShowTutorialTask() && !_isSetupTaskOnFirstPlay)
         if (auto* popups = PopupController::Instance())
             if (PopupTask* tasks = popups->Get<PopupTask>()) {
@@ -149,12 +153,23 @@ void PopupInGame::OnClickHome() {
     if (auto* flow = GameManager::Instance()) flow->ReturnHome();
 }
 
-// The replay is at once: no interstitial stands before it.
+// A replay may first show an interstitial; the level restarts once it is gone (at once when none may show).
+// Testers replay at once, without the ad layer.
 void PopupInGame::OnClickReplay() {
     if (Deciding()) return;
     PlayClickSound();
     Observer::ClickReplay.Raise();
-    if (auto* flow = GameManager::Instance()) flow->ReplayGame();
+    AdsController* ads = AdsController::Instance();
+    if (Data::IsTesting() || !ads) {
+        if (auto* flow = GameManager::Instance()) flow->ReplayGame();
+        return;
+    }
+    ads->SetDataForOnAdPaidEvent(kPlacementInGame, kPlayModeStory);
+    ads->ShowInterstitial([] {
+        PlayClickSound();
+        if (auto* flow = GameManager::Instance()) flow->ReplayGame();
+        FirebaseController::OnAdsComplete("interstitial_level_story_replay_level");
+    });
 }
 
 void PopupInGame::OnClickTask() {

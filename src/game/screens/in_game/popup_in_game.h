@@ -64,7 +64,6 @@ private:
     [[nodiscard]] static bool Deciding();
 
     std::vector<engine::Handle<engine::Button>> _uiButtons;
-    /// The task screen was set up once for the first task hint.
     bool _isSetupTaskOnFirstPlay = false;
 };
 

@@ -14,6 +14,10 @@
 #include "game/screens/screen_actions.h"
 #include "game/state/data.h"
 #include "game/state/observer.h"
+#include "tamsel/tween/shortcuts.h"
+#include "tamsel/tween/tween_manager.h"
+#include "tamsel/tween/ui_shortcuts.h"
+#include "tamsel/ui/ui_button.h"
 
 namespace Tamsel::GameService {
 
@@ -24,6 +28,10 @@ constexpr float kHighlightSeconds = 0.25f;
 constexpr float kPulseSeconds = 0.12f;
 constexpr float kPulseScale = 1.1f;
 constexpr float kOpenArrowAngle = 90;
+
+void Kill(const TweenPtr& tween) {
+    if (tween) tween->Kill();
+}
 
 std::string Trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r\n");
@@ -66,7 +74,7 @@ void CountryView::Init(const CountryData& item, std::function<void(CountryView&)
     }
     if (engine::Image* icon = countryIcon.Get()) icon->sprite = data_->icon;
     if (engine::Text* label = countryName.Get()) label->SetText(data_->name);
-    tweenSelect_.Kill();
+    Kill(tweenSelect_);
     if (engine::Object* highlight = selectedHightLight.Get()) {
         highlight->SetActive(isSelected_ && isSelected_(data_->code));
         highlight->transform().SetLocalScale({1, 1, 1});
@@ -78,7 +86,7 @@ void CountryView::OnClickSelect() {
 }
 
 void CountryView::RefreshCellView() {
-    tweenSelect_.Kill();
+    Kill(tweenSelect_);
     engine::Object* highlight = selectedHightLight.Get();
     if (!highlight || !data_) return;
     const bool selected = isSelected_ && isSelected_(data_->code);
@@ -87,9 +95,12 @@ void CountryView::RefreshCellView() {
     auto& t = highlight->transform();
     const engine::vec3 scale = t.LocalScale();
     t.SetLocalScale({0, scale.y, scale.z});
-    tweenSelect_ = Tweens().Scale(t, engine::vec3(1, scale.y, scale.z), kHighlightSeconds).OnComplete([this] {
-        if (onClickedAdvance_) onClickedAdvance_();
-    });
+    tweenSelect_ = TweenLocalScaleX(t, 1, kHighlightSeconds);
+    tweenSelect_
+        ->OnComplete([self = engine::Handle<CountryView>(this)] {
+            if (CountryView* cell = self.Get(); cell && cell->onClickedAdvance_) cell->onClickedAdvance_();
+        })
+        .Play();
 }
 
 // ---- the name entry ----
@@ -99,7 +110,6 @@ void PopupEnterName::Describe(engine::Type<PopupEnterName>& type) {
         .Field("btnSpriteLocked", &PopupEnterName::btnSpriteLocked)
         .Field("ipfEnterName", &PopupEnterName::ipfEnterName)
         .Field("btnCountry", &PopupEnterName::btnCountry)
-        .Field("countryArrow", &PopupEnterName::countryArrow)
         .Field("btnOk", &PopupEnterName::btnOk)
         .Field("scroller", &PopupEnterName::scroller)
         .Field("txtWarning", &PopupEnterName::txtWarning)
@@ -308,13 +318,17 @@ void PopupEnterName::DisplayWarning(const std::string& message) {
     warning->object().SetActive(true);
     warning->richText = false;
     warning->SetText(message);
-    sequenceTxtWarning_.Kill();
+    Kill(sequenceTxtWarning_);
     auto& t = warning->transform();
     t.SetLocalScale({1, 1, 1});
-    sequenceTxtWarning_ = Tweens()
-                              .Sequence()
-                              .Append(Tweens().Scale(t, kPulseScale, kPulseSeconds).SetEase(engine::Ease::Parabolic))
-                              .Append(Tweens().Scale(t, 1.0f, kPulseSeconds).SetEase(engine::Ease::Linear));
+    TweenPtr up = TweenLocalScale(t, engine::vec3(kPulseScale), kPulseSeconds);
+    up->SetEase(Ease::Parabolic);
+    TweenPtr back = TweenLocalScale(t, engine::vec3(1), kPulseSeconds);
+    back->SetEase(Ease::Linear);
+    auto pulse = TweenManager::Sequence();
+    pulse->Append(up).Append(back);
+    sequenceTxtWarning_ = pulse;
+    sequenceTxtWarning_->Play();
 }
 
 // ---- the country list ----
@@ -339,35 +353,34 @@ void PopupEnterName::OnButtonShowPopupCountryClicked() {
 }
 
 void PopupEnterName::ResizeList(float panelHeight, float frameHeight, float arrowAngle, bool hideAtEnd) {
-    tween_.Kill();
-    frameTween_.Kill();
-    arrowTween_.Kill();
-    if (engine::Transform* arrow = countryArrow.Get())
-        arrowTween_ = Tweens().LocalRotate(*arrow, {0, 0, arrowAngle}, kArrowSeconds, engine::RotateMode::Beyond360);
+    Kill(tween_);
+    Kill(frameTween_);
+    Kill(arrowTween_);
+    engine::Transform* arrow = btnCountry ? btnCountry->AffectObject() : nullptr;
+    if (arrow) {
+        arrowTween_ = TweenLocalRotationZ(*arrow, arrowAngle, kArrowSeconds, RotationMode::Beyond360);
+        arrowTween_->Play();
+    }
     SetOkClickable(false);
     if (engine::RectTransform* panel = selectCountryPopup.Get()) {
-        engine::Handle<engine::RectTransform> handle(panel);
-        tween_ = Tweens()
-                     .Value(panel->SizeDelta().y, panelHeight, kResizeSeconds,
-                            [handle](float h) {
-                                if (handle) SetHeight(*handle, h);
-                            })
-                     .SetEase(engine::Ease::OutQuad)
-                     .OnComplete([this, hideAtEnd] {
-                         if (hideAtEnd && selectCountryPopup) selectCountryPopup->object().SetActive(false);
-                         // The list made cells for the height it had; now that it is open, fill the view.
-                         if (engine::RecyclingList* list = scroller.Get(); list && !hideAtEnd)
-                             list->SetCount(static_cast<int>(data.size()));
-                         SetOkClickable(true);
-                     });
+        tween_ = TweenSizeDeltaY(*panel, panelHeight, kResizeSeconds);
+        tween_->SetEase(Ease::OutQuad)
+            .OnComplete([self = engine::Handle<PopupEnterName>(this), hideAtEnd] {
+                PopupEnterName* popup = self.Get();
+                if (!popup) return;
+                if (hideAtEnd && popup->selectCountryPopup) popup->selectCountryPopup->object().SetActive(false);
+                // The list made cells for the height it had; now that it is open, fill the view.
+                if (engine::RecyclingList* list = popup->scroller.Get(); list && !hideAtEnd)
+                    list->SetCount(static_cast<int>(popup->data.size()));
+                popup->SetOkClickable(true);
+            })
+            .Play();
     } else {
         SetOkClickable(true);
     }
     if (engine::RectTransform* frame = mainContainer.Get()) {
-        engine::Handle<engine::RectTransform> handle(frame);
-        frameTween_ = Tweens().Value(frame->SizeDelta().y, frameHeight, kResizeSeconds, [handle](float h) {
-            if (handle) SetHeight(*handle, h);
-        });
+        frameTween_ = TweenSizeDeltaY(*frame, frameHeight, kResizeSeconds);
+        frameTween_->Play();
     }
 }
 

@@ -2,13 +2,13 @@
 /// The leaderboard's first-visit screen: a display name of at most 16 characters and a country picked from a
 /// scrolling list of flags. OK stores the name with the backend, then the public record with the country, marks
 /// the set-up complete and runs the action it was given (the leaderboard opens).
-#include "engine/animation/tween.h"
 #include "engine/core/handle.h"
 #include "engine/scene/component.h"
 #include "game/screens/popup.h"
 #include "game/services/leaderboard/country_code.h"
 #include "tamsel/backend/auth_service.h"
 #include "tamsel/core/action.h"
+#include "tamsel/tween/tween.h"
 
 #include <functional>
 #include <memory>
@@ -27,6 +27,10 @@ class Text;
 class Transform;
 template <class T> class Type;
 } // namespace engine
+
+namespace Tamsel {
+class UIButton;
+}
 
 namespace Tamsel::GameService {
 
@@ -56,7 +60,7 @@ private:
     std::function<void(CountryView&)> onClicked_;
     std::function<bool(const std::string&)> isSelected_;
     std::function<void()> onClickedAdvance_;
-    engine::Tween tweenSelect_;
+    Tamsel::TweenPtr tweenSelect_;
 };
 
 class PopupEnterName final : public game::Popup {
@@ -66,9 +70,8 @@ public:
     std::shared_ptr<CountryCode> countryCode;
     std::shared_ptr<engine::Sprite> btnSpriteLocked;
     engine::Handle<engine::InputField> ipfEnterName;
-    engine::Handle<engine::Button> btnCountry;
-    /// The arrow of the country button, which turns as the list opens.
-    engine::Handle<engine::Transform> countryArrow;
+    /// Opens and closes the country list; what it affects is the arrow that turns as the list opens.
+    engine::Handle<Tamsel::UIButton> btnCountry;
     engine::Handle<engine::Button> btnOk;
     engine::Handle<engine::RecyclingList> scroller;
     engine::Handle<engine::Text> txtWarning;
@@ -126,7 +129,7 @@ private:
     std::function<int()> valueExpression;
     std::function<void()> actionShowPopupLeaderboard;
     std::string nameTable;
-    engine::Tween tween_, frameTween_, arrowTween_, sequenceTxtWarning_;
+    Tamsel::TweenPtr tween_, frameTween_, arrowTween_, sequenceTxtWarning_;
     Action<const DisplayNameResult&> onName_;
     Action<const PlayFabError&> onNameError_;
     Action<> onStatistics_;

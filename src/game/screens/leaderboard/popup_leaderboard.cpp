@@ -14,6 +14,9 @@
 #include "game/screens/popup_controller.h"
 #include "game/screens/screen_actions.h"
 #include "game/state/data.h"
+#include "tamsel/tween/shortcuts.h"
+#include "tamsel/tween/tween_manager.h"
+#include "tamsel/ui/ui_button.h"
 
 #include <cstdio>
 #include <ctime>
@@ -238,19 +241,18 @@ void PopupLeaderboard::AfterShown() {
 }
 
 void PopupLeaderboard::UpdateDisplayTab() {
-    const auto style = [this](const engine::Handle<engine::Button>& button, bool selected) {
-        engine::Button* b = button.Get();
+    const auto style = [this](const engine::Handle<UIButtonTMP>& button, bool selected) {
+        UIButtonTMP* b = button.Get();
         if (!b) return;
         if (auto* image = b->GetComponent<engine::Image>())
             image->sprite = selected ? spriteTabSelected : spriteTabNormal;
-        if (auto* label = b->object().GetComponentInChildren<engine::Text>())
-            label->color = selected ? colorTabTextSelected : colorTabTextNormal;
+        if (engine::Text* label = b->Label()) label->color = selected ? colorTabTextSelected : colorTabTextNormal;
     };
     style(btnWorld, currentTab == kWorld);
     style(btnCountry, currentTab == kCountry);
     style(btnFriend, currentTab == kFriend);
     if (!handleIconFacebook)
-        if (engine::Button* friends = btnFriend.Get())
+        if (UIButtonTMP* friends = btnFriend.Get())
             handleIconFacebook =
                 engine::Handle<HandleIconFacebook>(friends->object().GetComponentInChildren<HandleIconFacebook>());
     if (HandleIconFacebook* icon = handleIconFacebook.Get()) {
@@ -291,8 +293,8 @@ void PopupLeaderboard::OnFriendButtonClicked() {
 // world or country page still on its way is kept for its own tab.
 void PopupLeaderboard::ShowFriends() {
     StopRoutine(rows_);
-    for (auto& tween : rowTweens_)
-        tween.Kill();
+    for (const auto& tween : rowTweens_)
+        if (tween) tween->Kill();
     rowTweens_.clear();
     Reveal(content, false);
     for (const auto& slot : rankSlots)
@@ -420,8 +422,8 @@ void PopupLeaderboard::Refresh(Data& data) {
     for (const auto& slot : rankSlots)
         Reveal(slot, false);
     StopRoutine(rows_);
-    for (auto& tween : rowTweens_)
-        tween.Kill();
+    for (const auto& tween : rowTweens_)
+        if (tween) tween->Kill();
     rowTweens_.clear();
     rows_ = StartRoutine(FetchInternalConfig(std::move(entries)));
 }
@@ -456,11 +458,13 @@ engine::Routine PopupLeaderboard::RevealRows(std::vector<LeaderboardEntry> entri
         row->object().SetActive(true);
         auto& t = row->transform();
         t.SetLocalScale({1, 1, 1});
-        rowTweens_.push_back(Tweens()
-                                 .Sequence()
-                                 .Append(Tweens().Scale(t, kRowGrow, kRowGrowSeconds).SetEase(engine::Ease::OutQuad))
-                                 .Append(Tweens().Scale(t, 1.0f, kRowSettleSeconds).SetEase(engine::Ease::InQuad))
-                                 .SetUnscaled());
+        TweenPtr grow = TweenLocalScale(t, kRowGrow, kRowGrowSeconds);
+        grow->SetEase(Ease::OutQuad);
+        TweenPtr settle = TweenLocalScale(t, engine::vec3(1), kRowSettleSeconds);
+        settle->SetEase(Ease::InQuad);
+        auto pop = TweenManager::Sequence();
+        pop->Append(grow).Append(settle).Play();
+        rowTweens_.push_back(pop);
         auto pause = engine::RealSeconds(rowRevealSeconds);
         co_await pause;
     }

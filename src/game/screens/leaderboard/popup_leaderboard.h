@@ -3,7 +3,6 @@
 /// and pages of rows (rank, flag, name, level). A tab asks the backend again at most every 500 seconds; entries
 /// come 100 a request and are paged here, one row slot an entry. A third tab is kept for friends: friends come
 /// from a linked social account, which this game offers none of, so the tab says how to get them and lists no one.
-#include "engine/animation/tween.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
@@ -11,6 +10,8 @@
 #include "game/screens/popup.h"
 #include "game/services/leaderboard/country_code.h"
 #include "tamsel/backend/auth_service.h"
+#include "tamsel/tween/tween.h"
+#include "tamsel/ui/ui_button.h"
 
 #include <chrono>
 #include <functional>
@@ -105,7 +106,8 @@ public:
 
     std::shared_ptr<CountryCode> countryCode;
     engine::Handle<engine::Button> btnNextPage, btnBackPage;
-    engine::Handle<engine::Button> btnWorld, btnCountry, btnFriend;
+    /// The tabs, each with its label.
+    engine::Handle<UIButtonTMP> btnWorld, btnCountry, btnFriend;
     engine::Handle<engine::Text> txtName, txtRank, txtCurrentPage, txtWarning;
     engine::Handle<engine::Object> content;
     std::vector<engine::Handle<LeaderboardElement>> rankSlots;
@@ -179,7 +181,7 @@ private:
     bool started_ = false;
     int pending_ = 0;
     engine::RoutineHandle rows_;
-    std::vector<engine::Tween> rowTweens_;
+    std::vector<TweenPtr> rowTweens_;
 };
 
 } // namespace Tamsel::GameService

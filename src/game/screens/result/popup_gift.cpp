@@ -10,6 +10,8 @@
 #include "game/screens/popup_controller.h"
 #include "game/screens/result/popup_win.h"
 #include "game/screens/screen_actions.h"
+#include "game/services/ads/ad_buttons.h"
+#include "game/services/ads/ads_controller.h"
 #include "game/services/analytics/firebase_controller.h"
 #include "game/state/config_controller.h"
 #include "game/state/data.h"
@@ -38,6 +40,7 @@ void PopupGift::Describe(engine::Type<PopupGift>& type) {
         .Field("btnWatchAds", &PopupGift::btnWatchAds)
         .Field("btnNoThanks", &PopupGift::btnNoThanks)
         .Field("iconAds", &PopupGift::iconAds)
+        .Field("buttonAdsHandler", &PopupGift::buttonAdsHandler)
         .Method("OnClickWatchAds", &PopupGift::OnClickWatchAds)
         .Method("OnClickNoThanks", &PopupGift::OnClickNoThanks);
 }
@@ -79,9 +82,18 @@ void PopupGift::OnClickWatchAds() {
         Data::SetIsFirstClaimProcessGift(false);
         return;
     }
-    // Later gifts stand in a rewarded video's place; they are given at once.
     PlayClickSound();
-    ReceiveItem();
+    AdsController* ads = AdsController::Instance();
+    if (Data::IsTesting() || !ads) {
+        ReceiveItem();
+        return;
+    }
+    // A video closed or skipped before its reward leaves the offer standing.
+    ads->SetDataForOnAdPaidEvent("popup_gift", "Story");
+    ads->ShowRewardAds([self = engine::Handle<PopupGift>(this)] {
+        if (PopupGift* gift = self.Get()) gift->ReceiveItem();
+        FirebaseController::OnAdsComplete("reward_level_story_gift_claim_ads");
+    });
 }
 
 void PopupGift::ReceiveItem() {

@@ -1,7 +1,7 @@
 #pragma once
 /// The gift of the win screen's bar: a random outfit piece the player does not own yet, or coins when none
-/// is left. The very first gift is free; later ones are claimed in a rewarded ad's place, and after a short
-/// wait the player may decline.
+/// is left. The very first gift is free; later ones are a rewarded video's reward, and after a short wait the
+/// player may decline.
 #include "engine/animation/tween.h"
 #include "engine/core/handle.h"
 #include "game/screens/popup.h"
@@ -15,6 +15,7 @@ template <class T> class Type;
 
 namespace game {
 
+class ButtonAdsHandler;
 struct ItemData;
 
 class PopupGift final : public Popup {
@@ -26,6 +27,8 @@ public:
     engine::Handle<engine::Object> btnWatchAds;
     engine::Handle<engine::Object> btnNoThanks;
     engine::Handle<engine::Object> iconAds;
+    /// Greys the claim button while no rewarded video is ready, except while the first gift is still free.
+    engine::Handle<ButtonAdsHandler> buttonAdsHandler;
     /// The offered item, or none for coins.
     const ItemData* itemData = nullptr;
 

@@ -45,6 +45,7 @@ public:
     void OnClickHide();
     void OnChangedLanguage();
 
+    /// A native banner stands below the screen while it shows.
     void BeforeShow() override;
     void AfterShown() override;
     void AfterHidden() override;

@@ -7,6 +7,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "tamsel/tween/ui_shortcuts.h"
+
 namespace game {
 
 namespace {

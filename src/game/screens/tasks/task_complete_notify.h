@@ -33,7 +33,7 @@ private:
 
     engine::vec3 startPosition_{0};
     engine::Tween _sequence, _sequence1, _sequence2, _sequence3, _sequence4;
-    /// The text fades on the framework's tweens.
+    /// The label fades with the framework's alpha shortcut, which leaves its colour to whoever else sets it.
     Tamsel::TweenPtr _textFade;
     bool returned_ = false;
 };
