@@ -19,11 +19,10 @@
 #include "game/wardrobe/makeover_tools.h"
 #include "game/wardrobe/wearables.h"
 #include "level_play.h"
+#include "play_file.h"
 
 #include <algorithm>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -42,23 +41,11 @@ class GiftLevels : public test::LevelPlay {
 protected:
     /// Plays a stored play of the level (`.solution` or `.lose`) step by step with real touches.
     void PlayStored(int level, const char* extension) {
+        std::vector<playtest::PlayStep> steps;
         const std::string path = "levels/level_" + std::to_string(level) + extension;
-        std::ifstream in(engine::Assets::Resolve(path));
-        ASSERT_TRUE(in) << path;
-        std::string line;
-        while (std::getline(in, line)) {
-            std::istringstream words(line.substr(0, line.find('#')));
-            std::string step, what;
-            if (!(words >> step)) continue;
-            if (step == "wait") {
-                float seconds = 0;
-                words >> seconds;
-                Seconds(seconds);
-                continue;
-            }
-            words >> what;
-            ASSERT_TRUE(Touch(what, step == "pull")) << path << ": " << line;
-        }
+        ASSERT_EQ(playtest::ReadPlay(path, steps), std::nullopt) << path;
+        const auto why = host->PlaySteps(steps);
+        ASSERT_EQ(why, std::nullopt) << *why;
     }
     /// A pin or rope (`pull`) or a button of that name, touched where a finger reaches it.
     bool Touch(const std::string& name, bool pull) {
