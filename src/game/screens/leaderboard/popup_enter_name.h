@@ -45,7 +45,8 @@ public:
     /// Fills the cell for a list item; logs and stays empty when the look-up finds no entry.
     void Init(const CountryData& item, std::function<void(CountryView&)> onClicked,
               std::function<bool(const std::string&)> isSelected,
-              std::function<const CountryCodeData*(const std::string&)> get, std::function<void()> onClickedAdvance);
+              const std::function<const CountryCodeData*(const std::string&)>& get,
+              std::function<void()> onClickedAdvance);
     /// Shows the highlight on the chosen cell and runs the after-pick action once it has grown.
     void RefreshCellView();
     [[nodiscard]] const CountryCodeData* Data() const { return data_; }

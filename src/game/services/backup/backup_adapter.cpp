@@ -465,7 +465,7 @@ bool BackupAdapter::ApplyEntries(const std::map<std::string, std::string>& entri
     return true;
 }
 
-void BackupAdapter::UpdateUserInternalData(std::shared_ptr<platform::backend::Session> session, Done onDone) {
+void BackupAdapter::UpdateUserInternalData(std::shared_ptr<platform::backend::Session> session, const Done& onDone) {
     AuthService::WriteEntries(
         BuildEntries(), platform::backend::UserDataPermission::Private,
         [onDone](const nlohmann::json&) {
@@ -479,7 +479,7 @@ void BackupAdapter::UpdateUserInternalData(std::shared_ptr<platform::backend::Se
         std::move(session));
 }
 
-void BackupAdapter::GetUserInternalData(std::shared_ptr<platform::backend::Session> session, Done onDone) {
+void BackupAdapter::GetUserInternalData(std::shared_ptr<platform::backend::Session> session, const Done& onDone) {
     Tamsel::GameService::Backend().Call(
         std::move(session), "GetUserData", Json::object(),
         [onDone](const Json& data) {
