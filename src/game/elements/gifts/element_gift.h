@@ -15,7 +15,7 @@
 #include <vector>
 
 namespace engine {
-class AnimationClip;
+struct AnimationClip;
 class AnimationPlayer;
 class Collider2D;
 class Rigidbody2D;
