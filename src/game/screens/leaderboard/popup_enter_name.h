@@ -84,7 +84,7 @@ public:
 
     static void Describe(engine::Type<PopupEnterName>& type);
 
-    void Init(std::string nameTable, std::function<int()> valueExpression, std::function<void()> actionShowLeaderboard);
+    void Init(std::string table, std::function<int()> score, std::function<void()> actionShowLeaderboard);
 
     void OnButtonOkClicked();
     void OnInputNameCallback(const std::string& text);
