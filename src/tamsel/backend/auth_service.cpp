@@ -128,9 +128,9 @@ void AuthService::Login(const char* request, Json body, const LoginCallback& onS
         });
 }
 
-void AuthService::SilentlyAuthenticate(LoginCallback onSuccess) {
+void AuthService::SilentlyAuthenticate(const LoginCallback& onSuccess) {
     if (ServiceSettings::UseCustomIdAsDefault()) {
-        LoginWithCustomId(std::move(onSuccess));
+        LoginWithCustomId(onSuccess);
         return;
     }
     Login("LoginWithAndroidDeviceID",

@@ -86,7 +86,7 @@ public:
 
     void Authenticate(EAuthType authType);
     void Authenticate();
-    void SilentlyAuthenticate(LoginCallback onSuccess = {});
+    void SilentlyAuthenticate(const LoginCallback& onSuccess = {});
     void LoginWithCustomId(const LoginCallback& onSuccess);
     void AuthenticateEmailPassword();
     void AddAccountAndPassword();
