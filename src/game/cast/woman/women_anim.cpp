@@ -336,7 +336,7 @@ void WomenAnim::PlayAnimEatDrink(ElementItem& item, const Action& completed) {
     const TypeGift kind = item.Type;
     const bool drink = kind == TypeGift::Good_Drink || kind == TypeGift::Bad_Drink;
     const bool spicy = false;
-    const auto outcome = [this, kind] {
+    const auto outcome = [this, kind, spicy] {
         const bool good = kind == TypeGift::Good_Food || kind == TypeGift::Good_Drink;
         if (good) {
             if (kind == TypeGift::Good_Food) Data::SetCurrentWomenShapeId(Data::CurrentWomenShapeId() - 50);
