@@ -5,17 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin="${1:-build/release/bin}"
-work="$(mktemp -d)"
-display=":$((90 + RANDOM % 400))"
-game_pid=""
-xvfb_pid=""
-cleanup() {
-    [[ -n "$game_pid" ]] && kill "$game_pid" 2>/dev/null || true
-    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source tools/virtual_screen.sh
 
 fail() {
     echo "window check: $1" >&2
@@ -33,13 +23,8 @@ await_event() {
     done
 }
 
-Xvfb "$display" -screen 0 720x1280x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY="$display"
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-
-"$bin/pinpolish" --profile "$work/profile" --size 540x960 --seed 7 >"$work/game.log" 2>&1 &
-game_pid=$!
+start_virtual_screen
+start_game "$bin"
 
 await_event ON_START_LEVEL 120
 window="$(xdotool search --sync --name '^Pin & Polish$' | head -n 1)"

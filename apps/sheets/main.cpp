@@ -279,7 +279,7 @@ void WomanMud(const fs::path& out) {
         if (node == "mud_foam") continue; // shown with the bath
         std::vector<std::string> nodes = w.Nodes(party);
         nodes.push_back(node);
-        if (node == "mud_3") nodes.push_back("mud_foam");
+        if (node == "mud_3") nodes.emplace_back("mud_foam");
         std::vector<Figure> row;
         for (float yaw : {180.f, 0.f})
             for (float shape : {0.f, 100.f, 150.f})

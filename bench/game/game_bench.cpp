@@ -26,12 +26,15 @@
 #include "game/state/game_config.h"
 #include "game_host.h"
 #include "level_proof.h"
+#include "play/campaign.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -259,11 +262,74 @@ void Loading(benchmark::State& state) {
     }
 }
 
+/// Resident memory of this process in MiB: now, and the highest it has been.
+struct Resident {
+    double now = 0, peak = 0;
+};
+
+Resident ReadResident() {
+    Resident r;
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    double kib = 0;
+    while (status >> key) {
+        if (key == "VmRSS:" && status >> kib) r.now = kib / 1024;
+        if (key == "VmHWM:" && status >> kib) r.peak = kib / 1024;
+    }
+    return r;
+}
+
+constexpr int kLapFirst = 20, kLapLast = 200; // from level 20 to level 100 of the second hundred
+constexpr int kLapSample = 10;                // levels between two looks at the memory
+
+/// A player from an empty profile, winning every level by its solution through the real screens and on round the
+/// loop: the resident memory of the process as level 20 starts, every ten levels after, and at the last level
+/// reached. Where a stored solution no longer wins (a screen of the second lap in its way), the run stops there
+/// and says where.
+void LapMemory(benchmark::State& state) {
+    for (auto _ : state) {
+        playtest::HostOptions options;
+        options.width = kWidth;
+        options.height = kHeight;
+        options.decodeAhead = true;
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        test::Campaign player(std::string("game_bench_lap"), options);
+        // Each level is drawn once as it starts, so that what a player sees of it is decoded and on the device.
+        const auto winThrough = [&player](int level) {
+            auto why = player.PlayThrough(level);
+            engine::RenderPipeline::DrawFrame(false);
+            return why;
+        };
+        if (auto why = winThrough(kLapFirst - 1)) {
+            state.SkipWithError(why->c_str());
+            return;
+        }
+        const Resident start = ReadResident();
+        Resident last = start;
+        int reached = kLapFirst;
+        for (int level = kLapFirst; level < kLapLast; ++level) {
+            if (auto why = winThrough(level)) {
+                std::fprintf(stderr, "LapMemory stopped at level %d: %s\n", level, why->c_str());
+                break;
+            }
+            reached = level + 1;
+            last = ReadResident();
+            if (reached % kLapSample == 0) state.counters["rss_at_" + std::to_string(reached) + "_mb"] = last.now;
+        }
+        state.counters["rss_start_mb"] = start.now;
+        state.counters["rss_last_mb"] = last.now;
+        state.counters["rss_growth_mb"] = last.now - start.now;
+        state.counters["rss_peak_mb"] = last.peak;
+        state.counters["last_level"] = reached;
+    }
+}
+
 template <class T> void Show(game::PopupController& popups) { popups.Show<T>(); }
 
 const bool registered = [] {
     benchmark::RegisterBenchmark("Loading", Loading)->Iterations(1)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BuildLevels", BuildLevels)->Iterations(1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("LapMemory", LapMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
     const std::vector<std::pair<const char*, std::function<void(game::PopupController&)>>> screens = {
         {"Home", [](game::PopupController&) {}},
         {"Shop", Show<game::PopupShop>},

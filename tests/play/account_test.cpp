@@ -72,14 +72,22 @@ class AccountTest : public AccountPlay {
 protected:
     /// From home: the rank button, the name entry with `name`, and the board it opens.
     void NameAndOpenBoard(const std::string& name) {
+        SendName(name);
+        ASSERT_TRUE(Until([] { return Screen<PopupLeaderboard>() && !Screen<PopupLeaderboard>()->Busy(); }));
+    }
+    /// Opens the name entry from home's rank button, types the name and presses Ok.
+    void SendName(const std::string& name) {
         ASSERT_TRUE(Tap("Rank"));
         ASSERT_TRUE(Until([] { return Screen<PopupEnterName>() != nullptr; }));
         host->RunFrames(10); // the screen readies its field on its first frame
-        auto* entry = Screen<PopupEnterName>();
-        entry->ipfEnterName->Focus();
+        Screen<PopupEnterName>()->ipfEnterName->Focus();
         ASSERT_FALSE(host->Type(name));
         ASSERT_TRUE(Tap("Ok"));
-        ASSERT_TRUE(Until([] { return Screen<PopupLeaderboard>() && !Screen<PopupLeaderboard>()->Busy(); }));
+    }
+    /// Taps the button and waits for the notification it brings; its message, or "" when none came.
+    std::string NotificationAfter(const std::string& button) {
+        if (!Tap(button) || !Until([] { return Screen<PopupNotification>() != nullptr; })) return "";
+        return Screen<PopupNotification>()->MessageText();
     }
     /// Players already on the board, straight through the backend: the i-th scores `topScore` - i and, when
     /// `name` gives one, shows that name.
@@ -338,9 +346,7 @@ TEST_F(AccountTest, APlayerInGermanReadsTheNameEntryBoardAndFailuresInGerman) {
     NameAndOpenBoard("Ann");
     EXPECT_EQ(Screen<PopupLeaderboard>()->RankText(), "Platz 1");
     StopServer();
-    ASSERT_TRUE(Tap("Country"));
-    ASSERT_TRUE(Until([] { return Screen<PopupNotification>() != nullptr; }));
-    EXPECT_EQ(Screen<PopupNotification>()->MessageText().rfind("Dein Platz in der Länderrangliste", 0), 0u);
+    EXPECT_EQ(NotificationAfter("Country").rfind("Dein Platz in der Länderrangliste", 0), 0u);
     StartServer();
 }
 
@@ -360,11 +366,7 @@ TEST_F(AccountTest, AStoppedServerLeavesEveryScreenUsable) {
     Launch("ann");
     NameAndOpenBoard("Ann");
     StopServer();
-    ASSERT_TRUE(Tap("Country"));
-    ASSERT_TRUE(Until([] { return Screen<PopupNotification>() != nullptr; }));
-    EXPECT_EQ(
-        Screen<PopupNotification>()->MessageText().rfind("Retrieve your position in the failed country ranking!", 0),
-        0u);
+    EXPECT_EQ(NotificationAfter("Country").rfind("Retrieve your position in the failed country ranking!", 0), 0u);
     EXPECT_FALSE(Screen<PopupLeaderboard>()->Busy());
     ASSERT_TRUE(Tap("Ok"));
     StartServer();
@@ -374,9 +376,7 @@ TEST_F(AccountTest, AStoppedServerLeavesEveryScreenUsable) {
     ASSERT_TRUE(Tap("Close"));
     StopServer();
 
-    ASSERT_TRUE(Tap("Rank"));
-    ASSERT_TRUE(Until([] { return Screen<PopupNotification>() != nullptr; }));
-    EXPECT_EQ(Screen<PopupNotification>()->MessageText().rfind("Login failed.\nError code: ", 0), 0u);
+    EXPECT_EQ(NotificationAfter("Rank").rfind("Login failed.\nError code: ", 0), 0u);
     EXPECT_EQ(Screen<game::PopupBlock>(), nullptr);
     ASSERT_TRUE(Tap("Ok"));
     EXPECT_TRUE(Reachable("Rank"));
@@ -460,12 +460,7 @@ TEST_F(AccountTest, AServerThatStopsWhileARequestIsOnItsWayLeavesEveryScreenUsab
             EXPECT_TRUE(SwitchTab("World")) << "the other tab still answers from what it holds";
             EXPECT_EQ(RowNames(), std::vector<std::string>{"Ann"});
         } else if (std::string(c.held) == "GetUserData") {
-            ASSERT_TRUE(Tap("Rank"));
-            ASSERT_TRUE(Until([] { return Screen<PopupEnterName>() != nullptr; }));
-            host->RunFrames(10);
-            Screen<PopupEnterName>()->ipfEnterName->Focus();
-            ASSERT_FALSE(host->Type(c.player));
-            ASSERT_TRUE(Tap("Ok"));
+            SendName(c.player);
             stopWhileHeld();
             ASSERT_TRUE(Until([] { return Screen<PopupLeaderboard>() && !Screen<PopupLeaderboard>()->Busy(); }));
             const auto names = RowNames();
@@ -474,12 +469,7 @@ TEST_F(AccountTest, AServerThatStopsWhileARequestIsOnItsWayLeavesEveryScreenUsab
             auto* row = Screen<PopupLeaderboard>()->rankSlots[static_cast<std::size_t>(own - names.begin())].Get();
             EXPECT_EQ(row->imgCountry->sprite, Screen<PopupLeaderboard>()->countryCode->Get("").icon);
         } else {
-            ASSERT_TRUE(Tap("Rank"));
-            ASSERT_TRUE(Until([] { return Screen<PopupEnterName>() != nullptr; }));
-            host->RunFrames(10);
-            Screen<PopupEnterName>()->ipfEnterName->Focus();
-            ASSERT_FALSE(host->Type(c.player));
-            ASSERT_TRUE(Tap("Ok"));
+            SendName(c.player);
             stopWhileHeld();
             ASSERT_TRUE(Until([&] { return Screen<PopupEnterName>()->Warning().rfind(c.says, 0) == 0; }));
             EXPECT_EQ(Screen<PopupLeaderboard>(), nullptr);

@@ -1,30 +1,18 @@
 // The daily reward and task screens on a narrow and a wide phone: their native ad card stands whole inside the
 // panel, above the native banner along the bottom edge, and their scrolling part reaches its last row.
-#include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/screens/daily/popup_daily_reward.h"
-#include "game/screens/popup_controller.h"
 #include "game/screens/tasks/popup_task.h"
-#include "game_host.h"
-#include "platform/services/service_settings.h"
+#include "phone_game.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
-#include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace test {
 namespace {
-
-namespace fs = std::filesystem;
-
-struct Shape {
-    int width, height;
-};
 
 /// A rectangle in the window's pixels, from the lower left.
 struct Pixels {
@@ -39,39 +27,18 @@ Pixels OnScreen(const engine::Object& object) {
     return {canvas->WorldToScreen(engine::vec2(corners[0])), canvas->WorldToScreen(engine::vec2(corners[2]))};
 }
 
-class AdCardScreens : public ::testing::TestWithParam<Shape> {
+class AdCardScreens : public PhoneGame {
 protected:
     void SetUp() override {
-        engine::Log::ResetCounts();
-        profile = fs::temp_directory_path() / ("pinpolish_ad_card_" + std::to_string(::getpid()));
-        fs::remove_all(profile);
-        fs::create_directories(profile);
-        playtest::HostOptions options;
-        options.profile = profile;
-        options.width = GetParam().width;
-        options.height = GetParam().height;
-        host = std::make_unique<playtest::GameHost>(options);
-        ASSERT_FALSE(host->Prepare());
-        ASSERT_FALSE(host->SetPreference("DONE_INTRO_Intro", "1"));
-        ASSERT_FALSE(host->SetPreference("INDEX_LEVEL_CURRENT", "25")); // tasks are open
-        ASSERT_FALSE(host->Launch());
-        host->RunFrames(8 * playtest::kFramesPerSecond);
-        host->CloseHomeOffers();
+        PhoneGame::SetUp();
+        StartAtLevel(25); // tasks are open
+        LaunchHome();
     }
-    void TearDown() override {
-        host.reset();
-        platform::Services::Reset();
-        fs::remove_all(profile);
-        EXPECT_EQ(engine::Log::ErrorCount(), 0) << "errors were logged";
-    }
-    bool TapButton(const std::string& name) {
-        for (const playtest::Target& t : host->Targets())
-            if (t.kind == "button" && t.name == name) {
-                const bool tapped = !host->Tap(t.x, t.y);
-                host->RunFrames(playtest::kFramesPerSecond);
-                return tapped;
-            }
-        return false;
+    /// Taps and lets the screen it opens or closes settle.
+    bool TapAndWait(const std::string& name) {
+        const bool tapped = TapButton(name);
+        Seconds(1);
+        return tapped;
     }
     /// The card, the panel and the scrolling part of the screen now showing, with its last row.
     void ExpectCardAndRowsInPlace(game::Popup& screen, const std::string& lastRow) {
@@ -98,32 +65,26 @@ protected:
         const Pixels last = OnScreen(screen.transform().Find(lastRow)->object());
         EXPECT_GE(last.low.y, view.low.y - 1) << "scrolled to its end, the last row shows whole";
         EXPECT_LE(last.high.y, view.high.y + 1);
-        ASSERT_TRUE(TapButton("Close"));
+        ASSERT_TRUE(TapAndWait("Close"));
         EXPECT_EQ(engine::World::Main().FindObject("NativeBannerAd"), nullptr) << "the banner leaves with the screen";
     }
-
-    fs::path profile;
-    std::unique_ptr<playtest::GameHost> host;
 };
 
 TEST_P(AdCardScreens, TheDailyRewardsCardAndWeekFitAboveTheBanner) {
-    ASSERT_TRUE(TapButton("Daily"));
+    ASSERT_TRUE(TapAndWait("Daily"));
     auto* daily = game::PopupController::Instance()->Get<game::PopupDailyReward>();
     ASSERT_TRUE(daily && daily->object().ActiveSelf());
     ExpectCardAndRowsInPlace(*daily, "Panel/Scroll/Week/Day7");
 }
 
 TEST_P(AdCardScreens, TheTasksCardAndRowsFitAboveTheBanner) {
-    ASSERT_TRUE(TapButton("Tasks"));
+    ASSERT_TRUE(TapAndWait("Tasks"));
     auto* tasks = game::PopupController::Instance()->Get<game::PopupTask>();
     ASSERT_TRUE(tasks && tasks->object().ActiveSelf());
     ExpectCardAndRowsInPlace(*tasks, "Panel/Scroll/Rows/Loop3");
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, AdCardScreens, ::testing::Values(Shape{442, 960}, Shape{720, 960}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Phones, AdCardScreens, ::testing::Values(Shape{442, 960}, Shape{720, 960}), ShapeName);
 
 } // namespace
 } // namespace test

@@ -2,7 +2,6 @@
 // or the player's pick, the settings screen switches it, and no screen's text spills out of its place.
 #include "engine/content/assets.h"
 #include "engine/content/node.h"
-#include "engine/core/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/localization.h"
@@ -12,20 +11,17 @@
 #include "game/screens/popup_controller.h"
 #include "game/screens/settings/popup_setting.h"
 #include "game/state/data.h"
-#include "game_host.h"
-#include "platform/ads/house_ads.h"
+#include "phone_game.h"
 #include "platform/services/service_settings.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
-#include <memory>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -117,59 +113,17 @@ TEST(Languages, CountsTakeTheirLanguagesPluralAndNumberFormat) {
     engine::Localization::SetLanguage("en");
 }
 
-struct Shape {
-    int width, height;
-};
+using test::Shape;
 
-class GameLanguages : public ::testing::TestWithParam<Shape> {
+class GameLanguages : public test::PhoneGame {
 protected:
-    void SetUp() override {
-        engine::Log::ResetCounts();
-        profile = fs::temp_directory_path() / ("pinpolish_languages_" + std::to_string(::getpid()));
-        fs::remove_all(profile);
-        fs::create_directories(profile);
-        playtest::HostOptions options;
-        options.profile = profile;
-        options.width = GetParam().width;
-        options.height = GetParam().height;
-        host = std::make_unique<playtest::GameHost>(options);
-        ASSERT_FALSE(host->Prepare());
-    }
-    void TearDown() override {
-        host.reset();
-        platform::Services::Reset();
-        fs::remove_all(profile);
-        EXPECT_EQ(engine::Log::ErrorCount(), 0) << "errors were logged";
-    }
-    void Seconds(float s) { host->RunFrames(static_cast<int>(s * playtest::kFramesPerSecond)); }
     void LaunchHome(const std::string& system) {
         platform::ServiceSettings settings;
         settings.language = system;
         platform::Services::Use(settings);
-        ASSERT_FALSE(host->SetPreference("DONE_INTRO_Intro", "1"));
-        ASSERT_FALSE(host->SetPreference("IS_FIRST_OPEN_GAME", "0"));
-        ASSERT_FALSE(host->SetPreference("INDEX_LEVEL_CURRENT", "3"));
-        ASSERT_FALSE(host->Launch());
-        Seconds(8);
-        ASSERT_NE(game::GameManager::Instance(), nullptr);
+        StartAtLevel(3);
+        PhoneGame::LaunchHome();
     }
-    bool TapButton(const std::string& name) {
-        for (const playtest::Target& t : host->Targets())
-            if (t.kind == "button" && t.name == name) return !host->Tap(t.x, t.y);
-        return false;
-    }
-    void CloseWhatHomeOpened() {
-        for (int tries = 0; tries < 10 && platform::HouseAds::AnyFullScreen(); ++tries) {
-            Seconds(1.2f);
-            TapButton("Close");
-            Seconds(0.5f);
-        }
-        for (int tries = 0; tries < 3 && TapButton("Close"); ++tries)
-            Seconds(0.6f);
-    }
-
-    fs::path profile;
-    std::unique_ptr<playtest::GameHost> host;
 };
 
 TEST_P(GameLanguages, TheGameStartsInTheSystemsLanguageWhenItHasItsTexts) {
@@ -189,7 +143,6 @@ TEST_P(GameLanguages, TheSettingsArrowsSwitchTheLanguageAndThePickIsKept) {
     ASSERT_FALSE(host->SetPreference("LANGUAGE", "\"fr\""));
     LaunchHome("de");
     EXPECT_EQ(engine::Localization::Language(), "fr") << "the player's pick over the system's";
-    CloseWhatHomeOpened();
     ASSERT_TRUE(TapButton("Settings"));
     Seconds(0.6f);
     auto* settings = game::PopupController::Instance()->Get<game::PopupSetting>();
@@ -279,9 +232,6 @@ TEST_P(GameLanguages, TheMessagesWrittenByCodeFitTheirPlaceInAnyLanguage) {
     EXPECT_TRUE(spills.empty()) << spills.size() << " messages spill over:" << list;
 }
 
-INSTANTIATE_TEST_SUITE_P(Aspects, GameLanguages, ::testing::Values(Shape{442, 960}, Shape{720, 960}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Aspects, GameLanguages, ::testing::Values(Shape{442, 960}, Shape{720, 960}), test::ShapeName);
 
 } // namespace

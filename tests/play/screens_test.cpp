@@ -1,10 +1,7 @@
 // The main road's screens in the whole game, at the three shapes of phone the game is drawn for: home, the level,
 // the win screen after a won level, and the lose screen after a lost one. Each saves its pictures to shots/.
-#include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "game/flow/game_manager.h"
-#include "game/screens/daily/popup_daily_reward.h"
-#include "game/screens/events/popup_limited_event_notification.h"
 #include "game/screens/popup_controller.h"
 #include "game/screens/result/popup_gift.h"
 #include "game/screens/result/popup_lose.h"
@@ -12,66 +9,22 @@
 #include "game/screens/settings/popup_setting.h"
 #include "game/state/data.h"
 #include "game/state/item_config.h"
-#include "game_host.h"
-#include "platform/ads/ad_network.h"
+#include "phone_game.h"
 #include "platform/ads/house_ads.h"
 #include "platform/journal/journal.h"
-#include "platform/services/later.h"
-#include "platform/services/service_settings.h"
-#include "tamsel/ads/advertising.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <gtest/gtest.h>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
-namespace fs = std::filesystem;
+using test::Shape;
 
-struct Shape {
-    int width, height;
-};
-
-class Screens : public ::testing::TestWithParam<Shape> {
+class Screens : public test::PhoneGame {
 protected:
-    void SetUp() override {
-        ForgetServices();
-        engine::Log::ResetCounts();
-        profile = fs::temp_directory_path() / ("pinpolish_screens_" + std::to_string(::getpid()) + "_" + Size());
-        fs::remove_all(profile);
-        fs::create_directories(profile);
-        fs::create_directories("shots");
-        playtest::HostOptions options;
-        options.profile = profile;
-        options.width = GetParam().width;
-        options.height = GetParam().height;
-        host = std::make_unique<playtest::GameHost>(options);
-        ASSERT_FALSE(host->Prepare());
-    }
-    void TearDown() override {
-        host.reset();
-        ForgetServices();
-        fs::remove_all(profile);
-        EXPECT_EQ(engine::Log::ErrorCount(), 0) << "errors were logged";
-    }
-    /// The stand-ins keep their ads across runs of one process; each case starts a fresh device, so a video is
-    /// loaded as soon after launch as on a phone.
-    static void ForgetServices() {
-        platform::AdNetwork::Reset();
-        platform::HouseAds::Reset();
-        platform::Later::Reset();
-        Tamsel::Monetization::Advertising::ResetForTests();
-        platform::Services::Reset();
-    }
-    [[nodiscard]] std::string Size() const {
-        return std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height);
-    }
-    void Seconds(float s) { host->RunFrames(static_cast<int>(s * playtest::kFramesPerSecond)); }
-    void Shot(const std::string& name) { EXPECT_FALSE(host->Shot("shots/screens_" + name + "_" + Size() + ".png")); }
+    void Shot(const std::string& name) { PhoneGame::Shot("screens_" + name); }
     /// Plays the level's stored solution with real taps and waits for the win screen the woman asks for.
     void WinByItsSolution() {
         ASSERT_FALSE(host->SolveLevel());
@@ -79,44 +32,12 @@ protected:
             host->RunFrames(1);
         ASSERT_TRUE(Shown<game::PopupWin>());
     }
-    bool TapButton(const std::string& name) {
-        for (const playtest::Target& t : host->Targets())
-            if (t.kind == "button" && t.name == name) return !host->Tap(t.x, t.y);
-        return false;
-    }
     /// Launches at level 3 with no coins, past the first run, and waits for home.
     void LaunchHome() {
-        ASSERT_FALSE(host->SetPreference("DONE_INTRO_Intro", "1"));
-        ASSERT_FALSE(host->SetPreference("IS_FIRST_OPEN_GAME", "0"));
-        ASSERT_FALSE(host->SetPreference("INDEX_LEVEL_CURRENT", "3"));
-        ASSERT_FALSE(host->Launch());
-        Seconds(8);
-        ASSERT_NE(game::GameManager::Instance(), nullptr);
-        CloseFullScreenAd();
-    }
-    /// Home opens with a full-screen ad offered; the player closes it as soon as it lets them.
-    void CloseFullScreenAd() {
-        for (int tries = 0; tries < 10 && platform::HouseAds::AnyFullScreen(); ++tries) {
-            Seconds(1.2f);
-            TapButton("Close");
-            Seconds(0.5f);
-        }
-        ASSERT_FALSE(platform::HouseAds::AnyFullScreen());
-        // Home offers the day's gift, and the winter event's teaser follows it once a launch.
-        for (int tries = 0;
-             tries < 2 && (Shown<game::PopupDailyReward>() || Shown<game::PopupLimitedEventNotification>()); ++tries) {
-            TapButton("Close");
-            Seconds(0.6f);
-        }
+        StartAtLevel(3);
+        PhoneGame::LaunchHome();
     }
     static game::GameManager& Flow() { return *game::GameManager::Instance(); }
-    template <class T> static bool Shown() {
-        const T* popup = game::PopupController::Instance()->Get<T>();
-        return popup && popup->object().ActiveSelf();
-    }
-
-    fs::path profile;
-    std::unique_ptr<playtest::GameHost> host;
 };
 
 TEST_P(Screens, AWonLevelPaysItsCoinsOnContinueAndTheNextLevelStarts) {
@@ -224,8 +145,6 @@ TEST_P(Screens, AFullGiftBarOpensTheGiftWhoseFirstClaimIsFreeAndSettingsOpenFrom
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Screens, ::testing::Values(Shape{540, 1170}, Shape{540, 960}, Shape{768, 1024}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+                         test::ShapeName);
 
 } // namespace

@@ -1,6 +1,5 @@
 // The wardrobe screens in the whole game, at the two phone shapes they are drawn for: a top bought with real taps
 // is paid once and worn in the shop, in the next level and after a restart. Each saves its pictures to shots/.
-#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
@@ -16,22 +15,13 @@
 #include "game/screens/teasers/teasers.h"
 #include "game/state/data.h"
 #include "game/state/item_config.h"
-#include "game_host.h"
-#include "platform/ads/ad_network.h"
+#include "phone_game.h"
 #include "platform/ads/house_ads.h"
-#include "platform/services/later.h"
-#include "platform/services/service_settings.h"
-#include "tamsel/ads/advertising.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
-#include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 /// The level the shop opens at, played right after the purchase.
 constexpr int kShopLevel = 10;
@@ -42,82 +32,21 @@ constexpr int kTopPrice = 450;
 constexpr float kReferenceWidth = 1080;
 constexpr float kSpinFromTop = 520;
 
-struct Shape {
-    int width, height;
-};
+using test::Shape;
 
-class Wardrobe : public ::testing::TestWithParam<Shape> {
+class Wardrobe : public test::PhoneGame {
 protected:
-    void SetUp() override {
-        ForgetServices();
-        engine::Log::ResetCounts();
-        profile = fs::temp_directory_path() / ("pinpolish_wardrobe_" + std::to_string(::getpid()) + "_" + Size());
-        fs::remove_all(profile);
-        fs::create_directories(profile);
-        fs::create_directories("shots");
-        Start();
-    }
-    void TearDown() override {
-        host.reset();
-        ForgetServices();
-        fs::remove_all(profile);
-        EXPECT_EQ(engine::Log::ErrorCount(), 0) << "errors were logged";
-    }
-    /// The stand-ins keep their ads and answers across runs of one process; each case starts a fresh device.
-    static void ForgetServices() {
-        platform::AdNetwork::Reset();
-        platform::HouseAds::Reset();
-        platform::Later::Reset();
-        Tamsel::Monetization::Advertising::ResetForTests();
-        platform::Services::Reset();
-    }
-    void Start() {
-        host.reset();
-        playtest::HostOptions options;
-        options.profile = profile;
-        options.width = GetParam().width;
-        options.height = GetParam().height;
-        host = std::make_unique<playtest::GameHost>(options);
-        ASSERT_FALSE(host->Prepare());
-    }
-    [[nodiscard]] std::string Size() const {
-        return std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height);
-    }
-    void Seconds(float s) { host->RunFrames(static_cast<int>(s * playtest::kFramesPerSecond)); }
-    void Shot(const std::string& name) { EXPECT_FALSE(host->Shot("shots/wardrobe_" + name + "_" + Size() + ".png")); }
-    const playtest::Target* Find(const std::string& name) {
-        targets = host->Targets();
-        for (const playtest::Target& t : targets)
-            if (t.kind == "button" && t.name == name) return &t;
-        return nullptr;
-    }
-    bool TapButton(const std::string& name) {
-        const playtest::Target* t = Find(name);
-        return t && !host->Tap(t->x, t->y);
-    }
-    void LaunchHome() {
-        ASSERT_FALSE(host->Launch());
-        Seconds(8);
-        host->CloseHomeOffers();
-        ASSERT_FALSE(platform::HouseAds::AnyFullScreen());
-    }
-    template <class T> static T* Screen() { return game::PopupController::Instance()->Get<T>(); }
+    void Shot(const std::string& name) { PhoneGame::Shot("wardrobe_" + name); }
     /// Whether the named mesh shows under the object.
     static bool Wears(const engine::Object& holder, const std::string& mesh) {
         for (auto* r : holder.GetComponentsInChildren<engine::SkinnedMeshRenderer>(true))
             if (r->object().Name() == mesh) return r->object().ActiveInHierarchy();
         return false;
     }
-
-    fs::path profile;
-    std::unique_ptr<playtest::GameHost> host;
-    std::vector<playtest::Target> targets;
 };
 
 TEST_P(Wardrobe, ABoughtTopIsPaidOnceAndWornInTheShopTheNextLevelAndAfterARestart) {
-    ASSERT_FALSE(host->SetPreference("DONE_INTRO_Intro", "1"));
-    ASSERT_FALSE(host->SetPreference("IS_FIRST_OPEN_GAME", "0"));
-    ASSERT_FALSE(host->SetPreference("INDEX_LEVEL_CURRENT", std::to_string(kShopLevel)));
+    StartAtLevel(kShopLevel);
     ASSERT_FALSE(host->SetPreference("CURRENCY_TOTAL", std::to_string(kTopPrice)));
     LaunchHome();
     Shot("home");
@@ -158,9 +87,7 @@ TEST_P(Wardrobe, ABoughtTopIsPaidOnceAndWornInTheShopTheNextLevelAndAfterARestar
 }
 
 TEST_P(Wardrobe, TheMakeupAndAccessoryScreensShowHerAndTheSpinAreaTurnsHer) {
-    ASSERT_FALSE(host->SetPreference("DONE_INTRO_Intro", "1"));
-    ASSERT_FALSE(host->SetPreference("IS_FIRST_OPEN_GAME", "0"));
-    ASSERT_FALSE(host->SetPreference("INDEX_LEVEL_CURRENT", "60"));
+    StartAtLevel(60);
     ASSERT_FALSE(host->SetPreference("CURRENCY_TOTAL", "600"));
     LaunchHome();
     ASSERT_TRUE(TapButton("Makeup"));
@@ -191,9 +118,7 @@ TEST_P(Wardrobe, TheMakeupAndAccessoryScreensShowHerAndTheSpinAreaTurnsHer) {
 }
 
 TEST_P(Wardrobe, ARandomPieceWonByVideoIsTheOneOnOfferAtThePressThoughTheShopRebuiltMeanwhile) {
-    ASSERT_FALSE(host->SetPreference("DONE_INTRO_Intro", "1"));
-    ASSERT_FALSE(host->SetPreference("IS_FIRST_OPEN_GAME", "0"));
-    ASSERT_FALSE(host->SetPreference("INDEX_LEVEL_CURRENT", std::to_string(kShopLevel)));
+    StartAtLevel(kShopLevel);
     LaunchHome();
     ASSERT_TRUE(TapButton("Shop"));
     Seconds(1);
@@ -221,9 +146,7 @@ TEST_P(Wardrobe, ARandomPieceWonByVideoIsTheOneOnOfferAtThePressThoughTheShopReb
 }
 
 TEST_P(Wardrobe, TheShopTeaserOfItsLevelOpensTheShopAndBackReturnsIntoTheRunningLevel) {
-    ASSERT_FALSE(host->SetPreference("DONE_INTRO_Intro", "1"));
-    ASSERT_FALSE(host->SetPreference("IS_FIRST_OPEN_GAME", "0"));
-    ASSERT_FALSE(host->SetPreference("INDEX_LEVEL_CURRENT", std::to_string(kShopLevel)));
+    StartAtLevel(kShopLevel);
     LaunchHome();
     ASSERT_TRUE(TapButton("Play"));
     Seconds(3);
@@ -245,8 +168,6 @@ TEST_P(Wardrobe, TheShopTeaserOfItsLevelOpensTheShopAndBackReturnsIntoTheRunning
     EXPECT_EQ(game::Data::CurrentLevel(), kShopLevel);
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, Wardrobe, ::testing::Values(Shape{540, 960}, Shape{540, 1170}), [](const auto& info) {
-    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-});
+INSTANTIATE_TEST_SUITE_P(Phones, Wardrobe, ::testing::Values(Shape{540, 960}, Shape{540, 1170}), test::ShapeName);
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "engine/content/node.h"
 #include "engine/content/type.h"
 
+#include <algorithm>
 #include <map>
+#include <string_view>
 
 namespace engine {
 
@@ -179,8 +181,7 @@ AnimationClip ParseClip(const Node& root) {
     if (!root.IsMap()) throw ContentError(root, "a clip is a map");
     static const char* known[] = {"name", "length", "loop", "events", "tracks"};
     for (const auto& [key, value] : root.Entries())
-        if (std::find_if(std::begin(known), std::end(known), [&](const char* k) { return key == k; }) ==
-            std::end(known))
+        if (std::find(std::begin(known), std::end(known), std::string_view(key)) == std::end(known))
             throw ContentError(value, "unknown clip key '" + key + "'");
     AnimationClip clip;
     clip.name = root.At("name").Scalar();

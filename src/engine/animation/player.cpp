@@ -156,7 +156,7 @@ float AnimationState::NormalizedTime() const { return clip_->length > 0 ? time_ 
 
 bool AnimationState::IsCurrent() const { return player_ && player_->Current() == this; }
 
-bool AnimationState::OnEvent(std::string_view name, const Tracked& owner, std::function<void()> fn) {
+bool AnimationState::OnEvent(std::string_view name, const Tracked& owner, const std::function<void()>& fn) {
     bool found = false;
     for (std::size_t i = 0; i < clip_->events.size(); ++i)
         if (clip_->events[i].name == name) {

@@ -63,7 +63,7 @@ public:
     /// When each loop completes; once for a one-shot.
     void OnComplete(const Tracked& owner, std::function<void()> fn) { Add(complete_, owner, std::move(fn), -1, false); }
     /// At the clip's named event; false (and nothing added) when the clip has no event of that name.
-    bool OnEvent(std::string_view name, const Tracked& owner, std::function<void()> fn);
+    bool OnEvent(std::string_view name, const Tracked& owner, const std::function<void()>& fn);
     /// At a normalised time of every loop.
     void AddEvent(float normalizedTime, const Tracked& owner, std::function<void()> fn);
     /// Drops every handler added to this state.

@@ -54,6 +54,7 @@ void FinishEnum(EnumInfo& info, const char* name, const char* names, const std::
 }
 template <class E> const EnumInfo& RegisterEnum(const char* name, const char* names, const std::vector<E>& values) {
     std::vector<long long> v;
+    v.reserve(values.size());
     for (E e : values)
         v.push_back(static_cast<long long>(e));
     detail::FinishEnum(EnumStorage<E>(), name, names, v);
@@ -272,8 +273,7 @@ template <class T> struct Codec<Handle<T>> {
         h = nullptr;
         if (n.IsNull() || (n.IsScalar() && n.Scalar().empty())) return;
         Handle<T>* slot = &h;
-        Node at = n;
-        ctx.ResolveLater(n, n.Scalar(), [slot, at](Object& o) {
+        ctx.ResolveLater(n, n.Scalar(), [slot, at = n](Object& o) {
             if constexpr (std::is_same_v<T, Object>)
                 *slot = &o;
             else {

@@ -107,7 +107,7 @@ std::unique_ptr<Transform> MakeTransform(const TypeInfo* type, const Node* at) {
         if (at) throw ContentError(*at, type->Name() + " is not a kind of transform");
         throw std::logic_error(type->Name() + " is not a kind of transform");
     }
-    c.release();
+    (void)c.release(); // now owned through t
     return std::unique_ptr<Transform>(t);
 }
 
@@ -278,9 +278,11 @@ void CloneObjects(const Object& src, Transform* parent, CloneRemap& remap, std::
     for (const auto& c : src.Components()) {
         if (c.get() == &st || !c->IsAlive()) continue;
         const TypeInfo* type = c->Type();
-        if (!type || !type->CanMake())
-            throw std::logic_error("cannot copy '" + src.Name() + "': a component of class " + typeid(*c).name() +
-                                   " is not registered");
+        if (!type || !type->CanMake()) {
+            const Component& unregistered = *c;
+            throw std::logic_error("cannot copy '" + src.Name() + "': a component of class " +
+                                   typeid(unregistered).name() + " is not registered");
+        }
         Component& copy = o->AddComponent(type->MakeComponent(), false);
         ObjectBuilder::SetEnabled(copy, c->Enabled());
         remap.map[c.get()] = &copy;

@@ -202,7 +202,8 @@ void Http::Get(const Tracked& owner, std::string url, Callback done) {
     Send(owner, std::move(r), std::move(done));
 }
 
-void Http::Post(const Tracked& owner, std::string url, std::string body, std::string contentType, Callback done) {
+void Http::Post(const Tracked& owner, std::string url, std::string body, const std::string& contentType,
+                Callback done) {
     HttpRequest r;
     r.url = std::move(url);
     r.method = "POST";

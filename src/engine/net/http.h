@@ -44,7 +44,8 @@ public:
     using Callback = std::function<void(const HttpResponse&)>;
 
     static void Get(const Tracked& owner, std::string url, Callback done);
-    static void Post(const Tracked& owner, std::string url, std::string body, std::string contentType, Callback done);
+    static void Post(const Tracked& owner, std::string url, std::string body, const std::string& contentType,
+                     Callback done);
     static void Send(const Tracked& owner, HttpRequest request, Callback done);
 
     /// Percent-encodes text for use in a query.

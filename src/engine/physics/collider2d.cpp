@@ -300,8 +300,10 @@ void Collider2D::SetMaterial(std::shared_ptr<PhysicsMaterial2D> m) {
     }
 }
 
-bool Collider2D::OverlapPoint(vec2 p) const {
-    return std::any_of(fixtures_.begin(), fixtures_.end(), [p](b2Fixture* f) { return f->TestPoint({p.x, p.y}); });
+bool Collider2D::OverlapPoint(vec2 worldPoint) const {
+    return std::any_of(fixtures_.begin(), fixtures_.end(), [worldPoint](b2Fixture* f) {
+        return f->TestPoint({worldPoint.x, worldPoint.y});
+    });
 }
 
 bool Collider2D::IsTouching(const Collider2D& other) const { return detail::TouchingPair(*this, other); }

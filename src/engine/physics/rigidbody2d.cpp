@@ -183,12 +183,12 @@ void Rigidbody2D::AddForce(vec2 force, ForceMode2D mode) {
     else
         body_->ApplyForceToCenter({force.x, force.y}, true);
 }
-void Rigidbody2D::AddForceAtPosition(vec2 force, vec2 p, ForceMode2D mode) {
+void Rigidbody2D::AddForceAtPosition(vec2 force, vec2 worldPoint, ForceMode2D mode) {
     if (!body_) return;
     if (mode == ForceMode2D::Impulse)
-        body_->ApplyLinearImpulse({force.x, force.y}, {p.x, p.y}, true);
+        body_->ApplyLinearImpulse({force.x, force.y}, {worldPoint.x, worldPoint.y}, true);
     else
-        body_->ApplyForce({force.x, force.y}, {p.x, p.y}, true);
+        body_->ApplyForce({force.x, force.y}, {worldPoint.x, worldPoint.y}, true);
 }
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
     if (!body_) return;

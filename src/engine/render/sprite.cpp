@@ -63,7 +63,7 @@ SpriteSettings SpriteSettings::Parse(const Node& root) {
 Sprite::Sprite(std::shared_ptr<Texture> texture, Rect pixelRect, SpriteSettings settings)
     : texture_(std::move(texture)), rect_(pixelRect), settings_(settings) {}
 
-Sprite::Sprite(std::shared_ptr<Texture> texture)
+Sprite::Sprite(const std::shared_ptr<Texture>& texture)
     : Sprite(texture, Rect{0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())}, {}) {}
 
 vec2 Sprite::UvMin() const { return vec2(rect_.x, rect_.y) / vec2(texture_->Size()); }

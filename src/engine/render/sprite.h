@@ -27,7 +27,7 @@ class Sprite {
 public:
     Sprite(std::shared_ptr<Texture> texture, Rect pixelRect, SpriteSettings settings);
     /// The whole texture with default settings.
-    explicit Sprite(std::shared_ptr<Texture> texture);
+    explicit Sprite(const std::shared_ptr<Texture>& texture);
 
     [[nodiscard]] const std::shared_ptr<Texture>& GetTexture() const { return texture_; }
     /// Region of the texture in pixels, from the top-left.

@@ -9,7 +9,7 @@ class Layers {
 public:
     static void Define(int index, std::string name);
     /// The index of a layer name or number; -1 when unknown.
-    static int Parse(std::string_view nameOrNumber);
+    static int Parse(std::string_view text);
     static int Index(std::string_view name) { return Parse(name); }
     [[nodiscard]] static const std::string& Name(int index);
     /// A mask with the named layers set.

@@ -16,26 +16,19 @@ void RectTransform::Describe(engine::Type<RectTransform>& type) {
         .Field("anchoredPosition", &RectTransform::anchoredPosition_);
 }
 
-void RectTransform::SetAnchorMin(vec2 v) {
-    anchorMin_ = v;
+// Writing a value a rectangle already has changes nothing: the subtree was laid out when it last changed (a
+// setter, a new parent or a load), so layouts that place every child every frame cost nothing while still.
+void RectTransform::Assign(vec2& field, vec2 v) {
+    if (field == v) return;
+    field = v;
     Apply();
 }
-void RectTransform::SetAnchorMax(vec2 v) {
-    anchorMax_ = v;
-    Apply();
-}
-void RectTransform::SetPivot(vec2 v) {
-    pivot_ = v;
-    Apply();
-}
-void RectTransform::SetSizeDelta(vec2 v) {
-    sizeDelta_ = v;
-    Apply();
-}
-void RectTransform::SetAnchoredPosition(vec2 v) {
-    anchoredPosition_ = v;
-    Apply();
-}
+
+void RectTransform::SetAnchorMin(vec2 v) { Assign(anchorMin_, v); }
+void RectTransform::SetAnchorMax(vec2 v) { Assign(anchorMax_, v); }
+void RectTransform::SetPivot(vec2 v) { Assign(pivot_, v); }
+void RectTransform::SetSizeDelta(vec2 v) { Assign(sizeDelta_, v); }
+void RectTransform::SetAnchoredPosition(vec2 v) { Assign(anchoredPosition_, v); }
 void RectTransform::SetAnchoredPosition3D(vec3 v) {
     anchoredPosition_ = vec2(v);
     vec3 local = LocalPosition();

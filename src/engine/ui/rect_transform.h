@@ -68,6 +68,7 @@ private:
     [[nodiscard]] vec2 AnchorReference() const;
     /// Writes the local position the state implies and lets the children follow.
     void Apply();
+    void Assign(vec2& field, vec2 v);
 
     vec2 anchorMin_{0.5f};
     vec2 anchorMax_{0.5f};

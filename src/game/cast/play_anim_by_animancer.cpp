@@ -46,13 +46,13 @@ void PlayAnimByAnimancer::PlayAnim(const ClipTransition& clip, Action completed,
     if (completed) state.OnceEnd(*this, std::move(completed));
 }
 
-void PlayAnimByAnimancer::PlayAnim(const ClipTransition& clip, std::string_view eventName, Action eventAction,
+void PlayAnimByAnimancer::PlayAnim(const ClipTransition& clip, std::string_view eventName, const Action& eventAction,
                                    Action completed, float durationFade) {
     engine::AnimationPlayer* player = PlayerFor(clip);
     if (!player) return;
     engine::AnimationState& state = Fade(*player, clip, durationFade, false);
     if (completed) state.OnceEnd(*this, std::move(completed));
-    if (!state.OnEvent(eventName, *this, std::move(eventAction)))
+    if (!state.OnEvent(eventName, *this, eventAction))
         engine::Log::Error("The clip {} has no event \"{}\" for {}.", clip.clip->name, eventName, object().Name());
 }
 

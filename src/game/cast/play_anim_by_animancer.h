@@ -33,7 +33,7 @@ public:
     /// Fades over the clip's length times durationFade, at a fixed speed (a half-faded state finishes sooner).
     void PlayAnim(const ClipTransition& clip, Action completed = {}, float durationFade = kFade);
     /// The same, and the action runs at the clip's event of that name, which the clip must have.
-    void PlayAnim(const ClipTransition& clip, std::string_view eventName, Action eventAction, Action completed,
+    void PlayAnim(const ClipTransition& clip, std::string_view eventName, const Action& eventAction, Action completed,
                   float durationFade = kFade);
     /// Plays even a clip that is already playing, from its start; the completion runs the first time the end
     /// is reached and never again.

@@ -54,7 +54,7 @@ void CutScene::Play(IntroGame& director, Action onEndCutScene, Action onEndScene
     });
 }
 
-void CutScene::PlayCurrentShot(Action onEndCutScene, Action onEndScene) {
+void CutScene::PlayCurrentShot(const Action& onEndCutScene, const Action& onEndScene) {
     object().SetActive(true);
     SetShown(bannerResult, true);
     if (engine::Camera* camera = cam.Get())

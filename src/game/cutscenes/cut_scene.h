@@ -61,7 +61,7 @@ public:
     static constexpr float kOrbitEndWait = 4;
 
 private:
-    void PlayCurrentShot(Action onEndCutScene, Action onEndScene);
+    void PlayCurrentShot(const Action& onEndCutScene, const Action& onEndScene);
 
     engine::Tween sequence_;
 };

@@ -7,6 +7,7 @@ namespace game {
 
 void Utility::Clear(engine::Transform& holder) {
     // A copy: each destruction takes its child out of the list.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::vector<engine::Transform*> children = holder.Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
         (*it)->object().DestroyImmediate();

@@ -2,12 +2,9 @@
 
 #include "engine/content/type.h"
 #include "engine/input/input.h"
-#include "engine/physics/collider2d.h"
-#include "engine/physics/physics2d.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
-#include "game/elements/pins/pin2d.h"
-#include "game/elements/ropes/rope.h"
+#include "game/elements/touch_element.h"
 #include "game/flow/level_controller.h"
 
 namespace game {
@@ -67,18 +64,7 @@ void Enviroment::OnFingerUpdate(const engine::Finger& finger) {
 void Enviroment::OnFingerUp(const engine::Finger&) { isFingerDown = false; }
 
 void Enviroment::RayElement(const engine::Finger& finger) const {
-    const engine::Camera* camera = cameraDefault.Get();
-    if (!camera) return;
-    const engine::Ray ray = camera->ScreenPointToRay(finger.screenPosition);
-    const engine::RaycastHit2D hit =
-        engine::Physics2D::GetRayIntersection(ray.origin, ray.direction, 1e9f, layerMaskInputRayElement);
-    if (!hit) return;
-    if (hit.collider->CompareTag("Pin")) {
-        if (Pin2D* pin = hit.collider->GetComponentInParent<Pin2D>(true)) pin->MovePin();
-    } else if (hit.collider->CompareTag("Rope")) {
-        if (RopeNode* node = hit.collider->GetComponentInParent<RopeNode>(true))
-            node->CutAt({hit.point.x, hit.point.y, 0}, false);
-    }
+    if (const engine::Camera* camera = cameraDefault.Get()) TouchElement(*camera, finger, layerMaskInputRayElement);
 }
 
 } // namespace game

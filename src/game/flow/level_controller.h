@@ -22,7 +22,7 @@ template <class T> class Type;
 namespace game {
 
 class LevelChallenge;
-class GameConfig;
+struct GameConfig;
 
 class LevelController final : public Singleton<LevelController> {
 public:

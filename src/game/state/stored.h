@@ -96,5 +96,5 @@ template <class... E> void RaiseAll(E&... events) { (events.Raise(), ...); }
 
 /// The same for a per-id key: the prefix followed by the static id field's text.
 #define GAME_STORED_BY_ID(Name, Kind, prefix, idField, fallback)                                                       \
-    [[nodiscard]] static Kind::Type Name() { return Kind::Read(std::string(prefix) + idField, fallback); }             \
-    static void Set##Name(const Kind::Type& value) { Kind::Write(std::string(prefix) + idField, value); }
+    [[nodiscard]] static Kind::Type Name() { return Kind::Read(std::string(prefix) + (idField), fallback); }           \
+    static void Set##Name(const Kind::Type& value) { Kind::Write(std::string(prefix) + (idField), value); }

@@ -13,7 +13,7 @@
 
 namespace engine {
 class AnimationPlayer;
-class Material;
+struct Material;
 class SkinnedMeshRenderer;
 template <class T> class Type;
 } // namespace engine

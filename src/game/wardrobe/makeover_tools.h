@@ -37,8 +37,8 @@ public:
 
     static void Describe(engine::Type<FXTransformBase>& type);
 
-    /// Starts a run at the anchor `posFx` on her; `completed` (may be empty) runs once, after the last pose.
-    void StartAnim(engine::Transform& posFx, Action completed, bool isListTransform);
+    /// Starts a run at the `anchor` on her; `completed` (may be empty) runs once, after the last pose.
+    void StartAnim(engine::Transform& anchor, Action completed, bool isListTransform);
     /// Shows the tool's pictures again, for another run.
     void ShowLook();
 

@@ -176,8 +176,8 @@ void FromWorker(const std::weak_ptr<JavaProxy>& weak, std::string method, JavaAr
 /// One native ad of the plug-in: full-screen or banner.
 class NativeAdObject final : public JavaObject, public std::enable_shared_from_this<NativeAdObject> {
 public:
-    NativeAdObject(std::string cls, bool fullScreen, std::shared_ptr<JavaProxy> proxy)
-        : JavaObject(std::move(cls)), fullScreen_(fullScreen), proxy_(std::move(proxy)) {}
+    NativeAdObject(std::string cls, bool fullScreen, const std::shared_ptr<JavaProxy>& proxy)
+        : JavaObject(std::move(cls)), fullScreen_(fullScreen), proxy_(proxy) {}
 
     JavaValue Call(const std::string& method, const JavaArgs& args) override {
         if (method == "loadAd")
@@ -289,7 +289,7 @@ private:
     int screen_ = 0;
 };
 
-android::Bridge::Constructor AdClass(std::string cls, bool fullScreen, std::string callback) {
+android::Bridge::Constructor AdClass(const std::string& cls, bool fullScreen, const std::string& callback) {
     return [cls, fullScreen, callback](const JavaArgs& args) -> std::shared_ptr<JavaObject> {
         Arg<std::shared_ptr<JavaObject>>(args, 0, "new");
         auto proxy = Arg<std::shared_ptr<JavaProxy>>(args, 1, "new");
@@ -298,7 +298,8 @@ android::Bridge::Constructor AdClass(std::string cls, bool fullScreen, std::stri
     };
 }
 
-android::Bridge::Constructor BuilderClass(std::string cls, std::vector<std::string> methods, std::string builds) {
+android::Bridge::Constructor BuilderClass(const std::string& cls, const std::vector<std::string>& methods,
+                                          const std::string& builds) {
     return
         [=](const JavaArgs&) -> std::shared_ptr<JavaObject> { return std::make_shared<Builder>(cls, methods, builds); };
 }

@@ -41,7 +41,7 @@ private:
 
 class HttpTransport final : public Transport {
 public:
-    HttpTransport(std::string host, int port, float timeout) : client_(std::move(host), port) {
+    HttpTransport(const std::string& host, int port, float timeout) : client_(host, port) {
         const auto seconds = static_cast<time_t>(timeout);
         client_.set_connection_timeout(3, 0);
         client_.set_read_timeout(seconds, 0);
@@ -50,7 +50,7 @@ public:
     Reply Send(const std::string& request, const std::string& body, const std::string& ticket) override {
         httplib::Headers headers;
         if (!ticket.empty()) headers.emplace("X-Session-Ticket", ticket);
-        auto result = client_.Post(("/Client/" + request).c_str(), headers, body, "application/json");
+        auto result = client_.Post("/Client/" + request, headers, body, "application/json");
         if (!result) return {0, {}};
         return {result->status, result->body};
     }

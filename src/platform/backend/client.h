@@ -120,7 +120,7 @@ struct Address {
     int port = 0;
 };
 /// Reads "host:port", "http://host:port" or "[::1]:port"; none for anything else.
-[[nodiscard]] std::optional<Address> ParseAddress(std::string_view address);
+[[nodiscard]] std::optional<Address> ParseAddress(std::string_view text);
 
 /// The two-letter region of the player's locale ("US" for en_US.UTF-8); empty when there is none.
 [[nodiscard]] std::string LocaleCountry();

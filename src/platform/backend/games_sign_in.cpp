@@ -19,7 +19,8 @@ State& Current() {
 }
 
 /// Asks the backend for a code with `choice`; `done` gets the code or the refusal.
-void AskForCode(const GamesSignIn::Choice& choice, std::function<void(std::string code, const Error* error)> done) {
+void AskForCode(const GamesSignIn::Choice& choice,
+                const std::function<void(std::string code, const Error* error)>& done) {
     auto& client = Client::Instance();
     // A session of its own: the sign-in accounts are not the game's player.
     client.Call(
@@ -37,7 +38,7 @@ void AskForCode(const GamesSignIn::Choice& choice, std::function<void(std::strin
         [done](const Error& error) { done({}, &error); });
 }
 
-void ShowDialog(const std::string& problem, std::shared_ptr<std::function<void(GamesSignIn::Status)>> done) {
+void ShowDialog(const std::string& problem, const std::shared_ptr<std::function<void(GamesSignIn::Status)>>& done) {
     auto& state = Current();
     const GamesSignIn::Dialog dialog = state.dialog ? state.dialog : GamesSignIn::Dialog(&SignInDialog::Show);
     dialog(problem, [done](std::optional<GamesSignIn::Choice> choice) {
@@ -47,7 +48,7 @@ void ShowDialog(const std::string& problem, std::shared_ptr<std::function<void(G
         }
         const GamesSignIn::Choice chosen = *choice;
         // The choice is checked at once: a wrong password or a taken name brings the dialog back.
-        AskForCode(chosen, [done, chosen](std::string, const Error* error) {
+        AskForCode(chosen, [done, chosen](const std::string&, const Error* error) {
             if (error) {
                 if (error->Is(ErrorCode::ServiceUnavailable)) {
                     (*done)(GamesSignIn::Status::Failed);
@@ -68,7 +69,7 @@ void ShowDialog(const std::string& problem, std::shared_ptr<std::function<void(G
 
 void GamesSignIn::SetDialog(Dialog dialog) { Current().dialog = std::move(dialog); }
 
-void GamesSignIn::Authenticate(std::function<void(Status)> done) {
+void GamesSignIn::Authenticate(const std::function<void(Status)>& done) {
     if (done) done(Current().account ? Status::Success : Status::Failed);
 }
 
@@ -76,7 +77,7 @@ void GamesSignIn::ManuallyAuthenticate(std::function<void(Status)> done) {
     ShowDialog({}, std::make_shared<std::function<void(Status)>>(done ? std::move(done) : [](Status) {}));
 }
 
-void GamesSignIn::RequestServerSideAccess(bool, std::function<void(std::string code)> done) {
+void GamesSignIn::RequestServerSideAccess(bool, const std::function<void(std::string code)>& done) {
     const auto& account = Current().account;
     if (!account) {
         if (done) done({});

@@ -30,11 +30,11 @@ public:
     /// Readies the client; nothing to do on this desktop.
     static void Activate() {}
     /// The silent sign-in: succeeds when an account was chosen earlier in this run.
-    static void Authenticate(std::function<void(Status)> done);
+    static void Authenticate(const std::function<void(Status)>& done);
     /// The dialog. A refused choice shows it again with the reason; cancelling ends with Canceled.
     static void ManuallyAuthenticate(std::function<void(Status)> done);
     /// A fresh single-use code for the signed-in account, or an empty text when there is none.
-    static void RequestServerSideAccess(bool forceRefresh, std::function<void(std::string code)> done);
+    static void RequestServerSideAccess(bool forceRefresh, const std::function<void(std::string code)>& done);
     /// Forgets the account of this run (tests).
     static void SignOut();
 };

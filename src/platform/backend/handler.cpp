@@ -318,7 +318,7 @@ struct Handler::Impl {
     std::string IssueTicket(std::string_view player) {
         Statement purge(db, "DELETE FROM tickets WHERE expires <= ?");
         purge.Bind(Now()).Run();
-        const std::string ticket = RandomHex(32);
+        std::string ticket = RandomHex(32);
         Statement add(db, "INSERT INTO tickets(digest, player_id, expires) VALUES(?, ?, ?)");
         add.Bind(Digest(ticket)).Bind(player).Bind(Now() + options.ticketLife.count()).Run();
         return ticket;
@@ -598,7 +598,7 @@ struct Handler::Impl {
     }
 
     std::string StatisticName(const Json& body) {
-        const auto name = Text(body, "StatisticName", 64);
+        auto name = Text(body, "StatisticName", 64);
         if (!IsStatisticName(name)) Refuse(ErrorCode::InvalidParams, "Not a statistic name");
         return name;
     }

@@ -22,7 +22,8 @@
 #include <thread>
 #include <unistd.h>
 
-extern char** environ;
+// <unistd.h> declares it only for GNU sources.
+extern char** environ; // NOLINT(readability-redundant-declaration)
 
 namespace platform {
 namespace {

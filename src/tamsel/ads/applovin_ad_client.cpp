@@ -149,6 +149,7 @@ ApplovinAppOpenLoader::ApplovinAppOpenLoader(ApplovinAdClient& client) {
 }
 
 ApplovinAdClient& ApplovinAdClient::Instance() {
+    // NOLINTNEXTLINE(modernize-make-unique): the constructor is private to the instance
     if (!Slot()) Slot().reset(new ApplovinAdClient());
     return *Slot();
 }

@@ -103,7 +103,7 @@ void AuthService::Authenticate() {
     }
 }
 
-void AuthService::Login(const char* request, Json body, LoginCallback onSuccess) {
+void AuthService::Login(const char* request, Json body, const LoginCallback& onSuccess) {
     if (infoRequestParams) body["InfoRequestParameters"] = infoRequestParams->ToJson();
     Send(
         request, std::move(body),
@@ -128,9 +128,9 @@ void AuthService::Login(const char* request, Json body, LoginCallback onSuccess)
         });
 }
 
-void AuthService::SilentlyAuthenticate(LoginCallback onSuccess) {
+void AuthService::SilentlyAuthenticate(const LoginCallback& onSuccess) {
     if (ServiceSettings::UseCustomIdAsDefault()) {
-        LoginWithCustomId(std::move(onSuccess));
+        LoginWithCustomId(onSuccess);
         return;
     }
     Login("LoginWithAndroidDeviceID",
@@ -138,11 +138,11 @@ void AuthService::SilentlyAuthenticate(LoginCallback onSuccess) {
            {"OS", platform::Device::OperatingSystem()},
            {"AndroidDeviceId", CustomId()},
            {"CreateAccount", true}},
-          std::move(onSuccess));
+          onSuccess);
 }
 
-void AuthService::LoginWithCustomId(LoginCallback onSuccess) {
-    Login("LoginWithCustomID", {{"CustomId", CustomId()}, {"CreateAccount", true}}, std::move(onSuccess));
+void AuthService::LoginWithCustomId(const LoginCallback& onSuccess) {
+    Login("LoginWithCustomID", {{"CustomId", CustomId()}, {"CreateAccount", true}}, onSuccess);
 }
 
 void AuthService::AuthenticateEmailPassword() {
@@ -257,7 +257,7 @@ void AuthService::UpdateUserTitleDisplayName(const std::string& name) {
         [](const PlayFabError& error) { OnUpdateUserTitleDisplayNameError.Raise(error); });
 }
 
-void AuthService::RequestLeaderboard(const std::string& nameTable, ResultCallback<LeaderboardResult> onResult,
+void AuthService::RequestLeaderboard(const std::string& nameTable, const ResultCallback<LeaderboardResult>& onResult,
                                      ErrorCallback onError, int startPosition, int maxResultQuery) {
     Send(
         "GetLeaderboard",
@@ -272,7 +272,7 @@ void AuthService::RequestLeaderboard(const std::string& nameTable, ResultCallbac
 }
 
 void AuthService::GetStatistic(const std::string& playerId, const std::string& nameTable,
-                               ResultCallback<LeaderboardResult> onResult, ErrorCallback onError) {
+                               const ResultCallback<LeaderboardResult>& onResult, ErrorCallback onError) {
     Send(
         "GetLeaderboardAroundPlayer", {{"PlayFabId", playerId}, {"StatisticName", nameTable}, {"MaxResultsCount", 1}},
         [onResult](const Json& data) {
@@ -281,7 +281,7 @@ void AuthService::GetStatistic(const std::string& playerId, const std::string& n
         std::move(onError));
 }
 
-void AuthService::GetUserData(ResultCallback<UserDataResult> onResult, ErrorCallback onError) {
+void AuthService::GetUserData(const ResultCallback<UserDataResult>& onResult, ErrorCallback onError) {
     Send(
         "GetUserData", Json::object(),
         [onResult](const Json& data) {
@@ -292,13 +292,13 @@ void AuthService::GetUserData(ResultCallback<UserDataResult> onResult, ErrorCall
 
 void AuthService::WriteEntries(const std::vector<std::pair<std::string, std::string>>& entries,
                                UserDataPermission permission, ResultCallback<Json> onResult, ErrorCallback onError,
-                               std::shared_ptr<platform::backend::Session> session) {
+                               const std::shared_ptr<platform::backend::Session>& session) {
     Json data = Json::object();
     for (const auto& [key, value] : entries)
         data[key] = value;
     auto& client = Backend();
     client.Call(
-        session ? std::move(session) : client.MainSession(), "UpdateUserData",
+        session ? session : client.MainSession(), "UpdateUserData",
         {{"Data", std::move(data)}, {"Permission", permission == UserDataPermission::Public ? "Public" : "Private"}},
         std::move(onResult), std::move(onError));
 }

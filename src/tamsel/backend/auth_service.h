@@ -86,8 +86,8 @@ public:
 
     void Authenticate(EAuthType authType);
     void Authenticate();
-    void SilentlyAuthenticate(LoginCallback onSuccess = {});
-    void LoginWithCustomId(LoginCallback onSuccess);
+    void SilentlyAuthenticate(const LoginCallback& onSuccess = {});
+    void LoginWithCustomId(const LoginCallback& onSuccess);
     void AuthenticateEmailPassword();
     void AddAccountAndPassword();
     void UnlinkSilentAuth();
@@ -131,12 +131,12 @@ public:
     /// Posts `value` to the world board `nameTable` and to the board of LoginResultModel::countryCode.
     static void UpdatePlayerStatistics(const std::string& nameTable, int value);
     static void UpdateUserTitleDisplayName(const std::string& name);
-    static void RequestLeaderboard(const std::string& nameTable, ResultCallback<LeaderboardResult> onResult,
+    static void RequestLeaderboard(const std::string& nameTable, const ResultCallback<LeaderboardResult>& onResult,
                                    ErrorCallback onError, int startPosition = 0, int maxResultQuery = 100);
     /// The player's own entry; its Position is the 0-based rank. An empty list when the player has no score.
     static void GetStatistic(const std::string& playerId, const std::string& nameTable,
-                             ResultCallback<LeaderboardResult> onResult, ErrorCallback onError);
-    static void GetUserData(ResultCallback<UserDataResult> onResult, ErrorCallback onError);
+                             const ResultCallback<LeaderboardResult>& onResult, ErrorCallback onError);
+    static void GetUserData(const ResultCallback<UserDataResult>& onResult, ErrorCallback onError);
     template <class T> static UserDataRead<T> GetUserData(const std::string& key, ResultCallback<T> onResult = {},
                                                           ErrorCallback onError = {}) {
         return ReadEntry<T>(nlohmann::json::object(), key, std::move(onResult), std::move(onError));
@@ -155,7 +155,7 @@ public:
     /// Several entries in one request, for `session` (the main one when empty).
     static void WriteEntries(const std::vector<std::pair<std::string, std::string>>& entries,
                              UserDataPermission permission, ResultCallback<nlohmann::json> onResult,
-                             ErrorCallback onError, std::shared_ptr<platform::backend::Session> session);
+                             ErrorCallback onError, const std::shared_ptr<platform::backend::Session>& session);
     static void LinkFacebook(const std::string& token, ResultCallback<nlohmann::json> onResult, ErrorCallback onError);
     static void GetPlayFabIDsFromFacebook(const std::vector<std::string>& ids, ResultCallback<nlohmann::json> onResult,
                                           ErrorCallback onError);
@@ -164,16 +164,16 @@ public:
     static void ResetForTests();
 
 private:
-    void Login(const char* request, nlohmann::json body, LoginCallback onSuccess);
+    void Login(const char* request, nlohmann::json body, const LoginCallback& onSuccess);
     static void Send(const char* request, nlohmann::json body, std::function<void(const nlohmann::json&)> onResult,
                      ErrorCallback onError);
 
-    template <class T> static UserDataRead<T> ReadEntry(nlohmann::json body, const std::string& key,
-                                                        ResultCallback<T> onResult, ErrorCallback onError) {
+    template <class T> static UserDataRead<T> ReadEntry(const nlohmann::json& body, const std::string& key,
+                                                        ResultCallback<T> onResult, const ErrorCallback& onError) {
         UserDataRead<T> read;
         auto state = read.state_;
         Send(
-            "GetUserData", std::move(body),
+            "GetUserData", body,
             [state, key, onResult](const nlohmann::json& data) {
                 state->received = true;
                 const auto result = platform::backend::ReadUserData(data);

@@ -17,6 +17,7 @@ vec3 LineRendererSmooth::BezierCurve::GetSegment(float time) const {
 
 std::vector<vec3> LineRendererSmooth::BezierCurve::GetSegments(int subdivisions) const {
     std::vector<vec3> out;
+    out.reserve(static_cast<std::size_t>(std::max(subdivisions, 0)));
     for (int i = 0; i < subdivisions; ++i)
         out.push_back(GetSegment(static_cast<float>(i) / static_cast<float>(subdivisions)));
     return out;

@@ -15,9 +15,12 @@ template <class T> class Type;
 
 namespace Tamsel {
 
+// At namespace level so that the registry can name it (an enum reached through an alias cannot be `using enum`ed).
+enum class FixedDeltaTimeType : std::int32_t { Fixed = 0, Variable = 1, VariableWithSubStep = 2 };
+
 class VariableFrameRatePhysicsSystem {
 public:
-    enum class FixedDeltaTimeType : std::int32_t { Fixed = 0, Variable = 1, VariableWithSubStep = 2 };
+    using FixedDeltaTimeType = Tamsel::FixedDeltaTimeType;
 
     static constexpr float CHECK_TIME_EPSILON = 1e-5f;
     static constexpr float SAFE_MARGIN_TIME_EPSILON = 1e-6f;
@@ -53,8 +56,6 @@ private:
     static inline float currentDynamicUnscaledTime_ = 0;
     static inline int hooks_[3] = {0, 0, 0};
 };
-
-using FixedDeltaTimeType = VariableFrameRatePhysicsSystem::FixedDeltaTimeType;
 
 /// The settings asset "settings/VariableFrameRatePreset.yaml".
 struct VariableFrameRatePreset {

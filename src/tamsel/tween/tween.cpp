@@ -20,7 +20,7 @@ void Tween::Setup() {
 void Tween::Run(const std::vector<TweenCallback>& slot) {
     if (slot.empty()) return;
     // A callback may replace its own slot: walk a copy.
-    const std::vector<TweenCallback> callbacks = slot;
+    const std::vector<TweenCallback> callbacks = slot; // NOLINT(performance-unnecessary-copy-initialization)
     for (const auto& c : callbacks)
         c();
 }
@@ -173,7 +173,7 @@ void Tween::EndWaits() {
 engine::Routine Tween::AwaitCompleteOrKill(std::stop_token token) {
     if (!isPlaying_) co_return;
     auto done = std::make_shared<bool>(false);
-    waits_.push_back([done] { *done = true; });
+    waits_.emplace_back([done] { *done = true; });
     std::weak_ptr<Tween> self = weak_from_this();
     auto until = engine::Until([done, token, self] {
         if (!*done && token.stop_requested())

@@ -25,9 +25,10 @@ engine::RectTransform& Joystick::Rect() {
 
 void Joystick::Awake() { Rect().SetSizeDelta(size); }
 
-void Joystick::ClampPosition(vec2 p) {
+void Joystick::ClampPosition(vec2 startPosition) {
     const float top = engine::Input::ScreenSize().y - size.y / 2;
-    Rect().SetAnchoredPosition({std::max(p.x, size.x / 2), std::max(std::min(p.y, top), size.y / 2)});
+    Rect().SetAnchoredPosition(
+        {std::max(startPosition.x, size.x / 2), std::max(std::min(startPosition.y, top), size.y / 2)});
 }
 
 void FloatingJoystick::OnStart() { object().SetActive(false); }

@@ -28,7 +28,7 @@ public:
     static void Describe(engine::Type<Joystick>& type);
 
     [[nodiscard]] const std::optional<engine::Finger>& Finger() const { return finger_; }
-    void SetFinger(std::optional<engine::Finger> finger) { finger_ = std::move(finger); }
+    void SetFinger(std::optional<engine::Finger> finger) { finger_ = finger; }
     [[nodiscard]] engine::vec2 MovementDelta() const { return movementDelta_; }
     void SetMovementDelta(engine::vec2 delta) { movementDelta_ = delta; }
     [[nodiscard]] engine::RectTransform& Rect();

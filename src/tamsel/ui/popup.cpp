@@ -133,7 +133,7 @@ bool ButtonWait::Done() {
 }
 
 BackWait::BackWait(const IPopup& popup, engine::Handle<engine::Component> alive, std::stop_token token)
-    : popup_(popup), alive_(std::move(alive)), token_(std::move(token)) {}
+    : popup_(popup), alive_(alive), token_(std::move(token)) {}
 
 bool BackWait::Done() {
     if (done_) return true;

@@ -157,6 +157,7 @@ std::string SceneName(std::string_view path) { return engine::Scenes::NameOf(pat
 
 std::vector<std::string> GetScenesInBuild() {
     std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(std::max(engine::Scenes::BuildCount(), 0)));
     for (int i = 0; i < engine::Scenes::BuildCount(); ++i)
         names.push_back(SceneName(engine::Scenes::BuildPath(i)));
     return names;

@@ -37,7 +37,7 @@ template <class... A> [[nodiscard]] std::string Format(fmt::format_string<A...> 
                                                            bool displayMilliseconds = false);
 /// Seconds from "hh:mm:ss:SSS". Another length is std::invalid_argument; fewer than four parts
 /// std::out_of_range. A part that does not read as a number adds nothing.
-[[nodiscard]] float TimeStringToFloat(std::string_view timeInStringNotation);
+[[nodiscard]] float TimeStringToFloat(std::string_view text);
 
 /// Byte offsets into UTF-8 text of the first (last) character at or after (before) startIndex that is not
 /// Unicode white space; -1 when there is none.

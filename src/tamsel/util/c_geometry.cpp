@@ -83,7 +83,8 @@ std::vector<Rect> Split(const Rect& rect, int cols, int rows) {
     std::vector<Rect> cells(static_cast<std::size_t>(cols * rows));
     for (int i = 0; i < rows; ++i)
         for (int j = 0; j < cols; ++j)
-            cells[static_cast<std::size_t>(i * cols + j)] = Cell(rect, cols, rows, i, j);
+            cells[static_cast<std::size_t>(i) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(j)] =
+                Cell(rect, cols, rows, i, j);
     return cells;
 }
 

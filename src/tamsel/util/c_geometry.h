@@ -21,7 +21,7 @@ namespace Tamsel::C {
 [[nodiscard]] bool Contains(const engine::Rect& r, const engine::Rect& smaller);
 [[nodiscard]] bool Encompasses(const engine::Rect& rect, const engine::Rect& other);
 /// Rectangles that only touch intersect.
-[[nodiscard]] bool Intersects(const engine::Rect& thisRectangle, const engine::Rect& otherRectangle);
+[[nodiscard]] bool Intersects(const engine::Rect& a, const engine::Rect& b);
 /// Negative width or height when the two do not overlap.
 [[nodiscard]] engine::Rect GetIntersection(const engine::Rect& rect, const engine::Rect& other);
 [[nodiscard]] engine::vec2 Clamp(const engine::Rect& r, engine::vec2 v);

@@ -78,7 +78,7 @@ std::map<std::string, int>& Epochs() {
     return epochs;
 }
 
-void Run(Probe probe, const std::string& tag) {
+void Run(const Probe& probe, const std::string& tag) {
     const auto& services = platform::Services::Settings();
     if (probe.address.empty() || services.offline) {
         const int epoch = Epochs()[tag];

@@ -47,7 +47,7 @@ Probe Check_ResponseContainContent(std::string address, std::string expectedText
 Probe Check(std::string address, ENetworkResponseType type, long expectedStatus, std::string expectedText,
             Callback onComplete);
 /// Sends the probe under a tag; StopTag drops every probe of that tag.
-void Run(Probe probe, const std::string& tag);
+void Run(const Probe& probe, const std::string& tag);
 void StopTag(const std::string& tag);
 
 } // namespace Tamsel::C::Network

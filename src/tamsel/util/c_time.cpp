@@ -58,7 +58,7 @@ engine::RoutineHandle DelayRealtime(engine::Component& behaviour, float delay, s
 }
 
 engine::Tween AttachTimer(engine::Component& behaviour, float duration, std::function<void()> onComplete,
-                          std::function<void(float)> onUpdate, bool isLooped, bool useRealTime) {
+                          const std::function<void(float)>& onUpdate, bool isLooped, bool useRealTime) {
     auto timers = behaviour.Timers();
     engine::Tween timer =
         isLooped ? timers.Every(duration, std::move(onComplete)) : timers.After(duration, std::move(onComplete));

@@ -33,7 +33,8 @@ engine::RoutineHandle Delay(engine::Component& behaviour, float delay, std::func
 engine::RoutineHandle DelayRealtime(engine::Component& behaviour, float delay, std::function<void()> action);
 /// A timer of the engine's timer service owned by behaviour; onUpdate hears the seconds run so far.
 engine::Tween AttachTimer(engine::Component& behaviour, float duration, std::function<void()> onComplete,
-                          std::function<void(float)> onUpdate = {}, bool isLooped = false, bool useRealTime = false);
+                          const std::function<void(float)>& onUpdate = {}, bool isLooped = false,
+                          bool useRealTime = false);
 /// Calls the action held in the field once and empties the field. The action may store a new action in
 /// its own field while it runs; that one is then lost. An action that throws leaves the field set.
 void CallCacheCleanAction(std::function<void()>& refAction);

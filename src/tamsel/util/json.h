@@ -37,13 +37,13 @@ bool TryParse(std::string_view aJSON, nlohmann::json& aResult);
 [[nodiscard]] nlohmann::json ToJSONNode(engine::vec2 value, bool asArray = false);
 [[nodiscard]] nlohmann::json ToJSONNode(engine::vec3 value, bool asArray = false);
 [[nodiscard]] nlohmann::json ToJSONNode(engine::vec4 value, bool asArray = false);
-[[nodiscard]] nlohmann::json ToJSONNode(engine::quat value, bool asArray = false);
+[[nodiscard]] nlohmann::json ToJSONNode(engine::quat q, bool asArray = false);
 /// "x", "y", "width", "height".
-[[nodiscard]] nlohmann::json ToJSONNode(const engine::Rect& value, bool asArray = false);
-[[nodiscard]] nlohmann::json ToJSONNode(engine::Color value, bool asArray = false);
-[[nodiscard]] nlohmann::json ToJSONNode(Color32 value, bool asArray = false);
+[[nodiscard]] nlohmann::json ToJSONNode(const engine::Rect& r, bool asArray = false);
+[[nodiscard]] nlohmann::json ToJSONNode(engine::Color c, bool asArray = false);
+[[nodiscard]] nlohmann::json ToJSONNode(Color32 c, bool asArray = false);
 /// Always an array of the 16 values, column after column.
-[[nodiscard]] nlohmann::json ToJSONNode(const engine::mat4& value);
+[[nodiscard]] nlohmann::json ToJSONNode(const engine::mat4& m);
 
 /// A value that turns itself into a node.
 template <class T, class Json = nlohmann::json>

@@ -41,6 +41,8 @@ public:
     static void Describe(engine::Type<CharacterStatePuzzle>& type);
 
     [[nodiscard]] virtual StateCharacter GetStateCharacter() const { return stateCharacter; }
+    // By value: the characters that override it keep both actions.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void SetStateCharacter(StateCharacter state, Action /*completed*/, Action /*eventAction*/) {
         stateCharacter = state;
     }

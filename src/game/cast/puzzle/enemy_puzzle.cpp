@@ -163,7 +163,7 @@ void EnemyPuzzle::Move(bool isMoveRight) {
                           engine::Clock::Main().DeltaTime());
 }
 
-void EnemyPuzzle::Rotate(EnemyFaceDirection direction, float timeRotating, Action completeAction) {
+void EnemyPuzzle::Rotate(EnemyFaceDirection direction, float timeRotating, const Action& completeAction) {
     if (enemyState == EnemyState::Rotate) return;
     if (enemyFaceDirection == direction) {
         if (completeAction) completeAction();

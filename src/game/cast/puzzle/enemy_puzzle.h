@@ -105,7 +105,7 @@ public:
 
     virtual void Idle(bool isForce);
     virtual void Move(bool isMoveRight);
-    void Rotate(EnemyFaceDirection direction, float timeRotating, Action completeAction);
+    void Rotate(EnemyFaceDirection direction, float timeRotating, const Action& completeAction);
     virtual void Attack(engine::Collider2D& other);
     virtual void OnHitPlayer(engine::Collider2D& other);
     virtual void Die(Action endDie);

@@ -199,7 +199,8 @@ void ElementGift::ActionFireByLava() {
 void ElementItem::ActionFireByLava() {
     ElementGift::ActionFireByLava();
     if (ConditionGoodFood() && IsOn()) {
-        ElementLevel::OffFunction();
+        // Off before the lose check hears of it; its moves are stopped just below.
+        ElementLevel::OffFunction(); // NOLINT(bugprone-parent-virtual-call)
         Observer::CheckLose.Raise(false);
     }
     OffFunction();

@@ -15,7 +15,7 @@
 #include <vector>
 
 namespace engine {
-class AnimationClip;
+struct AnimationClip;
 class AnimationPlayer;
 class Collider2D;
 class Rigidbody2D;
@@ -71,9 +71,9 @@ public:
     [[nodiscard]] game::TypeDatingItem TypeDatingItem() const { return typeDatingItem; }
     [[nodiscard]] bool IsItemLevelDating() const { return typeDatingItem != game::TypeDatingItem::None; }
 
-    /// Starts the delivery to `target`; `actionCompleted` runs on arrival. Toward the woman or the dog
-    /// (`isMoveOrhorCam`) it shows itself first; toward an enemy it flies straight.
-    void CallMove(engine::Transform& target, std::function<void()> actionCompleted, bool isMoveOrhorCam);
+    /// Starts the delivery to `to`; `completed` runs on arrival. Toward the woman or the dog
+    /// (`towardCharacter`) it shows itself first; toward an enemy it flies straight.
+    void CallMove(engine::Transform& to, std::function<void()> completed, bool towardCharacter);
 
     void OffFunction() override;
     bool EnableChangeToPhysic3D() override { return false; }

@@ -49,7 +49,7 @@ protected:
     void BreakByLava(bool isActiveAfterBroken);
     /// The gem holders' rule for what falls in: a coloured gem not yet counted is counted, a bomb goes off.
     /// With `countedLayer` set, a gem about to be counted moves to that layer first.
-    void TakeGemOrBomb(engine::Collider2D& entering, int countedLayer = -1);
+    void TakeGemOrBomb(engine::Collider2D& other, int countedLayer = -1);
     /// The gem holders' break: unless the level is won, it bursts when it does not stay, and the level is lost.
     void BreakGemHolder(bool isActiveAfterBroken);
 

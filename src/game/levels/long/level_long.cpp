@@ -3,13 +3,10 @@
 #include "engine/content/type.h"
 #include "engine/core/clock.h"
 #include "engine/input/input.h"
-#include "engine/physics/collider2d.h"
-#include "engine/physics/physics2d.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
-#include "game/elements/pins/pin2d.h"
-#include "game/elements/ropes/rope.h"
+#include "game/elements/touch_element.h"
 #include "game/feedback/haptics/vibration_controller.h"
 #include "game/flow/game_manager.h"
 #include "game/levels/long/color_ball.h"
@@ -191,18 +188,7 @@ void LevelLong::OnFingerUpdate(const engine::Finger& finger) {
 void LevelLong::OnFingerUp(const engine::Finger&) { isFingerDown_ = false; }
 
 void LevelLong::CastRay(const engine::Finger& finger) const {
-    const engine::Camera* camera = mainCamera.Get();
-    if (!camera) return;
-    const engine::Ray ray = camera->ScreenPointToRay(finger.screenPosition);
-    const engine::RaycastHit2D hit =
-        engine::Physics2D::GetRayIntersection(ray.origin, ray.direction, 1e9f, touchLayers);
-    if (!hit) return;
-    if (hit.collider->CompareTag("Pin")) {
-        if (Pin2D* pin = hit.collider->GetComponentInParent<Pin2D>(true)) pin->MovePin();
-    } else if (hit.collider->CompareTag("Rope")) {
-        if (RopeNode* node = hit.collider->GetComponentInParent<RopeNode>(true))
-            node->CutAt({hit.point.x, hit.point.y, 0}, false);
-    }
+    if (const engine::Camera* camera = mainCamera.Get()) TouchElement(*camera, finger, touchLayers);
 }
 
 } // namespace game

@@ -14,7 +14,7 @@
 #include <memory>
 
 namespace engine {
-class AnimationClip;
+struct AnimationClip;
 class AnimationPlayer;
 class Object;
 class Text;

@@ -77,7 +77,8 @@ void PopupUpdate::ShowContent(const std::string& text) {
 }
 
 void PopupUpdate::TranslateAsync(const std::string& text, const std::string& targetLanguage,
-                                 const std::string& sourceLanguage, std::function<void(const std::string&)> done) {
+                                 const std::string& sourceLanguage,
+                                 const std::function<void(const std::string&)>& done) {
     const std::string& address = platform::Services::Settings().translateAddress;
     if (address.empty()) {
         // Answered here: the service that would translate is not reached, so the text stays as it is.

@@ -32,7 +32,7 @@ public:
     /// a later frame: the translation, the error's words after a network error, or the text itself when the
     /// service's answer is not one it can read.
     void TranslateAsync(const std::string& text, const std::string& targetLanguage, const std::string& sourceLanguage,
-                        std::function<void(const std::string&)> done);
+                        const std::function<void(const std::string&)>& done);
 
     void OnClickUpdate();
     void OnClickHide();

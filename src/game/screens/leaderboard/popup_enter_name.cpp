@@ -62,7 +62,7 @@ ENGINE_TYPE(CountryView, engine::Component)
 
 void CountryView::Init(const CountryData& item, std::function<void(CountryView&)> onClicked,
                        std::function<bool(const std::string&)> isSelected,
-                       std::function<const CountryCodeData*(const std::string&)> get,
+                       const std::function<const CountryCodeData*(const std::string&)>& get,
                        std::function<void()> onClickedAdvance) {
     onClicked_ = std::move(onClicked);
     isSelected_ = std::move(isSelected);

@@ -49,7 +49,8 @@ public:
     /// Fills the cell for a list item; logs and stays empty when the look-up finds no entry.
     void Init(const CountryData& item, std::function<void(CountryView&)> onClicked,
               std::function<bool(const std::string&)> isSelected,
-              std::function<const CountryCodeData*(const std::string&)> get, std::function<void()> onClickedAdvance);
+              const std::function<const CountryCodeData*(const std::string&)>& get,
+              std::function<void()> onClickedAdvance);
     /// Shows the highlight on the chosen cell and runs the after-pick action once it has grown.
     void RefreshCellView();
     [[nodiscard]] const CountryCodeData* Data() const { return data_; }
@@ -86,7 +87,7 @@ public:
 
     static void Describe(engine::Type<PopupEnterName>& type);
 
-    void Init(std::string nameTable, std::function<int()> valueExpression, std::function<void()> actionShowLeaderboard);
+    void Init(std::string table, std::function<int()> score, std::function<void()> actionShowLeaderboard);
 
     void OnButtonOkClicked();
     void OnInputNameCallback(const std::string& text);

@@ -410,7 +410,8 @@ void PopupLeaderboard::Refresh(Data& data) {
     SetBlock(true);
     std::vector<LeaderboardEntry> entries;
     for (int i = 0; i < perPage; ++i) {
-        const std::size_t index = static_cast<std::size_t>(data.currentPage * perPage + i);
+        const std::size_t index = static_cast<std::size_t>(data.currentPage) * static_cast<std::size_t>(perPage) +
+                                  static_cast<std::size_t>(i);
         if (index >= data.players.size()) break;
         entries.push_back(data.players[index]);
     }

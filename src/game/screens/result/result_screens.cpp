@@ -154,7 +154,7 @@ void PopupWin::PlayGiftIdle() {
 void PopupWin::OpenGift() {
     giftTween_.Kill();
     engine::Transform* box = giftSkeleton.Get();
-    auto showGift = [this] {
+    auto showGift = [] {
         if (auto* popups = PopupController::Instance()) popups->Show<PopupGift>();
     };
     if (!box) {

@@ -109,7 +109,7 @@ void PopupCollectHair::FillToNextPart(bool logEarn, std::function<void()> then) 
     sequence_ = Tweens()
                     .Value(static_cast<float>(parts) / kParts, static_cast<float>(parts + 1) / kParts, kStepSeconds,
                            [this](float f) { SetFill(f); })
-                    .OnComplete([this, parts, logEarn, then] {
+                    .OnComplete([this, parts, logEarn, then = std::move(then)] {
                         if (!makeupData_) return;
                         makeupData_->SetNumberPart(parts + 1);
                         if (parts + 1 == kParts) {

@@ -70,7 +70,7 @@ bool AdsController::IsEnableToShowInter() const {
            _adsCounter >= Data::CounterNumbBetweenTwoInterstitial() && _timePlay >= spacing;
 }
 
-void AdsController::ShowInterstitial(Callback completeCallback, Callback displayCallback) {
+void AdsController::ShowInterstitial(const Callback& completeCallback, Callback displayCallback) {
     if (Data::IsTesting() || !IsEnableToShowInter()) {
         if (completeCallback) completeCallback();
         return;
@@ -100,7 +100,7 @@ void AdsController::OnInterstitialDone(const Callback& completeCallback) {
 
 // Rewarded.
 
-void AdsController::ShowRewardAds(Callback completeCallback, Callback displayCallback, Callback closeCallback,
+void AdsController::ShowRewardAds(const Callback& completeCallback, Callback displayCallback, Callback closeCallback,
                                   Callback skipCallback) {
     if (Data::IsTesting()) {
         if (completeCallback) completeCallback();

@@ -44,9 +44,9 @@ public:
     AdsController();
     ~AdsController() override;
 
-    void ShowInterstitial(Callback completeCallback = {}, Callback displayCallback = {});
-    void ShowRewardAds(Callback completeCallback = {}, Callback displayCallback = {}, Callback closeCallback = {},
-                       Callback skipCallback = {});
+    void ShowInterstitial(const Callback& completeCallback = {}, Callback displayCallback = {});
+    void ShowRewardAds(const Callback& completeCallback = {}, Callback displayCallback = {},
+                       Callback closeCallback = {}, Callback skipCallback = {});
     void ShowBanner();
     void DestroyBanner();
     void SetDataForOnAdPaidEvent(const std::string& placement, const std::string& playMode);

@@ -99,10 +99,10 @@ struct NativeAds::Impl {
     }
 
     /// The load callback of one format: logs, and hands a loaded ad of the newest request to `hold`.
-    template <class Ad, class Hold> static typename Ad::Callback Answer(std::weak_ptr<Impl> owner, const Format& format,
-                                                                        int Impl::*newest, int request, Hold hold) {
+    template <class Ad, class Hold> static typename Ad::Callback
+    Answer(const std::weak_ptr<Impl>& owner, const Format& format, int Impl::*newest, int request, Hold hold) {
         return [owner, &format, newest, request, hold](std::shared_ptr<Ad> ad,
-                                                       std::shared_ptr<platform::LoadAdError> error) {
+                                                       const std::shared_ptr<platform::LoadAdError>& error) {
             const std::shared_ptr<Impl> impl = owner.lock();
             if (!impl || request != (*impl).*newest) {
                 // Superseded by a later load or a destroy: nobody will show or destroy it.
@@ -136,13 +136,13 @@ void NativeAds::LoadFullScreen() {
     engine::Log::Info("Loading native Full Screen ad.");
     const int request = ++impl_->fullScreenRequest;
     const std::string unit = impl_->Config().androidNativeFullScreenAdId;
-    native::NativeFullScreenAd::Load(
-        unit, Options(impl_->Config().nativeFullScreenAdOptions), platform::AdRequest{},
-        Impl::Answer<native::NativeFullScreenAd>(impl_, kFullScreen, &Impl::fullScreenRequest, request,
-                                                 [unit](Impl& impl, std::shared_ptr<native::NativeFullScreenAd> ad) {
-                                                     impl.fullScreen = ad;
-                                                     impl.RegisterEventHandlers(*ad, kFullScreen, unit);
-                                                 }));
+    native::NativeFullScreenAd::Load(unit, Options(impl_->Config().nativeFullScreenAdOptions), platform::AdRequest{},
+                                     Impl::Answer<native::NativeFullScreenAd>(
+                                         impl_, kFullScreen, &Impl::fullScreenRequest, request,
+                                         [unit](Impl& impl, const std::shared_ptr<native::NativeFullScreenAd>& ad) {
+                                             impl.fullScreen = ad;
+                                             impl.RegisterEventHandlers(*ad, kFullScreen, unit);
+                                         }));
 }
 
 bool NativeAds::ShowFullScreen() {
@@ -170,18 +170,18 @@ void NativeAds::LogFullScreenResponse() const {
     engine::Log::Info("{}", response ? response->ToString() : "");
 }
 
-void NativeAds::LoadBanner(std::function<void()> loaded) {
+void NativeAds::LoadBanner(const std::function<void()>& loaded) {
     engine::Log::Info("Loading Native Banner Ad.");
     const int request = ++impl_->bannerRequest;
     const std::string unit = impl_->Config().androidNativeCollapsibleBannerId;
-    native::NativeBannerAd::Load(
-        unit, Options(impl_->Config().nativeCollapsibleBannerAdOptions), platform::AdRequest{},
-        Impl::Answer<native::NativeBannerAd>(impl_, kBanner, &Impl::bannerRequest, request,
-                                             [unit, loaded](Impl& impl, std::shared_ptr<native::NativeBannerAd> ad) {
-                                                 impl.banner = ad;
-                                                 impl.RegisterEventHandlers(*ad, kBanner, unit);
-                                                 if (loaded) loaded();
-                                             }));
+    native::NativeBannerAd::Load(unit, Options(impl_->Config().nativeCollapsibleBannerAdOptions), platform::AdRequest{},
+                                 Impl::Answer<native::NativeBannerAd>(
+                                     impl_, kBanner, &Impl::bannerRequest, request,
+                                     [unit, loaded](Impl& impl, const std::shared_ptr<native::NativeBannerAd>& ad) {
+                                         impl.banner = ad;
+                                         impl.RegisterEventHandlers(*ad, kBanner, unit);
+                                         if (loaded) loaded();
+                                     }));
 }
 
 bool NativeAds::ShowBanner() {

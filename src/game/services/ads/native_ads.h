@@ -39,7 +39,7 @@ public:
     void LogFullScreenResponse() const;
 
     // Collapsible banner: loaded() runs once the newest load holds a banner.
-    void LoadBanner(std::function<void()> loaded);
+    void LoadBanner(const std::function<void()>& loaded);
     /// False when no banner is held.
     bool ShowBanner();
     void DestroyBanner();

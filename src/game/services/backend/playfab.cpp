@@ -18,7 +18,7 @@ void Send(const char* request, Json body, std::function<void(const Json&)> onRes
 
 std::string Playfab::TitleId() { return gs::ServiceSettings::Instance().titleId; }
 
-void Playfab::Login(gs::ResultCallback<gs::LoginResult> onResult, gs::ErrorCallback onError) {
+void Playfab::Login(const gs::ResultCallback<gs::LoginResult>& onResult, gs::ErrorCallback onError) {
     if (platform::backend::Client::TitleId().empty()) platform::backend::Client::SetTitleId(TitleId());
     Send(
         "LoginWithCustomID", {{"CustomId", Data::PlayfabLoginId()}, {"TitleId", TitleId()}, {"CreateAccount", true}},
@@ -28,8 +28,8 @@ void Playfab::Login(gs::ResultCallback<gs::LoginResult> onResult, gs::ErrorCallb
         std::move(onError));
 }
 
-void Playfab::UpdateDisplayName(const std::string& displayName, gs::ResultCallback<gs::DisplayNameResult> onResult,
-                                gs::ErrorCallback onError) {
+void Playfab::UpdateDisplayName(const std::string& displayName,
+                                const gs::ResultCallback<gs::DisplayNameResult>& onResult, gs::ErrorCallback onError) {
     Send(
         "UpdateUserTitleDisplayName", {{"DisplayName", displayName}},
         [onResult](const Json& data) {
@@ -44,7 +44,7 @@ void Playfab::UpdateScore(const std::string& nameTable, int score, gs::ResultCal
          std::move(onResult), std::move(onError));
 }
 
-void Playfab::GetPlayerProfile(gs::ResultCallback<platform::backend::PlayerProfileResult> onResult,
+void Playfab::GetPlayerProfile(const gs::ResultCallback<platform::backend::PlayerProfileResult>& onResult,
                                gs::ErrorCallback onError) {
     Send(
         "GetPlayerProfile", Json::object(),

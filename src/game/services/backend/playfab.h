@@ -15,16 +15,18 @@ public:
     /// The game's backend title, as the account service's settings give it.
     [[nodiscard]] static std::string TitleId();
 
-    static void Login(Tamsel::GameService::ResultCallback<Tamsel::GameService::LoginResult> onResult,
+    static void Login(const Tamsel::GameService::ResultCallback<Tamsel::GameService::LoginResult>& onResult,
                       Tamsel::GameService::ErrorCallback onError);
-    static void UpdateDisplayName(const std::string& displayName,
-                                  Tamsel::GameService::ResultCallback<Tamsel::GameService::DisplayNameResult> onResult,
-                                  Tamsel::GameService::ErrorCallback onError);
+    static void
+    UpdateDisplayName(const std::string& displayName,
+                      const Tamsel::GameService::ResultCallback<Tamsel::GameService::DisplayNameResult>& onResult,
+                      Tamsel::GameService::ErrorCallback onError);
     static void UpdateScore(const std::string& nameTable, int score,
                             Tamsel::GameService::ResultCallback<nlohmann::json> onResult,
                             Tamsel::GameService::ErrorCallback onError);
-    static void GetPlayerProfile(Tamsel::GameService::ResultCallback<platform::backend::PlayerProfileResult> onResult,
-                                 Tamsel::GameService::ErrorCallback onError);
+    static void
+    GetPlayerProfile(const Tamsel::GameService::ResultCallback<platform::backend::PlayerProfileResult>& onResult,
+                     Tamsel::GameService::ErrorCallback onError);
     static void GetLeaderboard(const std::string& nameTable, int startPosition,
                                Tamsel::GameService::ResultCallback<Tamsel::GameService::LeaderboardResult> onResult,
                                Tamsel::GameService::ErrorCallback onError);

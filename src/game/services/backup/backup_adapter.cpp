@@ -465,7 +465,8 @@ bool BackupAdapter::ApplyEntries(const std::map<std::string, std::string>& entri
     return true;
 }
 
-void BackupAdapter::UpdateUserInternalData(std::shared_ptr<platform::backend::Session> session, Done onDone) {
+void BackupAdapter::UpdateUserInternalData(const std::shared_ptr<platform::backend::Session>& session,
+                                           const Done& onDone) {
     AuthService::WriteEntries(
         BuildEntries(), platform::backend::UserDataPermission::Private,
         [onDone](const nlohmann::json&) {
@@ -476,10 +477,10 @@ void BackupAdapter::UpdateUserInternalData(std::shared_ptr<platform::backend::Se
             engine::Log::Warn("the backup was not written: {}", error.Report());
             if (onDone) onDone(false);
         },
-        std::move(session));
+        session);
 }
 
-void BackupAdapter::GetUserInternalData(std::shared_ptr<platform::backend::Session> session, Done onDone) {
+void BackupAdapter::GetUserInternalData(std::shared_ptr<platform::backend::Session> session, const Done& onDone) {
     Tamsel::GameService::Backend().Call(
         std::move(session), "GetUserData", Json::object(),
         [onDone](const Json& data) {

@@ -90,9 +90,9 @@ public:
     static bool ApplyEntries(const std::map<std::string, std::string>& entries);
 
     /// Export, for the signed-in `session`; `onDone` runs once with the outcome.
-    static void UpdateUserInternalData(std::shared_ptr<platform::backend::Session> session, Done onDone);
+    static void UpdateUserInternalData(const std::shared_ptr<platform::backend::Session>& session, const Done& onDone);
     /// Import, for the signed-in `session`; `onDone` runs once with the outcome.
-    static void GetUserInternalData(std::shared_ptr<platform::backend::Session> session, Done onDone);
+    static void GetUserInternalData(std::shared_ptr<platform::backend::Session> session, const Done& onDone);
 };
 
 } // namespace game::BackupData

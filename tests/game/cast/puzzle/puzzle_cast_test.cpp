@@ -1,7 +1,6 @@
 // The puzzle house's walker, enemies and traps on their own, in a small world with the game playing.
+#include "../../elements/elements_fixture.h"
 #include "engine/content/templates.h"
-#include "engine/fixture.h"
-#include "engine/physics/physics2d.h"
 #include "engine/scene/object.h"
 #include "engine/scene/pool.h"
 #include "engine/scene/transform.h"
@@ -19,20 +18,12 @@
 
 namespace {
 
-class PuzzleCastTest : public test::EngineTest {
+class PuzzleCastTest : public ElementsTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        engine::Physics2D::SetGravity({0, -9.81f});
-        flow = &engine::World::Main().Create("Flow").AddComponent<game::GameManager>();
-        Frames(1);
-        flow->gameState = game::GameState::PlayingGame;
+        ElementsTest::SetUp();
         game::Observer::CheckLosePuzzle.Subscribe(heard, [this](bool) { ++losses; });
     }
-    static engine::Object& Make(const std::string& yaml) {
-        return engine::Instantiate(engine::Templates::FromText(yaml, "fixture"));
-    }
-    game::GameManager* flow = nullptr;
     engine::Tracked heard;
     int losses = 0;
 };
@@ -344,24 +335,21 @@ protected:
 };
 
 std::size_t RivalTest::EggsThrown(bool freezeHer, game::EnemyState& state) {
-    engine::Instantiate(engine::Templates::FromText(kFloor, "fixture"));
+    Make(kFloor);
     // Something on her right, or she never looks left.
-    engine::Instantiate(engine::Templates::FromText(R"(
+    Make(R"(
 name: WallRight
 tag: Wall
 position: [8, 1, 0]
 components: [{type: BoxCollider2D, size: [0.5, 4]}]
-)",
-                                                    "fixture"));
-    engine::Instantiate(engine::Templates::FromText(R"(
+)");
+    Make(R"(
 name: Target
 tag: Player
 position: [-6, 1.3, 0]
 components: [{type: BoxCollider2D, size: [0.5, 2]}]
-)",
-                                                    "fixture"));
-    auto& rival =
-        *engine::Instantiate(engine::Templates::FromText(kRival, "fixture")).GetComponent<game::BitchPuzzle>();
+)");
+    auto& rival = *Make(kRival).GetComponent<game::BitchPuzzle>();
     rival.transform().SetPosition({0, 0.1f, 0});
     Frames(2);
     state = rival.EnemyState();
