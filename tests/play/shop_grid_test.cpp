@@ -12,19 +12,8 @@
 namespace test {
 namespace {
 
-struct Phone {
-    int width, height;
-};
-
-class ShopGrid : public LevelPlay, public ::testing::WithParamInterface<Phone> {
+class ShopGrid : public PhonePlay {
 protected:
-    void SetUp() override {
-        SetUpProfile();
-        playtest::HostOptions phone;
-        phone.width = GetParam().width;
-        phone.height = GetParam().height;
-        StartHost(phone);
-    }
     /// Taps the button of that name; false when none can be reached now.
     bool Tap(const std::string& name) {
         for (const playtest::Target& t : host->Targets())
@@ -69,9 +58,7 @@ TEST_P(ShopGrid, EveryCardOfARowStandsWholeInsideTheList) {
     EXPECT_GE(cards, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, ShopGrid, ::testing::Values(Phone{442, 960}, Phone{540, 1170}), [](const auto& info) {
-    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-});
+INSTANTIATE_TEST_SUITE_P(Phones, ShopGrid, ::testing::Values(Phone{442, 960}, Phone{540, 1170}), PhoneName);
 
 } // namespace
 } // namespace test
