@@ -7,6 +7,7 @@
 #include "engine/ui/localization.h"
 #include "engine/ui/text.h"
 #include "game/flow/game_manager.h"
+#include "game/screens/challenge/challenge_screens.h"
 #include "game/screens/home/popup_home.h"
 #include "game/screens/popup_controller.h"
 #include "game/screens/settings/popup_setting.h"
@@ -193,8 +194,9 @@ TEST_P(GameLanguages, NoScreenTextSpillsOutOfItsPlaceInAnyLanguage) {
     EXPECT_TRUE(spills.empty()) << spills.size() << " texts spill over:" << list;
 }
 
-// The messages the leaderboard and the name entry write from code are empty in their screens' files, so the
-// check above never sees them: each is written here, with a wide error code, into the label that shows it.
+// The messages the leaderboard, the name entry and the challenge's stages write from code are empty in their
+// screens' files, so the check above never sees them: each is written here, with a wide error code, into the label that
+// shows it.
 TEST_P(GameLanguages, TheMessagesWrittenByCodeFitTheirPlaceInAnyLanguage) {
     LaunchHome("en");
     const struct {
@@ -210,6 +212,9 @@ TEST_P(GameLanguages, TheMessagesWrittenByCodeFitTheirPlaceInAnyLanguage) {
         {"PopupEnterName", "Frame/Warning", "Screen/EnterName/Blank"},
         {"PopupEnterName", "Frame/Warning", "Screen/EnterName/NameTaken"},
         {"PopupEnterName", "Frame/Warning", "Screen/EnterName/SaveFailed"},
+        {"PopupChallenge", "Templates/Stage/Status", game::ChallengeItem::LevelWonString},
+        {"PopupChallenge", "Templates/Stage/Status", game::ChallengeItem::LevelUnlockString},
+        {"PopupChallenge", "Templates/Stage/Status", game::ChallengeItem::LevelLockString},
     };
     std::vector<std::string> spills;
     for (const std::string& language : kLanguages) {
@@ -221,6 +226,7 @@ TEST_P(GameLanguages, TheMessagesWrittenByCodeFitTheirPlaceInAnyLanguage) {
                     if (engine::Transform* found = popup->transform().Find(m.label))
                         text = found->object().GetComponent<engine::Text>();
             ASSERT_NE(text, nullptr) << m.screen << "/" << m.label;
+            EXPECT_TRUE(engine::Localization::Has(m.term)) << language << " lacks " << m.term;
             text->SetText(engine::Localization::Translate(m.term, {{"value", "ServiceUnavailable"}}));
             if (text->Overflows()) spills.push_back(language + " " + m.term + ": \"" + text->text + "\"");
         }

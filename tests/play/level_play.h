@@ -61,4 +61,26 @@ protected:
     std::unique_ptr<playtest::GameHost> host;
 };
 
+/// A phone's frame size in pixels.
+struct Phone {
+    int width, height;
+};
+
+/// LevelPlay on the phone that is the test's parameter.
+class PhonePlay : public LevelPlay, public ::testing::WithParamInterface<Phone> {
+protected:
+    void SetUp() override {
+        SetUpProfile();
+        playtest::HostOptions phone;
+        phone.width = GetParam().width;
+        phone.height = GetParam().height;
+        StartHost(phone);
+    }
+};
+
+/// Names a test case after its phone, as "442x960".
+inline std::string PhoneName(const ::testing::TestParamInfo<Phone>& info) {
+    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
+
 } // namespace test

@@ -1,6 +1,7 @@
 // The main road's screens in the whole game, at the three shapes of phone the game is drawn for: home, the level,
 // the win screen after a won level, and the lose screen after a lost one. Each saves its pictures to shots/.
 #include "engine/scene/world.h"
+#include "engine/ui/rect_transform.h"
 #include "game/flow/game_manager.h"
 #include "game/screens/popup_controller.h"
 #include "game/screens/result/popup_gift.h"
@@ -128,6 +129,16 @@ TEST_P(Screens, AFullGiftBarOpensTheGiftWhoseFirstClaimIsFreeAndSettingsOpenFrom
     ASSERT_TRUE(Shown<game::PopupGift>());
     EXPECT_EQ(game::Data::GiftProgressAmount(), 0);
     Shot("gift");
+    // The win screen's ad card stays up beneath the gift: the gift's own card must lie exactly over it.
+    const auto cardPlace = [](const game::Popup* screen) {
+        return engine::RectOf(screen->transform().Find("NativeAd")->object())->WorldCorners();
+    };
+    const auto winCard = cardPlace(game::PopupController::Instance()->Get<game::PopupWin>());
+    const auto giftCard = cardPlace(game::PopupController::Instance()->Get<game::PopupGift>());
+    for (int corner = 0; corner < 4; ++corner) {
+        EXPECT_NEAR(giftCard[corner].x, winCard[corner].x, 0.01f) << "corner " << corner;
+        EXPECT_NEAR(giftCard[corner].y, winCard[corner].y, 0.01f) << "corner " << corner;
+    }
     EXPECT_FALSE(TapButton("NoThanks")) << "the free first gift cannot be declined";
     const game::ItemData* offered = game::PopupController::Instance()->Get<game::PopupGift>()->itemData;
     const int coins = game::Data::CurrencyTotal();

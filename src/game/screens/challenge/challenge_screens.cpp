@@ -83,7 +83,13 @@ void ChallengeItem::Setup(PopupChallenge& popupChallenge, LevelChallenge* level,
         status = LevelUnlockString;
         picture = iconUnlocked;
     }
-    if (engine::Text* label = textContent.Get()) label->text = status;
+    // The statuses are terms: a label that carries a LocalizedText shows them in the player's language.
+    if (engine::Text* label = textContent.Get()) {
+        if (auto* localized = label->object().GetComponent<engine::LocalizedText>())
+            localized->SetTerm(status);
+        else
+            label->text = status;
+    }
     ShowIcon(icon.Get(), picture);
 }
 
