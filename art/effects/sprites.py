@@ -168,6 +168,15 @@ def main():
            lin("w", "#F2BC90", "#DE9B76") + lin("m", "#DACBFF", "#B79CFF", "#9B7BF2"))
     # shape change: an up and a down chevron, white
     sprite("chevron_white", 96, '<path d="M-34 16L0 -18L34 16" fill="none" stroke="#fff" stroke-width="16"/>')
+    # the walls' glass tube seen across: drawn along each wall, so only its rows matter. A plum rim, the
+    # rosy glass, and the light from the top left as a cream band with a white glint.
+    sprite("wall_tube", 64,
+           f'<rect x="-32" y="-32" width="64" height="64" fill="{PLUM}"/>'
+           '<rect x="-32" y="-23" width="64" height="46" fill="url(#t)"/>'
+           '<rect x="-32" y="-18" width="64" height="11" fill="#FFF6EC" opacity="0.9"/>'
+           '<rect x="-32" y="-16" width="64" height="4" fill="#fff"/>'
+           '<rect x="-32" y="15" width="64" height="4" fill="#B96C9A" opacity="0.55"/>',
+           lin("t", "#FFE3EE", "#F7C4DA", "#F0B9D2", "#E3A0C2"))
     print(f"sprites.py: wrote {len(os.listdir(OUT))} sprites into art/effects/sprites")
 
 
