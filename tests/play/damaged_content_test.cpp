@@ -22,7 +22,12 @@ struct Mutation {
     std::function<std::string(const std::string&)> mutate;
 };
 
-std::string Torn(const std::string& b) { return b.substr(0, b.size() / 2); }
+/// Cut off past its middle, inside a braced mapping, as a copy stopped part-way leaves it: what remains cannot be
+/// read as a whole file (a cut between two lines would leave a shorter file that is still whole).
+std::string Torn(const std::string& b) {
+    const std::size_t brace = b.find('{', b.size() / 2);
+    return b.substr(0, brace == std::string::npos ? b.size() / 2 : brace + 1);
+}
 std::string Rubbish(const std::string& b) { return std::string(b.size(), '\x01'); }
 std::string Replaced(const std::string& b, const std::string& from, const std::string& to) {
     std::string out = b;

@@ -164,8 +164,11 @@ void PopupInGame::OnClickReplay() {
         if (auto* flow = GameManager::Instance()) flow->ReplayGame();
         return;
     }
+    // One replay a press: the buttons wait for the ad to be gone.
+    DisableButtons();
     ads->SetDataForOnAdPaidEvent(kPlacementInGame, kPlayModeStory);
-    ads->ShowInterstitial([] {
+    ads->ShowInterstitial([self = engine::Handle<PopupInGame>(this)] {
+        if (PopupInGame* screen = self.Get()) screen->EnableButtons();
         PlayClickSound();
         if (auto* flow = GameManager::Instance()) flow->ReplayGame();
         FirebaseController::OnAdsComplete("interstitial_level_story_replay_level");
