@@ -1,8 +1,8 @@
 #pragma once
 /// A stored play of a level: its solution (`level_N.solution`) or its wrong play (`level_N.lose`), one step a line:
 /// `pull NAME` touches the pin of that name where a finger reaches it (or cuts a rope at that link; `ROPE/LINK`
-/// picks the rope where several are in reach), `tap NAME`
-/// presses the button of that name (`tap A|B` the first of those a screen shows), `wait SECONDS` lets the level run; `#` starts a comment.
+/// picks the rope where several are in reach), `tap NAME` presses the button of that name (`tap A|B` the first of
+/// those a screen shows), `wait SECONDS` lets the level run; `#` starts a comment.
 #include <optional>
 #include <string>
 #include <vector>
