@@ -53,7 +53,7 @@ float StrengthBounce(float t, float k) {
 
 } // namespace
 
-float EaseCurve(Ease ease, float t, float k) {
+float EaseCurve(Ease ease, float t, float strength) {
     const float u = 2 * t;
     const float v = t - 1;
     const float y = 1 - t;
@@ -129,27 +129,27 @@ float EaseCurve(Ease ease, float t, float k) {
     case Ease::InOutBounce:
         return t < 0.5f ? 0.5f * InBounce(2 * t) : 0.5f * OutBounce(2 * t - 1) + 0.5f;
     case Ease::Accelerate:
-        return t * t * (k * t + (1 - k) * (2 - t));
+        return t * t * (strength * t + (1 - strength) * (2 - t));
     case Ease::Decelerate:
-        return 1 - y * y * (k * y + (1 - k) * (2 - y));
+        return 1 - y * y * (strength * y + (1 - strength) * (2 - y));
     case Ease::AccelerateDecelerate: {
         const float p = t * t * (6 * t - 15);
-        return t * t * (k * (10 * t + p) + (1 - k) * (6 - p - 14 * t));
+        return t * t * (strength * (10 * t + p) + (1 - strength) * (6 - p - 14 * t));
     }
     case Ease::Anticipate: {
-        const float c = 2 * k + 2;
+        const float c = 2 * strength + 2;
         return t * t * (c * t - c + 1);
     }
     case Ease::Overshoot: {
-        const float c = 2 * k + 2;
+        const float c = 2 * strength + 2;
         return 1 - y * y * (c * y - c + 1);
     }
     case Ease::AnticipateOvershoot: {
-        const float m = -12 * k - 6;
+        const float m = -12 * strength - 6;
         return t * t * (m + t * (10 - 4 * m + t * (5 * m - 15 + t * (6 - 2 * m))));
     }
     case Ease::Bounce:
-        return StrengthBounce(t, k);
+        return StrengthBounce(t, strength);
     case Ease::Parabolic:
         return 4 * t * (1 - t);
     case Ease::Sine:

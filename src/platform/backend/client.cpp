@@ -75,8 +75,8 @@ std::unique_ptr<Transport> MakeEmbeddedTransport(const std::filesystem::path& st
     return std::make_unique<EmbeddedTransport>(store, std::move(options));
 }
 
-std::unique_ptr<Transport> MakeHttpTransport(std::string host, int port, float timeoutSeconds) {
-    return std::make_unique<HttpTransport>(std::move(host), port, timeoutSeconds);
+std::unique_ptr<Transport> MakeHttpTransport(const std::string& host, int port, float timeoutSeconds) {
+    return std::make_unique<HttpTransport>(host, port, timeoutSeconds);
 }
 
 std::filesystem::path DefaultEmbeddedStore() {

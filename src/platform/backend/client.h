@@ -52,7 +52,8 @@ public:
 [[nodiscard]] std::unique_ptr<Transport> MakeEmbeddedTransport(const std::filesystem::path& store,
                                                                HandlerOptions options = {});
 /// A served backend at host:port.
-[[nodiscard]] std::unique_ptr<Transport> MakeHttpTransport(std::string host, int port, float timeoutSeconds = 10);
+[[nodiscard]] std::unique_ptr<Transport> MakeHttpTransport(const std::string& host, int port,
+                                                           float timeoutSeconds = 10);
 
 /// Where the embedded store lies unless the settings say otherwise: beside the players' profiles, not in one,
 /// so every profile of this computer shares boards and backups ($XDG_DATA_HOME/pinpolish-backend/store.sqlite).

@@ -69,32 +69,33 @@ Color HSVToRGB(float h, float s, float v) {
     }
 }
 
-Color Colorize(Color s, Color g, ColoringMode mode, float lerpAmount) {
+Color Colorize(Color source, Color target, ColoringMode coloringMode, float lerpAmount) {
     Color d{1, 1, 1, 1};
-    const float alpha = s.a * g.a;
-    switch (mode) {
+    const float alpha = source.a * target.a;
+    switch (coloringMode) {
     case ColoringMode::Tint: {
         float sh = 0, ss = 0, sv = 0, gh = 0, gs = 0, gv = 0;
-        RGBToHSV(s, sh, ss, sv);
-        RGBToHSV(g, gh, gs, gv);
+        RGBToHSV(source, sh, ss, sv);
+        RGBToHSV(target, gh, gs, gv);
         d = HSVToRGB(gh, gs, sv * gv).WithAlpha(alpha);
         break;
     }
     case ColoringMode::Multiply:
-        d = Color(s.r * g.r, s.g * g.g, s.b * g.b, alpha);
+        d = Color(source.r * target.r, source.g * target.g, source.b * target.b, alpha);
         break;
     case ColoringMode::Replace:
-        d = g;
+        d = target;
         break;
     case ColoringMode::ReplaceKeepAlpha:
-        d = g.WithAlpha(s.a);
+        d = target.WithAlpha(source.a);
         break;
     case ColoringMode::Add:
-        d = Color(s.r + g.r, s.g + g.g, s.b + g.b, s.a + g.a);
+        d = Color(source.r + target.r, source.g + target.g, source.b + target.b, source.a + target.a);
         break;
     }
     const float f = glm::clamp(lerpAmount, 0.f, 1.f);
-    return {s.r + (d.r - s.r) * f, s.g + (d.g - s.g) * f, s.b + (d.b - s.b) * f, s.a + (d.a - s.a) * f};
+    return {source.r + (d.r - source.r) * f, source.g + (d.g - source.g) * f, source.b + (d.b - source.b) * f,
+            source.a + (d.a - source.a) * f};
 }
 
 namespace {

@@ -36,18 +36,18 @@ MagicBag::MagicBag(std::vector<float> weights) : _weights(std::move(weights)) {
 
 std::int32_t MagicBag::Take() const { return Pick(engine::Random::Main().Range(0.f, _totalWeight)); }
 
-std::int32_t MagicBag::Pick(float r) const {
+std::int32_t MagicBag::Pick(float draw) const {
     const auto last = static_cast<std::int32_t>(_cumulativeWeights.size()) - 1;
     std::int32_t low = 0, high = last;
     while (low < high) {
         const std::int32_t mid = (low + high) / 2;
         const auto m = static_cast<std::size_t>(mid);
-        if (r > _cumulativeWeights[m]) {
+        if (draw > _cumulativeWeights[m]) {
             low = mid + 1;
             continue;
         }
         const float lower = mid == 0 ? 0.f : _cumulativeWeights[m - 1];
-        if (r >= lower) return mid;
+        if (draw >= lower) return mid;
         high = mid;
     }
     return last;

@@ -88,9 +88,9 @@ void EnemyPuzzleAnim::PlayRun(Action end) { Play(run, std::move(end)); }
 void EnemyPuzzleAnim::PlayWin(Action end) { Play(win, std::move(end)); }
 void EnemyPuzzleAnim::PlayLose(Action end) { Play(lose, std::move(end)); }
 void EnemyPuzzleAnim::PlayDie(Action end) { Play(die, std::move(end)); }
-void EnemyPuzzleAnim::PlayAttack(Action attackAction, Action endAnimation) {
+void EnemyPuzzleAnim::PlayAttack(const Action& attackAction, Action endAnimation) {
     if (auto* p = playAnimByAnimancer.Get())
-        p->PlayAnim(attack, "attack", std::move(attackAction), std::move(endAnimation), kFade);
+        p->PlayAnim(attack, "attack", attackAction, std::move(endAnimation), kFade);
 }
 void EnemyPuzzleAnim::PauseAllAnimByDisableAnimator() {
     if (auto* p = playAnimByAnimancer.Get()) p->PauseAnimByDisableComponent();
@@ -106,9 +106,8 @@ void FatThiefEnemyAnim::Awake() {
     EnsureClipEvent(loot, "loot", lootAt);
 }
 
-void FatThiefEnemyAnim::PlayLoot(Action action, Action endAnimation) {
-    if (auto* p = playAnimByAnimancer.Get())
-        p->PlayAnim(loot, "loot", std::move(action), std::move(endAnimation), kFade);
+void FatThiefEnemyAnim::PlayLoot(const Action& action, Action endAnimation) {
+    if (auto* p = playAnimByAnimancer.Get()) p->PlayAnim(loot, "loot", action, std::move(endAnimation), kFade);
 }
 
 void EnemyPuzzle::Describe(engine::Type<EnemyPuzzle>& type) {
@@ -208,7 +207,7 @@ void EnemyPuzzle::OnHitPlayer(engine::Collider2D& other) {
     if (DogLevelPuzzle* dog = hit.GetComponentInParent<DogLevelPuzzle>()) dog->Die();
 }
 
-void EnemyPuzzle::Die(Action /*endDie*/) {
+void EnemyPuzzle::Die(const Action& /*endDie*/) {
     if (enemyState == EnemyState::Die) return;
     _rotateTween.Kill();
     enemyState = EnemyState::Die;

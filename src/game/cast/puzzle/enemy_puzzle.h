@@ -50,7 +50,7 @@ public:
     void PlayWin(Action end = {});
     void PlayLose(Action end = {});
     void PlayDie(Action end = {});
-    void PlayAttack(Action attackAction, Action endAnimation);
+    void PlayAttack(const Action& attackAction, Action endAnimation);
     void PauseAllAnimByDisableAnimator();
 
     void Awake() override;
@@ -64,7 +64,7 @@ public:
     ClipTransition loot;
     float lootAt = 0.5f;
     static void Describe(engine::Type<FatThiefEnemyAnim>& type);
-    void PlayLoot(Action action, Action endAnimation);
+    void PlayLoot(const Action& action, Action endAnimation);
     void Awake() override;
 };
 
@@ -108,7 +108,7 @@ public:
     void Rotate(EnemyFaceDirection direction, float timeRotating, const Action& completeAction);
     virtual void Attack(engine::Collider2D& other);
     virtual void OnHitPlayer(engine::Collider2D& other);
-    virtual void Die(Action endDie);
+    virtual void Die(const Action& endDie);
     void DieIce();
     virtual void Lose(LevelPuzzle& level);
     virtual void Win(LevelPuzzle& level);

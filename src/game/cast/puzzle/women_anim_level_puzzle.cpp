@@ -120,8 +120,8 @@ void WomenAnimLevelPuzzle::PlayAnimLose() {
             kFade);
 }
 
-void WomenAnimLevelPuzzle::PlayAnimCollect(Action eventAction, Action completed) {
-    if (auto* p = Player()) p->PlayAnim(collect, "loot", std::move(eventAction), std::move(completed), kCollectFade);
+void WomenAnimLevelPuzzle::PlayAnimCollect(const Action& eventAction, Action completed) {
+    if (auto* p = Player()) p->PlayAnim(collect, "loot", eventAction, std::move(completed), kCollectFade);
 }
 
 void WomenAnimLevelPuzzle::PlayAnimWearMask(Action completed) {
@@ -173,8 +173,8 @@ void WomenAnimLevelPuzzle::PlayAnimAttack(Action completed) {
     if (auto* p = Player()) p->PlayAnim(hitPan, std::move(completed), kFade);
 }
 
-void WomenAnimLevelPuzzle::PlayAnimAttackWithHammer(Action eventAction, Action completed) {
-    if (auto* p = Player()) p->PlayAnim(hitHammer, "attack", std::move(eventAction), std::move(completed), kFade);
+void WomenAnimLevelPuzzle::PlayAnimAttackWithHammer(const Action& eventAction, Action completed) {
+    if (auto* p = Player()) p->PlayAnim(hitHammer, "attack", eventAction, std::move(completed), kFade);
 }
 
 void WomenAnimLevelPuzzle::PlayAnimDieHit(Action completed) {

@@ -40,7 +40,7 @@ public:
     void PlayAnimRun(bool isBroom, bool isHammer);
     void PlayAnimWin(TargetLevelPuzzle goal);
     void PlayAnimLose();
-    void PlayAnimCollect(Action eventAction, Action completed);
+    void PlayAnimCollect(const Action& eventAction, Action completed);
     void PlayAnimWearMask(Action completed);
     void PlayAnimCleanHouse(Action completed);
     /// The hand closes on the food at 0.35 of the clip (`completed`); then she eats and asks for the food goal.
@@ -49,7 +49,7 @@ public:
     void PlayAnimEat(Action completed);
     void PlayAnimDrink(Action completed);
     void PlayAnimAttack(Action completed);
-    void PlayAnimAttackWithHammer(Action eventAction, Action completed);
+    void PlayAnimAttackWithHammer(const Action& eventAction, Action completed);
     void PlayAnimDieHit(Action completed);
     void PlayAnimStandMirror(Action callback);
     /// The freeze clip of her side, then the whole animation stops where it is.

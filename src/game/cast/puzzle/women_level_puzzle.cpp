@@ -71,7 +71,7 @@ void WomenStatePuzzle::SetStateCharacter(StateCharacter state, Action completed,
         if (GameManager* gm = Manager()) gm->OnWinGame(kPlayMode);
         break;
     case StateCharacter::Collect:
-        if (anim) anim->PlayAnimCollect(std::move(eventAction), {});
+        if (anim) anim->PlayAnimCollect(eventAction, {});
         break;
     case StateCharacter::WearMask:
         if (anim) anim->PlayAnimWearMask(std::move(completed));
@@ -100,7 +100,7 @@ void WomenStatePuzzle::SetStateCharacter(StateCharacter state, Action completed,
         if (completed) completed();
         break;
     case StateCharacter::AttackWithHammer:
-        if (anim) anim->PlayAnimAttackWithHammer(std::move(eventAction), std::move(completed));
+        if (anim) anim->PlayAnimAttackWithHammer(eventAction, std::move(completed));
         break;
     case StateCharacter::StandMirror:
         if (anim) anim->PlayAnimStandMirror(std::move(eventAction));

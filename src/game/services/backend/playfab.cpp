@@ -55,9 +55,8 @@ void Playfab::GetPlayerProfile(const gs::ResultCallback<platform::backend::Playe
 }
 
 void Playfab::GetLeaderboard(const std::string& nameTable, int startPosition,
-                             gs::ResultCallback<gs::LeaderboardResult> onResult, gs::ErrorCallback onError) {
-    gs::AuthService::RequestLeaderboard(nameTable, std::move(onResult), std::move(onError), startPosition,
-                                        MaxResultsCount);
+                             const gs::ResultCallback<gs::LeaderboardResult>& onResult, gs::ErrorCallback onError) {
+    gs::AuthService::RequestLeaderboard(nameTable, onResult, std::move(onError), startPosition, MaxResultsCount);
 }
 
 } // namespace game

@@ -27,9 +27,10 @@ public:
     static void
     GetPlayerProfile(const Tamsel::GameService::ResultCallback<platform::backend::PlayerProfileResult>& onResult,
                      Tamsel::GameService::ErrorCallback onError);
-    static void GetLeaderboard(const std::string& nameTable, int startPosition,
-                               Tamsel::GameService::ResultCallback<Tamsel::GameService::LeaderboardResult> onResult,
-                               Tamsel::GameService::ErrorCallback onError);
+    static void
+    GetLeaderboard(const std::string& nameTable, int startPosition,
+                   const Tamsel::GameService::ResultCallback<Tamsel::GameService::LeaderboardResult>& onResult,
+                   Tamsel::GameService::ErrorCallback onError);
 };
 
 } // namespace game
