@@ -327,6 +327,12 @@ void Physics2DWorld::TriggerPass() {
     for (Collider2D* c : colliders) {
         if (!c->isTrigger || c->fixtures_.empty()) continue;
         b2Body* nb = c->NativeBody();
+        // A switched-off body has left the broad phase: it has no box to sweep, touches nothing, and starts its
+        // sweeps afresh once it is back.
+        if (!nb->IsEnabled()) {
+            c->swept_ = false;
+            continue;
+        }
         const b2Transform now = nb->GetTransform();
         const vec2 last = c->lastPos_;
         const float lastAngle = c->lastAngle_;

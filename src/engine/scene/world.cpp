@@ -174,9 +174,17 @@ void World::RunPhase(Phase phase) {
     for (const Hook& h : hooks_)
         if (h.phase == phase) ids.push_back(h.id);
     for (int id : ids) {
-        auto it = std::find_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; });
+        const auto find = [this, id] {
+            return std::find_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; });
+        };
+        auto it = find();
         if (it == hooks_.end()) continue;
-        if (!componentsRan && it->order >= kComponentOrder) runComponents();
+        if (!componentsRan && it->order >= kComponentOrder) {
+            runComponents();
+            // Components may have added or removed hooks, moving the list.
+            it = find();
+            if (it == hooks_.end()) continue;
+        }
         auto step = it->step;
         Guarded("engine step", step);
     }

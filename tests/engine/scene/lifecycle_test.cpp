@@ -57,6 +57,31 @@ TEST_F(Lifecycle, TemplateCopiesAreWokenThenSwitchedOff) {
     EXPECT_EQ(g_calls[4], "p.Start");
 }
 
+/// Adds many hooks of its own as it updates, as tweens started from a component's update do.
+class HookMaker : public engine::Component {
+public:
+    std::vector<int> added;
+    void Update() override {
+        for (int i = 0; i < 64; ++i)
+            added.push_back(engine::World::Main().AddHook(engine::Phase::Update, -1, [] {}));
+    }
+    void OnDestroy() override {
+        for (int id : added)
+            engine::World::Main().RemoveHook(id);
+    }
+};
+ENGINE_TYPE(HookMaker)
+
+TEST_F(Lifecycle, HooksAddedByUpdatingComponentsLeaveTheLaterHooksOfThePhaseRunningOnce) {
+    int later = 0;
+    const int hook = engine::World::Main().AddHook(engine::Phase::Update, 10, [&later] { ++later; });
+    engine::World::Main().Create("maker").AddComponent<HookMaker>();
+    engine::World::Main().Frame(1 / 60.f);
+    engine::World::Main().Frame(1 / 60.f);
+    EXPECT_EQ(later, 2);
+    engine::World::Main().RemoveHook(hook);
+}
+
 // A level shown from a late callback must have started before the next frame's touches reach its pins.
 TEST_F(Lifecycle, WhatIsSwitchedOnLateInAFrameStartsBeforeTheNextFramesInput) {
     auto& o = engine::World::Main().Create("late");
