@@ -1,6 +1,7 @@
 #include "engine/content/type.h"
 #include "engine/core/clock.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "game/feedback/money_handler.h"
@@ -23,11 +24,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 namespace game {
 
 namespace {
+
+/// The next level starts ahead of every other step of its frame, the input included.
+constexpr int kStartNextOrder = -1000;
 
 /// Coins paid from a screen fly from the object that paid them.
 void PayFrom(const engine::Handle<engine::Object>& from, int amount) {
@@ -199,11 +204,11 @@ void PopupWin::OnClickContinue() {
     PayFrom(btnTapToContinue, totalMoney);
     ReportEarning(totalMoney, "free", "earn_level_story_win_free_reward");
     sequence_ = Timers().After(kNextDelay, [this] {
-        if (auto* popups = PopupController::Instance()) popups->HideAll();
+        // The screens are hidden together with the start of the next level, never a frame before it.
         auto next = [self = engine::Handle<PopupWin>(this)] {
             PlayClickSound();
             FirebaseController::OnAdsComplete("interstitial_level_story_win_next_level");
-            if (PopupWin* win = self.Get()) win->GoNext(false);
+            if (PopupWin* win = self.Get()) win->GoNext(true);
         };
         AdsController* ads = AdsController::Instance();
         if (!ads) {
@@ -252,10 +257,17 @@ void PopupWin::GetRewardAds() {
 }
 
 void PopupWin::GoNext(bool hidePopups) {
-    if (hidePopups)
-        if (auto* popups = PopupController::Instance()) popups->HideAll();
-    Observer::HideResultSceneNextWin.Raise();
-    if (auto* flow = GameManager::Instance()) flow->CheckShowIntroWhenNextLevelInPopupWin();
+    // The win screen stays on this frame; the next level is built and started at the very beginning of the next
+    // one, before anything starts or updates: its parts then start and she takes her first pose before it is ever
+    // drawn, so the player never sees a level half set up, nor the finished one bare behind a hidden screen.
+    auto hook = std::make_shared<int>(-1);
+    *hook = engine::World::Main().AddHook(engine::Phase::Input, kStartNextOrder, [hook, hidePopups] {
+        engine::World::Main().RemoveHook(*hook);
+        if (hidePopups)
+            if (auto* popups = PopupController::Instance()) popups->HideAll();
+        Observer::HideResultSceneNextWin.Raise();
+        if (auto* flow = GameManager::Instance()) flow->CheckShowIntroWhenNextLevelInPopupWin();
+    });
 }
 
 // The multiplier arrow and its zones.
