@@ -1,7 +1,6 @@
 #include "engine/content/type.h"
 #include "engine/core/clock.h"
 #include "engine/scene/object.h"
-#include "engine/scene/world.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "game/feedback/money_handler.h"
@@ -24,15 +23,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <string>
 
 namespace game {
 
 namespace {
-
-/// The next level starts ahead of every other step of its frame, the input included.
-constexpr int kStartNextOrder = -1000;
 
 /// Coins paid from a screen fly from the object that paid them.
 void PayFrom(const engine::Handle<engine::Object>& from, int amount) {
@@ -203,21 +198,28 @@ void PopupWin::OnClickContinue() {
     PlayClickSound();
     PayFrom(btnTapToContinue, totalMoney);
     ReportEarning(totalMoney, "free", "earn_level_story_win_free_reward");
-    sequence_ = Timers().After(kNextDelay, [this] {
-        // The screens are hidden together with the start of the next level, never a frame before it.
-        auto next = [self = engine::Handle<PopupWin>(this)] {
-            PlayClickSound();
-            FirebaseController::OnAdsComplete("interstitial_level_story_win_next_level");
-            if (PopupWin* win = self.Get()) win->GoNext(true);
-        };
-        AdsController* ads = AdsController::Instance();
-        if (!ads) {
-            next();
-            return;
-        }
-        ads->SetDataForOnAdPaidEvent("popup_win", PlayMode());
-        ads->ShowInterstitial(next);
+    // The step on to the next level runs at the head of a frame (see GoNext), the screens' hiding with it.
+    sequence_ = Timers().After(kNextDelay, [self = engine::Handle<PopupWin>(this)] {
+        GameManager::AtStartOfNextFrame([self] {
+            if (PopupWin* win = self.Get()) win->OnNext();
+        });
     });
+}
+
+void PopupWin::OnNext() {
+    if (auto* popups = PopupController::Instance()) popups->HideAll();
+    auto next = [self = engine::Handle<PopupWin>(this)] {
+        PlayClickSound();
+        FirebaseController::OnAdsComplete("interstitial_level_story_win_next_level");
+        if (PopupWin* win = self.Get()) win->GoNext(false);
+    };
+    AdsController* ads = AdsController::Instance();
+    if (!ads) {
+        next();
+        return;
+    }
+    ads->SetDataForOnAdPaidEvent("popup_win", PlayMode());
+    ads->ShowInterstitial(next);
 }
 
 // The multiplier pays after a watched rewarded video; testers get it at once.
@@ -253,21 +255,20 @@ void PopupWin::GetRewardAds() {
     sequence_.Kill();
     PayFrom(btnRewardAds, paid);
     ReportEarning(paid, "ads", "earn_level_story_win_ads_reward");
-    sequence_ = Timers().After(kNextDelay, [this] { GoNext(false); });
+    sequence_ = Timers().After(kNextDelay, [self = engine::Handle<PopupWin>(this)] {
+        GameManager::AtStartOfNextFrame([self] {
+            if (PopupWin* win = self.Get()) win->GoNext(false);
+        });
+    });
 }
 
+// Run at the head of a frame: the next level then starts and she takes her first pose before it is ever drawn, and
+// the win screen stays up until that frame, so the player never sees a level half set up nor the won one bare.
 void PopupWin::GoNext(bool hidePopups) {
-    // The win screen stays on this frame; the next level is built and started at the very beginning of the next
-    // one, before anything starts or updates: its parts then start and she takes her first pose before it is ever
-    // drawn, so the player never sees a level half set up, nor the finished one bare behind a hidden screen.
-    auto hook = std::make_shared<int>(-1);
-    *hook = engine::World::Main().AddHook(engine::Phase::Input, kStartNextOrder, [hook, hidePopups] {
-        engine::World::Main().RemoveHook(*hook);
-        if (hidePopups)
-            if (auto* popups = PopupController::Instance()) popups->HideAll();
-        Observer::HideResultSceneNextWin.Raise();
-        if (auto* flow = GameManager::Instance()) flow->CheckShowIntroWhenNextLevelInPopupWin();
-    });
+    if (hidePopups)
+        if (auto* popups = PopupController::Instance()) popups->HideAll();
+    Observer::HideResultSceneNextWin.Raise();
+    if (auto* flow = GameManager::Instance()) flow->CheckShowIntroWhenNextLevelInPopupWin();
 }
 
 // The multiplier arrow and its zones.
