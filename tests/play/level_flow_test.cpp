@@ -1,7 +1,12 @@
 // The level flow in the whole game, through the playtest host: the first launch plays level one straight after
 // the loading screen, a later launch opens home, and real taps pull a pin and start the level.
+#include "engine/animation/player.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
+#include "game/cast/play_anim_by_animancer.h"
+#include "game/cast/woman/woman_pull_pin.h"
+#include "game/cast/woman/women_anim.h"
+#include "game/elements/pins/pin2d.h"
 #include "game/elements/pins/pull_pin2d.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_controller.h"
@@ -10,6 +15,7 @@
 #include "game/screens/events/popup_limited_event_notification.h"
 #include "game/screens/home/popup_home.h"
 #include "game/screens/popup_controller.h"
+#include "game/screens/result/popup_win.h"
 #include "game/state/data.h"
 #include "game_host.h"
 
@@ -104,3 +110,47 @@ TEST_F(LevelFlow, ALaterLaunchOpensHomeAndItsPlayButtonStartsTheLevelBehindTheCu
 }
 
 } // namespace
+
+// After the win screen's Continue, the first frame without that screen already shows the next level finished: the
+// new level in play, every pin in its skin and her at full weight in one of her clips, never the rest pose she has
+// before any clip, nor the won level bare behind a hidden screen.
+TEST_F(LevelFlow, TheFirstFrameAfterContinueShowsTheNextLevelFinished) {
+    ASSERT_FALSE(host->SetPreference("DONE_INTRO_Intro", "1"));
+    ASSERT_FALSE(host->SetPreference("INDEX_LEVEL_CURRENT", "5"));
+    ASSERT_FALSE(host->Launch());
+    Seconds(1);
+    ASSERT_FALSE(host->PlayLevel());
+    Seconds(2);
+    ASSERT_FALSE(host->SolveLevel());
+    const auto& win = game::PopupController::Instance()->Get<game::PopupWin>()->object();
+    for (int frame = 0; frame < 20 * playtest::kFramesPerSecond && !win.ActiveSelf(); ++frame)
+        host->RunFrames(1);
+    ASSERT_TRUE(win.ActiveSelf()) << "level 5 is won";
+    Seconds(2);
+    ASSERT_TRUE(TapTarget("button", "Continue"));
+    for (int frame = 0; frame < 5 * playtest::kFramesPerSecond && win.ActiveSelf(); ++frame)
+        host->RunFrames(1);
+    ASSERT_FALSE(win.ActiveSelf()) << "Continue goes on";
+
+    EXPECT_EQ(game::Data::CurrentLevel(), 6);
+    EXPECT_EQ(Flow().gameState, game::GameState::PlayingGame);
+    const game::Level* level = game::LevelController::Instance()->currentLevel.Get();
+    ASSERT_NE(level, nullptr);
+    EXPECT_TRUE(level->object().ActiveInHierarchy());
+    const auto pins = level->object().GetComponentsInChildren<game::Pin2D>();
+    ASSERT_FALSE(pins.empty());
+    for (const game::Pin2D* pin : pins) {
+        if (pin->PinType == game::PinType::Rotate || !pin->PinContainer) continue;
+        EXPECT_TRUE(pin->CurrentPinSkin) << pin->object().Name() << " is drawn without its skin";
+    }
+    const auto* woman = level->object().GetComponentInChildren<game::WomanPullPin>();
+    ASSERT_NE(woman, nullptr);
+    const game::WomenAnim* anim = woman->womenAnim.Get();
+    ASSERT_NE(anim, nullptr);
+    const game::PlayAnimByAnimancer* player = anim->playAnimByAnimancer.Get();
+    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(player->mixer);
+    const engine::AnimationState* pose = player->mixer->Current();
+    ASSERT_NE(pose, nullptr) << "she stands in her rest pose";
+    EXPECT_FLOAT_EQ(pose->Weight(), 1.f) << "she is half in her rest pose";
+}

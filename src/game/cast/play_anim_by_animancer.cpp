@@ -34,7 +34,8 @@ engine::AnimationPlayer* PlayAnimByAnimancer::PlayerFor(const ClipTransition& cl
 
 engine::AnimationState& PlayAnimByAnimancer::Fade(engine::AnimationPlayer& player, const ClipTransition& clip,
                                                   float durationFade, bool restart) {
-    const float fade = clip.clip->length * durationFade;
+    // Her very first clip takes her pose at once: a fade from nothing would show her rest pose, arms out.
+    const float fade = player.Current() ? clip.clip->length * durationFade : 0.f;
     return restart ? player.Restart(*clip.clip, fade, engine::FadeMode::FixedSpeed)
                    : player.Play(*clip.clip, fade, engine::FadeMode::FixedSpeed);
 }

@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/net/http.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
 #include "game/cast/woman/women_anim.h"
 #include "game/flow/introduction_controller.h"
@@ -43,6 +44,8 @@
 #include "tamsel/backend/auth_service.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace game {
 
@@ -51,6 +54,8 @@ template <class... F> struct Overloaded : F... { using F::operator()...; };
 template <class... F> Overloaded(F...) -> Overloaded<F...>;
 /// The leaderboard that ranks players by the level they reached.
 constexpr const char* kLevelStatistic = "RANK_LEVEL";
+/// A level started at the head of a frame goes ahead of every other step of it, the input included.
+constexpr int kStartOfFrameOrder = -1000;
 } // namespace
 
 void GameManager::Describe(engine::Type<GameManager>& type) {
@@ -174,6 +179,14 @@ void GameManager::PrepareLevel() {
     DropPendingResults();
     gameState = GameState::PrepareGame;
     if (auto* levels = levelController.Get()) levels->PrepareLevel();
+}
+
+void GameManager::AtStartOfNextFrame(std::function<void()> step) {
+    auto hook = std::make_shared<int>(-1);
+    *hook = engine::World::Main().AddHook(engine::Phase::Input, kStartOfFrameOrder, [hook, step = std::move(step)] {
+        engine::World::Main().RemoveHook(*hook);
+        step();
+    });
 }
 
 void GameManager::PlayCurrentLevel() {

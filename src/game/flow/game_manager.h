@@ -66,6 +66,10 @@ public:
     void PrepareLevel();
     void PlayCurrentLevel();
     void StartGame();
+    /// Runs `step` once at the head of the next frame, ahead of its input and of every start and update: a level
+    /// started there has its parts started and its characters posed before it is first drawn. What ends on a timer
+    /// or an animation (mid-frame) starts the next level through this.
+    static void AtStartOfNextFrame(std::function<void()> step);
     void ReplayGame();
     void BackLevel();
     void NextLevel();

@@ -79,6 +79,8 @@ private:
     void OpenGift();
     /// The flow's next step after the coins were paid, with or without the interstitial's place.
     void GoNext(bool hidePopups);
+    /// The continue path once its wait is over: hides the screens, offers the interstitial, then goes on.
+    void OnNext();
     [[nodiscard]] int Multiplier() const;
 
     float percent_ = 0;

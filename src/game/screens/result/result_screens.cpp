@@ -198,21 +198,28 @@ void PopupWin::OnClickContinue() {
     PlayClickSound();
     PayFrom(btnTapToContinue, totalMoney);
     ReportEarning(totalMoney, "free", "earn_level_story_win_free_reward");
-    sequence_ = Timers().After(kNextDelay, [this] {
-        if (auto* popups = PopupController::Instance()) popups->HideAll();
-        auto next = [self = engine::Handle<PopupWin>(this)] {
-            PlayClickSound();
-            FirebaseController::OnAdsComplete("interstitial_level_story_win_next_level");
-            if (PopupWin* win = self.Get()) win->GoNext(false);
-        };
-        AdsController* ads = AdsController::Instance();
-        if (!ads) {
-            next();
-            return;
-        }
-        ads->SetDataForOnAdPaidEvent("popup_win", PlayMode());
-        ads->ShowInterstitial(next);
+    // The step on to the next level runs at the head of a frame (see GoNext), the screens' hiding with it.
+    sequence_ = Timers().After(kNextDelay, [self = engine::Handle<PopupWin>(this)] {
+        GameManager::AtStartOfNextFrame([self] {
+            if (PopupWin* win = self.Get()) win->OnNext();
+        });
     });
+}
+
+void PopupWin::OnNext() {
+    if (auto* popups = PopupController::Instance()) popups->HideAll();
+    auto next = [self = engine::Handle<PopupWin>(this)] {
+        PlayClickSound();
+        FirebaseController::OnAdsComplete("interstitial_level_story_win_next_level");
+        if (PopupWin* win = self.Get()) win->GoNext(false);
+    };
+    AdsController* ads = AdsController::Instance();
+    if (!ads) {
+        next();
+        return;
+    }
+    ads->SetDataForOnAdPaidEvent("popup_win", PlayMode());
+    ads->ShowInterstitial(next);
 }
 
 // The multiplier pays after a watched rewarded video; testers get it at once.
@@ -248,9 +255,15 @@ void PopupWin::GetRewardAds() {
     sequence_.Kill();
     PayFrom(btnRewardAds, paid);
     ReportEarning(paid, "ads", "earn_level_story_win_ads_reward");
-    sequence_ = Timers().After(kNextDelay, [this] { GoNext(false); });
+    sequence_ = Timers().After(kNextDelay, [self = engine::Handle<PopupWin>(this)] {
+        GameManager::AtStartOfNextFrame([self] {
+            if (PopupWin* win = self.Get()) win->GoNext(false);
+        });
+    });
 }
 
+// Run at the head of a frame: the next level then starts and she takes her first pose before it is ever drawn, and
+// the win screen stays up until that frame, so the player never sees a level half set up nor the won one bare.
 void PopupWin::GoNext(bool hidePopups) {
     if (hidePopups)
         if (auto* popups = PopupController::Instance()) popups->HideAll();
