@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the props as SVG into art/props/sprites/: what the woman holds (hammer, pan, broom, letter, phone, bag,
-dumbbell, flower, cup, apple), the five makeover tools in parts for their flat animations (scissors, razor, powder compact
-with its brush, lipstick, perfume), ice, and the level hazards: the bomb, the TNT crate with its detonator, and the
+dumbbell, flower, cup, apple), the free items only a level gives her (key, festive gift, a second bag), the five
+makeover tools in parts for their flat animations (scissors, razor, powder compact with its brush, lipstick,
+perfume), ice, and the level hazards: the bomb, the TNT crate with its detonator, and the
 teleport gate; and the mouldy cheese that only the rat should eat.
 
 Every picture's pivot (data-pivot, a fraction of the size from the bottom-left) is where it is held or hinged:
@@ -299,6 +300,47 @@ def dog():
            lin("chick", "#FFF3A8", "#FFC53D"), pivot=(0, 0))
 
 
+def free_items():
+    """The free items that only a level gives her: the key of her door, the festive gift and a second bag."""
+    # A golden key with a heart for a bow; held at the bow.
+    sprite("key", 112, 256,
+           '<rect x="-11" y="-30" width="22" height="138" rx="9" fill="url(#key)" stroke="#9A6A1A" stroke-width="5"/>'
+           '<path d="M11 66 L38 66 L38 82 L11 82 Z M11 92 L30 92 L30 106 L11 106 Z" fill="url(#key)" '
+           'stroke="#9A6A1A" stroke-width="5"/>'
+           '<path d="M0 -20 C-10 -44 -50 -48 -50 -80 C-50 -106 -18 -114 0 -90 C18 -114 50 -106 50 -80 '
+           'C50 -48 10 -44 0 -20 Z" fill="url(#key)" stroke="#9A6A1A" stroke-width="6"/>'
+           '<path d="M0 -44 C-6 -56 -24 -58 -24 -74 C-24 -84 -10 -88 0 -76 C10 -88 24 -84 24 -74 '
+           'C24 -58 6 -56 0 -44 Z" fill="#FF6F9C" stroke="#9A6A1A" stroke-width="4"/>'
+           '<path d="M-36 -90 Q-30 -102 -18 -100" fill="none" stroke="#fff" stroke-width="6" opacity="0.7"/>'
+           '<path d="M-4 -18 L-4 96" stroke="#fff" stroke-width="5" opacity="0.55"/>',
+           lin("key", "#FFF0A8", "#FFC53D", "#E8A22A", across=True), pivot=(0, -70))
+    # The festive gift: a red box tied with a gold ribbon, a sprig of holly on the bow; held from below.
+    sprite("festive_gift", 208, 224,
+           '<rect x="-84" y="-38" width="168" height="130" rx="10" fill="url(#box)" stroke="#7E1F2F" stroke-width="6"/>'
+           '<rect x="-94" y="-62" width="188" height="40" rx="10" fill="url(#lid)" stroke="#7E1F2F" stroke-width="6"/>'
+           '<rect x="-14" y="-62" width="28" height="154" fill="#FFC53D" stroke="#9A6A1A" stroke-width="4"/>'
+           '<path d="M0 -62 C-20 -104 -70 -100 -60 -74 C-52 -58 -20 -62 0 -62 Z M0 -62 C20 -104 70 -100 60 -74 '
+           'C52 -58 20 -62 0 -62 Z" fill="#FFC53D" stroke="#9A6A1A" stroke-width="5"/>'
+           '<path d="M-4 -70 Q-30 -92 -44 -80 Q-30 -78 -26 -66 Z M4 -70 Q30 -92 44 -80 Q30 -78 26 -66 Z" '
+           'fill="#4CD6A8" stroke="#1E7A5A" stroke-width="3"/>'
+           '<circle cx="-6" cy="-66" r="7" fill="#E0304A" stroke="#7E1F2F" stroke-width="3"/>'
+           '<circle cx="7" cy="-62" r="7" fill="#E0304A" stroke="#7E1F2F" stroke-width="3"/>'
+           '<path d="M-70 -26 L-70 70" stroke="#fff" stroke-width="7" opacity="0.35"/>'
+           + "".join(f'<circle cx="{x}" cy="{y}" r="5" fill="#FFF6EC" opacity="0.8"/>'
+                     for x, y in ((-46, 0), (40, 20), (-40, 60), (50, 70), (-60, 34), (60, -12))),
+           lin("box", "#FF5A6E", "#D62A48") + lin("lid", "#FF7A8A", "#E0304A"), pivot=(0, 92))
+    # A second bag: a mint tote with a gold clasp, so that the two bag gifts look apart.
+    sprite("bag_2", 208, 208,
+           '<path d="M-40 -10 L-32 -88 Q0 -100 32 -88 L40 -10" fill="none" stroke="#1E7A5A" stroke-width="12"/>'
+           '<path d="M-88 -16 L88 -16 L78 92 Q0 100 -78 92 Z" fill="url(#tote)" stroke="#1E7A5A" stroke-width="6"/>'
+           '<path d="M-86 6 L86 6" stroke="#FFF6EC" stroke-width="10"/>'
+           '<circle cx="0" cy="6" r="14" fill="#FFC53D" stroke="#9A6A1A" stroke-width="4"/>'
+           + "".join(f'<circle cx="{x}" cy="{y}" r="6" fill="#FFF6EC" opacity="0.75"/>'
+                     for x, y in ((-50, 44), (-10, 60), (30, 40), (56, 70), (-40, 78), (10, 84)))
+           + '<path d="M-70 20 Q-66 56 -56 78" fill="none" stroke="#fff" stroke-width="7" opacity="0.45"/>',
+           lin("tote", "#9AF0D2", "#4CD6A8"), pivot=(0, -88))
+
+
 def piggy_bank():
     """The piggy bank that a spike, a blast or a beam breaks open."""
     sprite("piggy_bank", 200, 160,
@@ -393,6 +435,7 @@ def main():
     bad_food()
     grill()
     dog()
+    free_items()
     piggy_bank()
     substances()
     puzzle_house()

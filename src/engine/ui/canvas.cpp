@@ -114,6 +114,17 @@ void Canvas::Refresh() {
     rect->SetLocalScale(vec3(worldPerPixel * scale, worldPerPixel * scale, worldPerPixel * scale));
 }
 
+void Canvas::StandInWorld() {
+    if (!camera) return;
+    Refresh();
+    vec2 screen;
+    float worldPerPixel;
+    View(screen, worldPerPixel);
+    // Without a camera the canvas measures the whole screen: keep the world size of a pixel as it is.
+    viewHeight = worldPerPixel * Input::ScreenSize().y;
+    camera = {};
+}
+
 vec2 Canvas::ScreenToWorld(vec2 screen) {
     Canvas& root = RootCanvas();
     root.Refresh();

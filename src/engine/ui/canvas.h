@@ -42,6 +42,9 @@ public:
 
     /// Recomputes size and scale from the screen; cheap when nothing changed.
     void Refresh();
+    /// Leaves the canvas standing where its camera shows it now, at the size it has, and no longer following the
+    /// camera: cameras that move or zoom afterwards move and zoom over it as over the rest of the world.
+    void StandInWorld();
     /// Screen pixels per reference unit: the scaler's, or 1 without one.
     [[nodiscard]] float ScaleFactor() const;
     [[nodiscard]] bool IsRoot() const;

@@ -5,6 +5,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/canvas.h"
 #include "game/cast/dog/dog_pull_pin.h"
 #include "game/cast/puzzle/dog_level_puzzle.h"
 #include "game/cast/puzzle/women_level_puzzle.h"
@@ -39,7 +40,8 @@ void CameraDefault::ShakeCamera() {
 }
 
 void CameraGamePlay::Describe(engine::Type<CameraGamePlay>& type) {
-    type.Field("easeCamera", &CameraGamePlay::easeCamera)
+    type.Field("canvasDefault", &CameraGamePlay::canvasDefault)
+        .Field("easeCamera", &CameraGamePlay::easeCamera)
         .Field("timeFollow", &CameraGamePlay::timeFollow)
         .Field("offsetForLvPullPin", &CameraGamePlay::offsetForLvPullPin)
         .Field("offsetForLvVk1", &CameraGamePlay::offsetForLvVk1)
@@ -91,6 +93,7 @@ void CameraGamePlay::Setup() {
 }
 
 void CameraGamePlay::FollowCharaterWinLose() {
+    if (engine::Canvas* canvas = canvasDefault.Get()) canvas->StandInWorld();
     Setup();
     const LevelController* levels = LevelController::Instance();
     if (!levels) return;

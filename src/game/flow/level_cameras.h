@@ -12,6 +12,7 @@
 
 namespace engine {
 class Camera;
+class Canvas;
 class SpriteRenderer;
 class Transform;
 template <class T> class Type;
@@ -42,6 +43,8 @@ private:
 /// On the level's player camera.
 class CameraGamePlay final : public engine::Component {
 public:
+    /// The level's own canvas, left standing in the level as the camera closes in.
+    engine::Handle<engine::Canvas> canvasDefault;
     engine::Ease easeCamera = engine::Ease::Linear;
     float timeFollow = 0.7f;
     engine::vec3 offsetForLvPullPin{0};

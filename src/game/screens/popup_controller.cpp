@@ -9,6 +9,7 @@
 #include "engine/scene/pool.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "game/flow/camera_ui_controller.h"
 #include "game/state/observer.h"
 
 namespace game {
@@ -40,7 +41,11 @@ void PopupController::OnTaskCompleted() {
 void PopupController::FitCanvas() const {
     if (!canvasScaler) return;
     float aspect = 0;
-    if (const auto* camera = engine::Camera::Main())
+    // The interface camera the game keeps for its screens; a scene without a keeper uses its main camera.
+    const CameraUIController* cameras = CameraUIController::Instance();
+    const engine::Camera* camera = cameras ? cameras->camera.Get() : nullptr;
+    if (!camera) camera = engine::Camera::Main();
+    if (camera)
         aspect = camera->Aspect();
     else if (const engine::ivec2 size = engine::Display::PixelSize(); size.y > 0)
         aspect = static_cast<float>(size.x) / static_cast<float>(size.y);

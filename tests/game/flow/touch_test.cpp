@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "flow_fixture.h"
@@ -229,6 +230,32 @@ TEST_F(TouchTest, AtAPuzzleLevelsResultTheCameraClosesInOnTheWomanBroughtToTheFr
     const engine::vec3 camera = level.camPlayer->transform().Position();
     EXPECT_NEAR(camera.x, at.x, 0.01f);
     EXPECT_NEAR(camera.y, at.y, 0.01f);
+    // The puzzle level darkens its own backdrop, not the pin levels'.
+    const auto& end = *level.camPlayer->GetComponent<CameraGamePlay>();
+    ASSERT_TRUE(end.fadeLv3D);
+    EXPECT_TRUE(end.fadeLv3D->object().ActiveSelf());
+    EXPECT_NEAR(end.fadeLv3D->color.a, 220.0f / 255.0f, 0.01f);
+    EXPECT_FALSE(end.fade->object().ActiveSelf());
+}
+
+TEST_F(TouchTest, AtTheResultTheLevelsCanvasStaysWhereItStoodWhileTheCameraMovesOn) {
+    Play();
+    const auto& end = *Levels().currentLevel->camPlayer->GetComponent<CameraGamePlay>();
+    ASSERT_TRUE(end.canvasDefault);
+    engine::Canvas& canvas = *end.canvasDefault;
+    EXPECT_TRUE(canvas.camera);
+    Flow().OnWinGame("Story");
+    Flow().ShowPopupWin(0, false);
+    Seconds(0.1f);
+    const engine::vec3 at = canvas.transform().Position();
+    const engine::vec3 scale = canvas.transform().LocalScale();
+    engine::Camera& camera = *Levels().currentLevel->camDefault;
+    camera.transform().SetPosition(camera.transform().Position() + engine::vec3(3, 2, 0));
+    camera.fieldOfView += 10;
+    Seconds(0.5f);
+    EXPECT_FALSE(canvas.camera);
+    EXPECT_NEAR(glm::distance(canvas.transform().Position(), at), 0, 1e-4f);
+    EXPECT_NEAR(canvas.transform().LocalScale().x, scale.x, 1e-5f);
 }
 
 TEST_F(TouchTest, ClutterIsHiddenWhenTheResultScreenOpens) {
