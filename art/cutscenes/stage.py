@@ -134,14 +134,14 @@ SCENES = {
         shot("Background_Eat", "winCollectFood", [woman("Woman", [0, 0, 0], 180, "winCollectFood")], "pull",
              [LAMP]),
     ],
-    # A quiet weekend at home with the dog.
+    # A choice gone wrong: home alone in tears, the dog comes to comfort her.
     "cs7": [
-        shot("Room1", "idleRelax", [woman("Woman", [-0.4, 0, 0], 160, "idleRelax"),
-                                      dog([0.6, 0, 0.1], 210, "eat")], "push", [WINDOW]),
-        shot("Room1", "winHoldRight", [woman("Woman", [0, 0, 0], 180, "winHoldRight"),
-                                         dog([0.7, 0, 0.3], 200, "win")], "panRight", [WINDOW]),
-        shot("Room1", "idleStandHappy", [woman("Woman", [0, 0, 0], 180, "idleStandHappy"),
-                                           dog([-0.7, 0, 0.2], 150, "idleRelax")], "pull", [WINDOW]),
+        shot("Room1", "startStandLose", [woman("Woman", [-0.3, 0, 0], 170, "startStandLose")], "push", [WINDOW]),
+        shot("Room1", "idleStandSad", [woman("Woman", [-0.2, 0, 0], 175, "idleStandSad"),
+                                         dog([0.7, 0, 0.3], 220, "lose")], "panRight", [WINDOW],
+             cam={"pos": [0, 1.35, -4.8], "fov": 40}),
+        shot("Room1", "loseStandLoop", [woman("Woman", [0, 0, 0], 180, "loseStandLoop"),
+                                          dog([0.65, 0, 0.1], 210, "idleRelax")], "pull", [WINDOW]),
     ],
     # Shopping in town.
     "cs8": [
