@@ -130,7 +130,8 @@ def buttons():
                 name = f"button_{colour}_{size}" + ("_pressed" if pressed else "")
                 button(name, colour, w, h, r, pressed, nine=size not in ("icon", "tile"))
     glyph_buttons = {  # name: colour, glyph, glyph scale
-        "close": ("rose", "close", 1.0), "back": ("lilac", "back", 1.0), "home": ("lilac", "home", 0.95),
+        "close": ("rose", "close", 1.0), "back": ("lilac", "back", 1.0), "next": ("lilac", "next", 1.0),
+        "home": ("lilac", "home", 0.95),
         "replay": ("sky", "replay", 0.95), "skip": ("gold", "skip", 1.0), "settings": ("lilac", "gear", 0.95),
     }
     for name, (colour, g, s) in glyph_buttons.items():

@@ -1,5 +1,5 @@
-// The hearts a won dating level adds to the win screen, on the narrow and the tall phone: they stand in the gap
-// between the gift bar and the bonus arc, over neither.
+// The hearts a won dating level adds to the win screen, on the narrow, the tall and the wide phone: they stand in the
+// gap between the gift bar and the bonus arc, over neither.
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
@@ -32,14 +32,15 @@ TEST_P(DatingHearts, StandBetweenTheGiftBarAndTheBonusArc) {
     Seconds(4);
     const auto* hearts = game::PopupController::Instance()->Get<game::PopupHeart>();
     ASSERT_TRUE(hearts && hearts->object().ActiveSelf()) << "a won dating level shows its hearts";
-    const auto heart = Span("PopupHeart", "Heart0");
-    const auto gift = Span("PopupWin", "Gift");
-    const auto bonus = Span("PopupWin", "Bonus");
+    const auto heart = Span("PopupHeart", "Stage/Heart0");
+    const auto gift = Span("PopupWin", "Stage/Gift");
+    const auto bonus = Span("PopupWin", "Stage/Bonus");
     EXPECT_LE(heart.second, gift.first) << "the hearts cover the gift bar";
     EXPECT_GE(heart.first, bonus.second) << "the hearts cover the bonus arc";
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, DatingHearts, ::testing::Values(Phone{442, 960}, Phone{540, 1170}), PhoneName);
+INSTANTIATE_TEST_SUITE_P(Phones, DatingHearts, ::testing::Values(Phone{442, 960}, Phone{540, 1170}, Phone{720, 960}),
+                         PhoneName);
 
 } // namespace
 } // namespace test

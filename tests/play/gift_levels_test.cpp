@@ -178,7 +178,7 @@ TEST_F(GiftLevels, ALevelsOwnOutfitIsWornInItAndItsWinOutfitAfterwardsWithoutTou
     EXPECT_EQ(Shown(woman, "Tops"), std::vector<int>{12});
     EXPECT_EQ(Shown(woman, "Bottoms"), std::vector<int>{4});
     const auto* win = game::PopupController::Instance()->Get<game::PopupWin>();
-    const engine::Transform* podium = win->transform().Find("Spot/Woman");
+    const engine::Transform* podium = win->transform().Find("Stage/Spot/Woman");
     ASSERT_NE(podium, nullptr);
     EXPECT_EQ(Shown(*podium, "Tops"), std::vector<int>{12}) << "the podium shows her as the level left her";
     EXPECT_EQ(game::Data::CurrentWomenTopId(), 0) << "the level's outfit is not hers to keep";

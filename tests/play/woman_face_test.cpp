@@ -82,7 +82,7 @@ TEST_F(WomanFace, OnTheWinScreenSheCheersOnThePodiumWithHerNewLipstick) {
     Seconds(9);
     const auto* win = game::PopupController::Instance()->Get<game::PopupWin>();
     ASSERT_TRUE(win && win->object().ActiveInHierarchy());
-    const engine::Transform* woman = win->transform().Find("Spot/Woman");
+    const engine::Transform* woman = win->transform().Find("Stage/Spot/Woman");
     ASSERT_NE(woman, nullptr);
     EXPECT_TRUE(woman->object().ActiveInHierarchy());
     const auto* face = woman->object().GetComponentInChildren<game::FaceExpression>();

@@ -17,7 +17,9 @@ void LineRenderer::Describe(engine::Type<LineRenderer>& type) {
         .Field("widthCurve", &LineRenderer::widthCurve)
         .Field("colorGradient", &LineRenderer::colorGradient)
         .Field("sprite", &LineRenderer::sprite)
-        .Field("textureRepeat", &LineRenderer::textureRepeat);
+        .Field("textureRepeat", &LineRenderer::textureRepeat)
+        .Field("roundCaps", &LineRenderer::roundCaps)
+        .Field("roundJoins", &LineRenderer::roundJoins);
 }
 
 float LineRenderer::GetFloat(const std::string& name, float fallback) const {
@@ -40,7 +42,7 @@ void LineRenderer::Render(RenderContext& context) {
         strip_.push_back({vec3(m * vec4(positions[i], 1)), widthCurve.Evaluate(t) * widthMultiplier,
                           colorGradient.Evaluate(t), t * repeat});
     }
-    DrawStrip(context.batch, strip_, sprite ? sprite->GetTexture().get() : nullptr);
+    DrawStrip(context.batch, strip_, sprite ? sprite->GetTexture().get() : nullptr, {roundCaps, roundJoins});
 }
 
 ENGINE_TYPE(LineRenderer, Renderer)

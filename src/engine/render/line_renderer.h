@@ -1,7 +1,7 @@
 #pragma once
 /// A line through points: width along its length, a colour gradient, in local or world space. The picture
 /// repeats along the line `textureRepeat` times, or by the material float "_RopeLength" when set (ropes
-/// repeat their braid once per node).
+/// repeat their braid once per node). Its ends and bends are square and mitred unless rounded.
 #include "engine/render/curve.h"
 #include "engine/render/renderer.h"
 #include "engine/render/strip.h"
@@ -24,6 +24,8 @@ public:
     Gradient colorGradient;
     std::shared_ptr<Sprite> sprite;
     float textureRepeat = 1;
+    bool roundCaps = false;
+    bool roundJoins = false;
 
     static void Describe(engine::Type<LineRenderer>& type);
 

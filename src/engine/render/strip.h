@@ -17,8 +17,15 @@ struct StripPoint {
     float u;
 };
 
-/// Draws quads between consecutive points, mitred at the joins; split where u crosses a whole number so that
-/// clamped pictures repeat.
-void DrawStrip(Batch2D& batch, const std::vector<StripPoint>& points, const Texture* texture);
+/// How a strip's ends and bends are closed. Rounded pieces map the picture's v by distance from the middle
+/// of the strip, so a rim drawn along both edges runs on round the ends and the outside of each bend.
+struct StripShape {
+    bool roundCaps = false;
+    bool roundJoins = false;
+};
+
+/// Draws quads between consecutive points, mitred at the joins (or mitred inside and rounded outside); split
+/// where u crosses a whole number so that clamped pictures repeat.
+void DrawStrip(Batch2D& batch, const std::vector<StripPoint>& points, const Texture* texture, StripShape shape = {});
 
 } // namespace engine

@@ -220,6 +220,24 @@ void ContentSizeFitter::Fit() {
     if (verticalFit == FitMode::PreferredSize) self->SetSizeWithCurrentAnchors(1, want.y);
 }
 
+void ShrinkToFit::Describe(engine::Type<ShrinkToFit>& type) { type.Field("designSize", &ShrinkToFit::designSize); }
+
+void ShrinkToFit::OnEnable() { Join(*this); }
+void ShrinkToFit::OnDisable() { Leave(*this); }
+
+void ShrinkToFit::Fit() {
+    auto* self = RectOf(object());
+    if (!self || designSize.x <= 0 || designSize.y <= 0) return;
+    if (!authoredSize_) authoredSize_ = self->SizeDelta();
+    const Rect parent = self->ParentRect();
+    const vec2 room = vec2(parent.width, parent.height) * (self->AnchorMax() - self->AnchorMin()) + *authoredSize_;
+    if (room.x <= 0 || room.y <= 0) return;
+    const float scale = std::min({1.0f, room.x / designSize.x, room.y / designSize.y});
+    const vec2 wanted = *authoredSize_ + room * (1 / scale - 1);
+    if (self->SizeDelta() != wanted) self->SetSizeDelta(wanted);
+    if (self->LocalScale() != vec3(scale, scale, 1)) self->SetLocalScale({scale, scale, 1});
+}
+
 vec2 Layout::PreferredSizeOf(RectTransform& r) {
     Object& o = r.object();
     vec2 size = r.Size();
@@ -250,6 +268,7 @@ void Layout::RebuildNow() {
         for (Component* c : live) {
             if (!c->IsAlive() || !c->IsActiveAndEnabled()) continue;
             if (auto* f = dynamic_cast<ContentSizeFitter*>(c)) f->Fit();
+            if (auto* f = dynamic_cast<ShrinkToFit*>(c)) f->Fit();
             if (auto* g = dynamic_cast<LayoutGroup*>(c)) g->Arrange();
         }
 }
@@ -264,5 +283,6 @@ ENGINE_TYPE(HorizontalLayoutGroup, LinearLayoutGroup)
 ENGINE_TYPE(VerticalLayoutGroup, LinearLayoutGroup)
 ENGINE_TYPE(GridLayoutGroup, LayoutGroup)
 ENGINE_TYPE(ContentSizeFitter)
+ENGINE_TYPE(ShrinkToFit)
 
 } // namespace engine

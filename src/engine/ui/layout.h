@@ -1,11 +1,13 @@
 #pragma once
-/// Rows, columns and grids of children, elements that state their wanted size, and rectangles that fit their
-/// content. Layouts settle once a frame after the late update, deepest first; Layout::RebuildNow settles them at
-/// once for code that needs the result in the same call.
+/// Rows, columns and grids of children, elements that state their wanted size, rectangles that fit their
+/// content and rectangles that shrink to fit their room. Layouts settle once a frame after the late update, deepest
+/// first; Layout::RebuildNow settles them at once for code that needs the result in the same call.
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+
+#include <optional>
 
 namespace engine {
 
@@ -110,6 +112,21 @@ public:
     void Fit();
     void OnEnable() override;
     void OnDisable() override;
+};
+
+/// Keeps a design whole in a smaller room: scales its rectangle down about its pivot until `designSize` fits
+/// the room its anchors and its own size give it, and widens its own units by as much, so that it still covers
+/// exactly that room and children anchored to its edges stay on them. It never scales up.
+class ShrinkToFit final : public Component {
+public:
+    vec2 designSize{1080, 1920};
+    static void Describe(engine::Type<ShrinkToFit>& type);
+    void Fit();
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::optional<vec2> authoredSize_; // the size delta content gave it, before any fitting
 };
 
 class Layout {

@@ -101,6 +101,57 @@ TEST_F(DrawScene, PicturesDrawnSmallBlendTheirFineLines) {
     }
 }
 
+// A tube: blue rim rows along both edges of the picture, white between.
+std::shared_ptr<engine::Sprite> RimmedSprite() {
+    constexpr int kSide = 16, kRim = 4;
+    std::vector<std::uint8_t> px(kSide * kSide * 4, 255);
+    for (int y = 0; y < kSide; ++y)
+        if (y < kRim || y >= kSide - kRim)
+            for (int x = 0; x < kSide; ++x) {
+                px[static_cast<std::size_t>(y * kSide + x) * 4] = 0;
+                px[static_cast<std::size_t>(y * kSide + x) * 4 + 1] = 0;
+            }
+    return std::make_shared<engine::Sprite>(
+        std::make_shared<engine::Texture>(kSide, kSide, engine::TextureFormat::Rgba8, px));
+}
+
+TEST_F(DrawScene, RoundedLinesCloseTheirEndsAndBendsWithTheirRimRunningRound) {
+    const Color rim(0, 0, 1), inside(1, 1, 1), clear(0, 0, 0);
+    struct Case {
+        bool round;
+        engine::vec2 at;
+        Color expected;
+    } cases[] = {
+        // Past the far end, on the axis: round ends reach half the width beyond, their rim at the tip.
+        {false, {2.4f, 2}, clear},
+        {true, {2.4f, 2}, rim},
+        {true, {2.1f, 2}, inside},
+        {true, {2.4f, 2.4f}, clear}, // outside the half disc, inside the square a square end would have
+        // The outside corner of the bend at (0, 2), up then right: a mitre fills it, an arc leaves it.
+        {false, {-0.44f, 2.44f}, rim},
+        {true, {-0.44f, 2.44f}, clear},
+        {true, {-0.3f, 2.3f}, rim},
+        // The inside of the bend stays mitred either way.
+        {true, {0.4f, 1.6f}, rim},
+    };
+    for (const Case& c : cases) {
+        engine::World::Main().Clear();
+        auto& cam = OrthoCamera();
+        cam.backgroundColor = clear;
+        auto& o = engine::World::Main().Create("Tube");
+        auto& line = o.AddComponent<engine::LineRenderer>();
+        line.positions = {{0, -1, 0}, {0, 2, 0}, {2, 2, 0}};
+        line.sprite = RimmedSprite();
+        line.roundCaps = line.roundJoins = c.round;
+        engine::World::Main().Frame(1 / 60.f);
+        engine::PixelImage shot = engine::Display::CaptureFrame();
+        // 96 pixels a unit about the middle of the 540x960 frame; rows run down.
+        const Color got = shot.At(270 + static_cast<int>(c.at.x * 96), 480 - static_cast<int>(c.at.y * 96));
+        EXPECT_TRUE(Near(got, c.expected, 0.1f)) << (c.round ? "round" : "square") << " at " << c.at.x << ", " << c.at.y
+                                                 << ": " << got.r << " " << got.g << " " << got.b;
+    }
+}
+
 TEST_F(DrawScene, CullingMaskAndStackedCamerasComposeTheFrame) {
     auto& level = OrthoCamera();
     level.cullingMask = 1u << 0;

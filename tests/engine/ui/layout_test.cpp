@@ -70,4 +70,37 @@ TEST_F(LayoutTest, AGridFillsRowsAndAFitterGrowsTheContentToHoldThem) {
     EXPECT_EQ(TopLeft(*cells[4]), vec2(0, 340));
 }
 
+TEST_F(LayoutTest, AShrinkingStageScalesDownToHoldItsDesignAndStillCoversItsRoom) {
+    struct Case {
+        vec2 design;
+        float scale;
+    } cases[] = {{{500, 1600}, 0.5f}, {{1200, 400}, 1000.f / 1200}, {{800, 600}, 1}};
+    for (const Case& c : cases) {
+        auto& screen = Rect("Screen", {1000, 1000});
+        // The whole screen but a strip of 200 along the bottom: a room of 1000 by 800.
+        auto& stage = Rect("Stage", {0, -200}, &screen);
+        stage.SetAnchorMin({0, 0});
+        stage.SetAnchorMax({1, 1});
+        stage.SetAnchoredPosition({0, 100});
+        stage.object().AddComponent<engine::ShrinkToFit>().designSize = c.design;
+        auto& corner = Rect("Corner", {100, 100}, &stage);
+        corner.SetAnchorMin({0, 0});
+        corner.SetAnchorMax({0, 0});
+        corner.SetPivot({0, 0});
+        corner.SetAnchoredPosition({0, 0});
+        Frame();
+        const auto outer = screen.WorldCorners();
+        const vec2 unit = (vec2(outer[2]) - vec2(outer[0])) / 1000.f;
+        const auto inner = stage.WorldCorners();
+        EXPECT_NEAR(inner[0].y, outer[0].y + 200 * unit.y, 1e-3f) << c.design.x;
+        EXPECT_NEAR(inner[2].x, outer[2].x, 1e-3f) << c.design.x;
+        EXPECT_NEAR(inner[2].y, outer[2].y, 1e-3f) << c.design.x;
+        const auto box = corner.WorldCorners();
+        EXPECT_NEAR(box[0].x, outer[0].x, 1e-3f) << "a child on the stage's edge stays on the room's";
+        EXPECT_NEAR(box[2].x - box[0].x, 100 * c.scale * unit.x, 1e-3f) << c.design.x;
+        screen.object().Destroy();
+        Frame();
+    }
+}
+
 } // namespace
