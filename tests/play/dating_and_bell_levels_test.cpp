@@ -37,7 +37,7 @@ enum Levels : int {
     kTwoTrapdoors = 71, // the far trapdoor leads to the broom, the near one onto the spikes
     kBatShaft = 74,     // the rock down the shaft ends the bat and brings the winter bell down
     kTwoBars = 46,      // a long course: turn the first bar, leave the second
-    kGoldOverLava = 57, // turn the bar off the lava pit before the gold and its bell come down
+    kThiefBridge = 57,  // slide the bridge over the thief's sack before the gold and its bell come down
     kIcyStairs = 79,    // the rock that sets the ice on the stairs to stone brings the winter bell down
 };
 
@@ -193,6 +193,6 @@ TEST_P(WinterBell, TheWrongPlayCreditsNothing) {
     EXPECT_EQ(counter.Total(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, WinterBell, ::testing::Values(kBatShaft, kGoldOverLava, kIcyStairs));
+INSTANTIATE_TEST_SUITE_P(Levels, WinterBell, ::testing::Values(kBatShaft, kThiefBridge, kIcyStairs));
 
 } // namespace
