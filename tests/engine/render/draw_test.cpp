@@ -218,6 +218,18 @@ namespace {
 
 using SpriteAssets = RenderTest;
 
+/// A 16x8 picture of one opaque colour.
+void SaveSolid(const std::filesystem::path& file, Color c) {
+    std::vector<std::uint8_t> pixels(16 * 8 * 4);
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        pixels[i] = static_cast<std::uint8_t>(c.r * 255);
+        pixels[i + 1] = static_cast<std::uint8_t>(c.g * 255);
+        pixels[i + 2] = static_cast<std::uint8_t>(c.b * 255);
+        pixels[i + 3] = 255;
+    }
+    ASSERT_TRUE((engine::PixelImage{16, 8, pixels}).SavePng(file.string()));
+}
+
 /// Assets of one kind loaded from another content folder, which is then put back and the cache forgotten.
 template <class T> std::vector<std::shared_ptr<T>> LoadFrom(const std::filesystem::path& content,
                                                             std::initializer_list<const char*> paths) {
@@ -312,21 +324,37 @@ TEST_F(SpriteAssets, DecodingAheadSendsPicturesToTheDeviceBeforeTheyAreDrawn) {
     engine::Texture::SetDecodeAhead(false);
 }
 
+TEST_F(SpriteAssets, APictureDecodedAheadWithoutRoomOnTheDeviceWaitsToBeDrawn) {
+    std::filesystem::path root = std::filesystem::path(OutputPath("no_room")) / "pictures";
+    std::filesystem::create_directories(root);
+    SaveSolid(root / "red.png", Color(1, 0, 0));
+    const std::size_t budget = engine::Texture::FileBudget();
+    engine::Texture::SetFileBudget(0);
+    engine::Texture::SetDecodeAhead(true);
+    auto red = LoadFrom<engine::Texture>(root.parent_path(), {"pictures/red.png"})[0];
+    for (int i = 0; i < 500 && engine::Texture::DecodeAheadWaiting() > 0; ++i) {
+        engine::World::Main().Frame(1 / 60.f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(engine::Texture::DecodeAheadWaiting(), 0u);
+    EXPECT_FALSE(red->OnDevice());
+
+    OrthoCamera(1);
+    engine::World::Main().Create("Red").AddComponent<engine::SpriteRenderer>().sprite =
+        std::make_shared<engine::Sprite>(red);
+    engine::World::Main().Frame(1 / 60.f);
+    engine::PixelImage shot = engine::Display::CaptureFrame();
+    EXPECT_TRUE(Near(shot.At(shot.width / 2, shot.height / 2), Color(1, 0, 0)));
+    EXPECT_TRUE(red->OnDevice()) << "drawn, it is decoded there and then";
+    engine::Texture::SetDecodeAhead(false);
+    engine::Texture::SetFileBudget(budget);
+}
+
 TEST_F(SpriteAssets, PicturesPastTheBudgetGiveBackTheirPixelsAndDecodeAgainWhenDrawn) {
     std::filesystem::path root = std::filesystem::path(OutputPath("budget")) / "pictures";
     std::filesystem::create_directories(root);
-    const auto save = [&root](const char* name, Color c) {
-        std::vector<std::uint8_t> pixels(16 * 8 * 4);
-        for (std::size_t i = 0; i < pixels.size(); i += 4) {
-            pixels[i] = static_cast<std::uint8_t>(c.r * 255);
-            pixels[i + 1] = static_cast<std::uint8_t>(c.g * 255);
-            pixels[i + 2] = static_cast<std::uint8_t>(c.b * 255);
-            pixels[i + 3] = 255;
-        }
-        ASSERT_TRUE((engine::PixelImage{16, 8, pixels}).SavePng((root / name).string()));
-    };
-    save("red.png", Color(1, 0, 0));
-    save("green.png", Color(0, 1, 0));
+    SaveSolid(root / "red.png", Color(1, 0, 0));
+    SaveSolid(root / "green.png", Color(0, 1, 0));
     auto pictures = LoadFrom<engine::Texture>(root.parent_path(), {"pictures/red.png", "pictures/green.png"});
     auto red = pictures[0];
     auto green = pictures[1];
