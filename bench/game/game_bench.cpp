@@ -6,6 +6,7 @@
 #include "engine/render/display.h"
 #include "engine/render/renderer.h"
 #include "engine/render/stats.h"
+#include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/flow/game_manager.h"
@@ -36,6 +37,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <malloc.h>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -262,9 +264,12 @@ void Loading(benchmark::State& state) {
     }
 }
 
-/// Resident memory of this process in MiB: now, and the highest it has been.
+/// Resident memory of this process in MiB: now, and the highest it has been; and what of it is the heap in use
+/// (the rasteriser's copies of the textures included: they are allocated there) and what the pictures from files
+/// hold on the device.
 struct Resident {
-    double now = 0, peak = 0;
+    double now = 0, peak = 0, heap = 0, pictures = 0;
+    std::size_t picturesOnDevice = 0;
 };
 
 Resident ReadResident() {
@@ -276,6 +281,11 @@ Resident ReadResident() {
         if (key == "VmRSS:" && status >> kib) r.now = kib / 1024;
         if (key == "VmHWM:" && status >> kib) r.peak = kib / 1024;
     }
+    const struct mallinfo2 heap = mallinfo2();
+    r.heap = static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+    const engine::Texture::FileMemory pictures = engine::Texture::FilePictures();
+    r.pictures = static_cast<double>(pictures.deviceBytes) / (1 << 20);
+    r.picturesOnDevice = pictures.onDevice;
     return r;
 }
 
@@ -314,12 +324,23 @@ void LapMemory(benchmark::State& state) {
             }
             reached = level + 1;
             last = ReadResident();
-            if (reached % kLapSample == 0) state.counters["rss_at_" + std::to_string(reached) + "_mb"] = last.now;
+            if (reached % kLapSample == 0) {
+                const std::string at = std::to_string(reached);
+                state.counters["rss_at_" + at + "_mb"] = last.now;
+                state.counters["heap_at_" + at + "_mb"] = last.heap;
+                state.counters["pictures_at_" + at + "_mb"] = last.pictures;
+            }
         }
         state.counters["rss_start_mb"] = start.now;
         state.counters["rss_last_mb"] = last.now;
         state.counters["rss_growth_mb"] = last.now - start.now;
         state.counters["rss_peak_mb"] = last.peak;
+        state.counters["heap_start_mb"] = start.heap;
+        state.counters["heap_last_mb"] = last.heap;
+        state.counters["pictures_start_mb"] = start.pictures;
+        state.counters["pictures_last_mb"] = last.pictures;
+        state.counters["pictures_on_device_last"] = static_cast<double>(last.picturesOnDevice);
+        state.counters["pictures_from_files"] = static_cast<double>(engine::Texture::FilePictures().pictures);
         state.counters["last_level"] = reached;
     }
 }

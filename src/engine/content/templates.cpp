@@ -362,6 +362,19 @@ Object& Templates::FromText(std::string_view yaml, std::string_view name) {
     return BuildFile(ParseYaml(yaml, n), n);
 }
 
+void Templates::Release(std::string_view path) {
+    auto& templates = C().templates;
+    auto it = templates.find(path);
+    if (it == templates.end()) return;
+    if (Object* o = it->second.Get()) o->DestroyImmediate();
+    templates.erase(it);
+}
+
+bool Templates::IsLoaded(std::string_view path) {
+    auto it = C().templates.find(path);
+    return it != C().templates.end() && it->second.Get() != nullptr;
+}
+
 void Templates::Clear() {
     for (auto& [path, handle] : C().templates)
         if (Object* o = handle.Get()) o->DestroyImmediate();

@@ -34,6 +34,12 @@ public:
     static Object& Load(std::string_view path);
     /// Builds a template from YAML text (tests and tools); `name` stands for the file in messages.
     static Object& FromText(std::string_view yaml, std::string_view name);
+    /// Lets go of the template of a content file, if it is built, with what only it holds (its pictures among
+    /// them); copies made of it live on, and the next Load builds it again. For templates used once at a time,
+    /// such as levels.
+    static void Release(std::string_view path);
+    /// Whether the template of a content file is built now.
+    [[nodiscard]] static bool IsLoaded(std::string_view path);
     static void Clear();
 };
 

@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include "engine/content/node.h"
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 
@@ -9,12 +10,50 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <malloc.h>
 #include <mutex>
 #include <stb_image.h>
 #include <stb_image_write.h>
 #include <thread>
+#include <unordered_set>
 
 namespace engine {
+
+namespace {
+
+/// The pictures loaded from files, and the device bytes of those whose pixels are there.
+struct FileRegistry {
+    std::unordered_set<const Texture*> pictures;
+    std::size_t deviceBytes = 0;
+    /// Room for what a level and the screens around it show at once (a background with its mipmaps is 10.5 MB),
+    /// chosen for the game's whole resident memory: see "Memory over a long session" in docs/benchmarks.md.
+    std::size_t budget = std::size_t{64} << 20;
+};
+FileRegistry& Files() {
+    static FileRegistry* registry = new FileRegistry(); // outlives textures freed at exit
+    return *registry;
+}
+
+/// Pictures come and go in blocks of hundreds of kilobytes to megabytes, here and on the decoding threads. Left to
+/// itself, the allocator raises its threshold for giving such a block a mapping of its own to the largest block
+/// freed so far, and from then on carves them out of its heaps, which keep the memory after they are freed: a long
+/// session's resident memory then grows with every picture that comes and goes. A fixed threshold hands every
+/// large block back to the system as it is freed (the rasteriser's copies on the device included).
+[[maybe_unused]] const bool g_largeBlocksMapped = [] { return mallopt(M_MMAP_THRESHOLD, 256 << 10) == 1; }();
+
+/// Frames for which a drawn picture keeps its pixels whatever the budget: a second at 60 frames a second.
+constexpr std::int64_t kKeepFrames = 60;
+
+/// The end of every frame gives back what the budget has no room for.
+void HookTrim() {
+    static const bool hooked = [] {
+        World::Main().AddHook(Phase::LateUpdate, 1001, [] { Texture::TrimFilePictures(); });
+        return true;
+    }();
+    (void)hooked;
+}
+
+} // namespace
 
 Color PixelImage::At(int x, int y) const {
     const std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
@@ -61,7 +100,66 @@ void Texture::ApplyWrap() const {
 }
 
 Texture::~Texture() {
+    if (!file_.empty()) {
+        Files().pictures.erase(this);
+        if (id_) Files().deviceBytes -= DeviceBytes();
+    }
     if (id_) glDeleteTextures(1, &id_);
+}
+
+unsigned Texture::Id() const {
+    if (waiting_) Decode();
+    lastUse_ = lastDrawn_ = Clock::Main().FrameCount();
+    return id_;
+}
+
+std::size_t Texture::DeviceBytes() const {
+    // The picture and its mipmaps, down to 1x1.
+    std::size_t bytes = 0;
+    for (int w = width_, h = height_;; w = std::max(1, w / 2), h = std::max(1, h / 2)) {
+        bytes += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+        if (w == 1 && h == 1) break;
+    }
+    return bytes;
+}
+
+void Texture::GiveBack() const {
+    glDeleteTextures(1, &id_);
+    id_ = 0;
+    waiting_ = true;
+    Files().deviceBytes -= DeviceBytes();
+}
+
+Texture::FileMemory Texture::FilePictures() {
+    FileMemory m;
+    m.pictures = Files().pictures.size();
+    for (const Texture* t : Files().pictures)
+        m.onDevice += t->id_ != 0;
+    m.deviceBytes = Files().deviceBytes;
+    return m;
+}
+
+void Texture::SetFileBudget(std::size_t bytes) { Files().budget = bytes; }
+
+std::size_t Texture::FileBudget() { return Files().budget; }
+
+int Texture::TrimFilePictures() { return GiveBackDownTo(Files().budget); }
+
+int Texture::GiveBackDownTo(std::size_t bytes) {
+    FileRegistry& files = Files();
+    if (files.deviceBytes <= bytes) return 0;
+    const std::int64_t spareBefore = Clock::Main().FrameCount() - kKeepFrames;
+    std::vector<const Texture*> old;
+    for (const Texture* t : files.pictures)
+        if (t->id_ && t->lastDrawn_ < spareBefore) old.push_back(t);
+    std::sort(old.begin(), old.end(), [](const Texture* a, const Texture* b) { return a->lastUse_ < b->lastUse_; });
+    int given = 0;
+    for (const Texture* t : old) {
+        if (files.deviceBytes <= bytes) break;
+        t->GiveBack();
+        ++given;
+    }
+    return given;
 }
 
 void Texture::Update(int x, int y, int width, int height, std::span<const std::uint8_t> pixels) {
@@ -111,8 +209,10 @@ public:
             stopping_ = true;
             requests_.clear();
             results_.clear();
+            resultBytes_ = 0;
         }
         wake_.notify_all();
+        room_.notify_all();
         for (auto& w : workers_)
             w.join();
         workers_.clear();
@@ -136,10 +236,14 @@ public:
 
     /// The oldest decoded picture, if any.
     bool TakeResult(Job& out) {
-        std::lock_guard lock(mutex_);
-        if (results_.empty()) return false;
-        out = std::move(results_.front());
-        results_.pop_front();
+        {
+            std::lock_guard lock(mutex_);
+            if (results_.empty()) return false;
+            out = std::move(results_.front());
+            results_.pop_front();
+            resultBytes_ -= out.image.pixels.size();
+        }
+        room_.notify_all();
         return true;
     }
     /// The decoded pixels of this texture, when a worker has them; its request is dropped when it is still queued.
@@ -151,6 +255,8 @@ public:
         if (found == results_.end()) return false;
         out = std::move(*found);
         results_.erase(found);
+        resultBytes_ -= out.image.pixels.size();
+        room_.notify_all();
         return true;
     }
     [[nodiscard]] std::size_t Waiting() {
@@ -176,15 +282,22 @@ private:
             }
             lock.lock();
             --busy_;
-            if (!stopping_) results_.push_back(std::move(job));
+            if (stopping_) return;
+            resultBytes_ += job.image.pixels.size();
+            results_.push_back(std::move(job));
+            // Decoded pixels wait in memory for the main thread: decode no further ahead than it takes them.
+            room_.wait(lock, [this] { return stopping_ || resultBytes_ <= kWaitingBytes; });
         }
     }
+
+    static constexpr std::size_t kWaitingBytes = std::size_t{16} << 20;
 
     bool on_ = false;
     bool stopping_ = false;
     std::size_t busy_ = 0;
+    std::size_t resultBytes_ = 0;
     std::mutex mutex_;
-    std::condition_variable wake_;
+    std::condition_variable wake_, room_;
     std::deque<Job> requests_, results_;
     std::vector<std::thread> workers_;
 };
@@ -224,11 +337,16 @@ int Texture::UploadDecoded(double budgetMs) {
            AheadDecoder::Get().TakeResult(job)) {
         auto texture = job.texture.lock();
         // Drawn meanwhile (decoded on the spot) or gone: nothing to send.
-        if (!texture || texture->pending_.empty()) continue;
+        if (!texture || !texture->waiting_) continue;
         if (!job.error.empty()) Log::Error("{}", job.error);
-        texture->pending_.clear();
-        texture->pendingName_.clear();
+        // Room is made by giving back what was drawn longest ago or sent ahead earliest and not drawn since (a
+        // screen read later is likely to show sooner); without it, the picture waits to be drawn to be decoded.
+        const std::size_t bytes = texture->DeviceBytes(), budget = Files().budget;
+        if (bytes > budget) continue;
+        GiveBackDownTo(budget - bytes);
+        if (Files().deviceBytes + bytes > budget) continue;
         texture->Upload(job.image);
+        texture->lastUse_ = engine::Clock::Main().FrameCount();
         ++sent;
     }
     return sent;
@@ -241,8 +359,10 @@ std::shared_ptr<Texture> Texture::LoadFile(const std::string& fullPath, const st
     std::shared_ptr<Texture> texture(new Texture());
     texture->width_ = w;
     texture->height_ = h;
-    texture->pending_ = fullPath;
-    texture->pendingName_ = displayName;
+    texture->file_ = fullPath;
+    texture->fileName_ = displayName;
+    texture->waiting_ = true;
+    Files().pictures.insert(texture.get());
     if (AheadDecoder::Get().On()) AheadDecoder::Get().Request(texture, fullPath, displayName);
     return texture;
 }
@@ -255,19 +375,20 @@ void Texture::Decode() const {
         image = std::move(decoded.image);
     } else {
         try {
-            image = PixelImage::Load(pending_, pendingName_);
+            image = PixelImage::Load(file_, fileName_);
         } catch (const ContentError& e) {
             Log::Error("{}", e.what());
         }
     }
-    pending_.clear();
-    pendingName_.clear();
     Upload(image);
 }
 
 void Texture::Upload(PixelImage& image) const {
     if (image.width != width_ || image.height != height_)
         image.pixels.assign(static_cast<std::size_t>(width_) * height_ * 4, 255);
+    waiting_ = false;
+    Files().deviceBytes += DeviceBytes();
+    HookTrim();
     glGenTextures(1, &id_);
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -1,9 +1,15 @@
 #pragma once
 /// Pictures on the graphics device. A texture is RGBA8 (pictures, render targets) or R8 (glyph atlases, whose
 /// red channel is coverage). Textures load by path through engine::Assets ("pictures/x.png"); PNG and JPG.
+///
+/// A picture from a file holds its pixels on the device only while there is room for it: catalogs and screens
+/// name far more pictures than a player sees at once (every face, every background). Past the picture budget,
+/// the pictures drawn longest ago give their pixels back at the end of a frame, and decode again from their
+/// file when next drawn. A picture drawn within the last second is never given back.
 #include "engine/core/math.h"
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string>
@@ -45,14 +51,32 @@ public:
     /// Decoding ahead: while on, each picture loaded from a file is decoded on worker threads as soon as it is
     /// loaded, and the decoded ones are sent to the device a few a frame (within a small time budget, at the
     /// end of each frame's late update), so that a screen's first frame finds its pictures ready instead of
-    /// decoding them all at once. Off by default: a run that starts the game only to test it would otherwise
-    /// decode every picture its templates name. Turning it off drops what waits, decoded or not.
+    /// decoding them all at once. What is sent ahead shares the budget of pictures from files: to make room, it
+    /// displaces what was drawn longest ago or sent ahead earliest and not drawn since; without room it waits to be
+    /// decoded when drawn. The decoders run no further ahead than 16 MB of decoded pixels. Off by default: a run
+    /// that starts the game only to test it would otherwise decode every picture its templates name. Turning it
+    /// off drops what waits, decoded or not.
     static void SetDecodeAhead(bool on);
     [[nodiscard]] static bool DecodingAhead();
     /// Sends decoded pictures to the device until budgetMs is spent (at least one); the number sent.
     static int UploadDecoded(double budgetMs);
     /// Pictures loaded while decoding ahead that are not yet on the device.
     [[nodiscard]] static std::size_t DecodeAheadWaiting();
+
+    /// What the pictures loaded from files hold: how many there are, how many have their pixels on the
+    /// device, and the bytes those take there (mipmaps included).
+    struct FileMemory {
+        std::size_t pictures = 0, onDevice = 0, deviceBytes = 0;
+    };
+    [[nodiscard]] static FileMemory FilePictures();
+    /// The device bytes that pictures from files may hold before the least recently drawn give theirs back.
+    static void SetFileBudget(std::size_t bytes);
+    [[nodiscard]] static std::size_t FileBudget();
+    /// Gives back the pixels of pictures from files, those drawn longest ago first, until they fit the budget,
+    /// sparing those drawn within the last second; the number given back. Runs at the end of every frame.
+    static int TrimFilePictures();
+    /// Whether this texture's pixels are on the device now.
+    [[nodiscard]] bool OnDevice() const { return id_ != 0; }
     /// A picture, with mipmaps so that it stays clean when drawn smaller.
     static std::shared_ptr<Texture> FromImage(const PixelImage& image);
     /// A 1x1 white texture, for untextured quads.
@@ -70,11 +94,9 @@ public:
     [[nodiscard]] int Height() const { return height_; }
     [[nodiscard]] ivec2 Size() const { return {width_, height_}; }
     [[nodiscard]] TextureFormat Format() const { return format_; }
-    /// The device name; for the render module. A picture not yet decoded is decoded and sent to the device here.
-    [[nodiscard]] unsigned Id() const {
-        if (!pending_.empty()) Decode();
-        return id_;
-    }
+    /// The device name; for the render module, as it draws. A picture not yet decoded (or whose pixels were given
+    /// back) is decoded and sent to the device here.
+    [[nodiscard]] unsigned Id() const;
 
 private:
     friend class RenderTarget;
@@ -83,9 +105,19 @@ private:
     /// Sends decoded pixels to the device, with mipmaps; white when they do not fit the size read at load.
     void Upload(PixelImage& image) const;
     void ApplyWrap() const;
+    /// Deletes the device copy of a picture from a file; it decodes again when next drawn.
+    void GiveBack() const;
+    [[nodiscard]] std::size_t DeviceBytes() const;
     mutable unsigned id_ = 0;
-    /// The file and the name it was asked for by, while its pixels wait to be decoded.
-    mutable std::string pending_, pendingName_;
+    /// The file and the name it was asked for by, for a picture from a file; empty for any other texture.
+    std::string file_, fileName_;
+    /// A picture from a file whose pixels are not on the device: not yet decoded, or given back.
+    mutable bool waiting_ = false;
+    /// Gives back pictures from files, drawn longest ago or sent ahead earliest first, sparing those drawn within
+    /// the last second, until they hold at most this many device bytes; the number given back.
+    static int GiveBackDownTo(std::size_t bytes);
+    /// The frame at which it was last drawn or sent to the device ahead of its drawing, and last drawn.
+    mutable std::int64_t lastUse_ = 0, lastDrawn_ = std::numeric_limits<std::int64_t>::min();
     int width_ = 0, height_ = 0;
     TextureFormat format_ = TextureFormat::Rgba8;
     TextureWrap wrapS_ = TextureWrap::Clamp, wrapT_ = TextureWrap::Clamp;

@@ -103,6 +103,9 @@ void LevelController::GenerateLevel(int indexLevel) {
     DestroyAllLevel();
     const GameConfig& game = Game();
     const int t = TemplateNumber(indexLevel, game);
+    // A level's template is wanted again only to restart that level: the one it replaces is let go, with what
+    // only it holds.
+    if (realIndexLevel != 0 && realIndexLevel != t) engine::Templates::Release(TemplateFile(realIndexLevel));
     realIndexLevel = t;
 
     engine::Object* built = nullptr;

@@ -2,7 +2,10 @@
 #include "engine/content/type.h"
 #include "engine/fixture.h"
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -94,6 +97,38 @@ TEST_F(TemplatesTest, FieldsReferencesAndBindingsAreReadAndRemappedInACopy) {
     copy.transform().Find("Press")->object().GetComponent<Clicker>()->onClick.Invoke();
     EXPECT_EQ(gift->opened, 1);
     EXPECT_EQ(tmpl.GetComponent<Gift>()->opened, 0);
+}
+
+TEST_F(TemplatesTest, AReleasedTemplateIsBuiltAgainWhenAskedAndItsCopiesLiveOn) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("pp_templates_release_" + std::to_string(::getpid()));
+    fs::create_directories(root / "levels");
+    std::ofstream(root / "levels" / "box.yaml") << kBox;
+    const fs::path before = engine::Assets::ContentRoot();
+    engine::Assets::SetContentRoot(root);
+
+    engine::Object& first = engine::Templates::Load("levels/box.yaml");
+    const engine::Handle<engine::Object> firstHandle(&first);
+    engine::Object& copy = engine::Instantiate(first);
+    EXPECT_EQ(&engine::Templates::Load("levels/box.yaml"), &first) << "kept until released";
+
+    engine::Templates::Release("levels/box.yaml");
+    engine::Templates::Release("levels/never_loaded.yaml");
+    Frames(1);
+    EXPECT_FALSE(engine::Templates::IsLoaded("levels/box.yaml"));
+    EXPECT_EQ(firstHandle.Get(), nullptr) << "the template itself is gone";
+    ASSERT_NE(copy.GetComponent<Gift>(), nullptr);
+    EXPECT_EQ(copy.GetComponent<Gift>()->lid.Get(), copy.transform().Find("Lid"));
+
+    // Edited meanwhile: built again from the file as it is now.
+    std::ofstream(root / "levels" / "box.yaml") << "name: Box\ncomponents: [{type: Gift, weight: 4}]\n";
+    engine::Object& again = engine::Templates::Load("levels/box.yaml");
+    EXPECT_TRUE(engine::Templates::IsLoaded("levels/box.yaml"));
+    EXPECT_FLOAT_EQ(again.GetComponent<Gift>()->weight, 4);
+    EXPECT_FLOAT_EQ(copy.GetComponent<Gift>()->weight, 2.5f);
+
+    engine::Assets::SetContentRoot(before);
+    fs::remove_all(root);
 }
 
 TEST_F(TemplatesTest, NestedTemplatesTakeOverridesAndPatches) {

@@ -269,6 +269,31 @@ namespace {
 
 using SpriteAssets = RenderTest;
 
+/// A 16x8 picture of one opaque colour.
+void SaveSolid(const std::filesystem::path& file, Color c) {
+    std::vector<std::uint8_t> pixels(16 * 8 * 4);
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        pixels[i] = static_cast<std::uint8_t>(c.r * 255);
+        pixels[i + 1] = static_cast<std::uint8_t>(c.g * 255);
+        pixels[i + 2] = static_cast<std::uint8_t>(c.b * 255);
+        pixels[i + 3] = 255;
+    }
+    ASSERT_TRUE((engine::PixelImage{16, 8, pixels}).SavePng(file.string()));
+}
+
+/// Assets of one kind loaded from another content folder, which is then put back and the cache forgotten.
+template <class T> std::vector<std::shared_ptr<T>> LoadFrom(const std::filesystem::path& content,
+                                                            std::initializer_list<const char*> paths) {
+    const std::filesystem::path before = engine::Assets::ContentRoot();
+    engine::Assets::SetContentRoot(content);
+    std::vector<std::shared_ptr<T>> loaded;
+    for (const char* path : paths)
+        loaded.push_back(engine::Assets::Load<T>(path));
+    engine::Assets::SetContentRoot(before);
+    engine::Assets::Clear();
+    return loaded;
+}
+
 TEST_F(SpriteAssets, APictureLoadsWithItsSidecarAndWithoutOne) {
     std::filesystem::path root = std::filesystem::path(OutputPath("content")) / "pictures";
     std::filesystem::create_directories(root);
@@ -276,12 +301,9 @@ TEST_F(SpriteAssets, APictureLoadsWithItsSidecarAndWithoutOne) {
     ASSERT_TRUE(image.SavePng((root / "panel.png").string()));
     ASSERT_TRUE(image.SavePng((root / "plain.png").string()));
     std::ofstream(root / "panel.sprite.yaml") << "# baked\nborder: [4, 3, 2, 1]\npivot: [0.5, 0]\n";
-    std::filesystem::path before = engine::Assets::ContentRoot();
-    engine::Assets::SetContentRoot(root.parent_path());
-    auto panel = engine::Assets::Load<engine::Sprite>("pictures/panel.png");
-    auto plain = engine::Assets::Load<engine::Sprite>("pictures/plain.png");
-    engine::Assets::SetContentRoot(before);
-    engine::Assets::Clear();
+    const auto sprites = LoadFrom<engine::Sprite>(root.parent_path(), {"pictures/panel.png", "pictures/plain.png"});
+    const auto& panel = sprites[0];
+    const auto& plain = sprites[1];
     EXPECT_EQ(panel->Border(), engine::vec4(4, 3, 2, 1));
     EXPECT_EQ(panel->Pivot(), engine::vec2(0.5f, 0));
     EXPECT_EQ(panel->WorldSize(), engine::vec2(0.4f, 0.2f));
@@ -351,6 +373,84 @@ TEST_F(SpriteAssets, DecodingAheadSendsPicturesToTheDeviceBeforeTheyAreDrawn) {
     EXPECT_TRUE(Near(shot.At(shot.width / 2, shot.height / 2), Color(1, 0, 0)));
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
     engine::Texture::SetDecodeAhead(false);
+}
+
+TEST_F(SpriteAssets, APictureDecodedAheadWithoutRoomOnTheDeviceWaitsToBeDrawn) {
+    std::filesystem::path root = std::filesystem::path(OutputPath("no_room")) / "pictures";
+    std::filesystem::create_directories(root);
+    SaveSolid(root / "red.png", Color(1, 0, 0));
+    const std::size_t budget = engine::Texture::FileBudget();
+    engine::Texture::SetFileBudget(0);
+    engine::Texture::SetDecodeAhead(true);
+    auto red = LoadFrom<engine::Texture>(root.parent_path(), {"pictures/red.png"})[0];
+    for (int i = 0; i < 500 && engine::Texture::DecodeAheadWaiting() > 0; ++i) {
+        engine::World::Main().Frame(1 / 60.f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(engine::Texture::DecodeAheadWaiting(), 0u);
+    EXPECT_FALSE(red->OnDevice());
+
+    OrthoCamera(1);
+    engine::World::Main().Create("Red").AddComponent<engine::SpriteRenderer>().sprite =
+        std::make_shared<engine::Sprite>(red);
+    engine::World::Main().Frame(1 / 60.f);
+    engine::PixelImage shot = engine::Display::CaptureFrame();
+    EXPECT_TRUE(Near(shot.At(shot.width / 2, shot.height / 2), Color(1, 0, 0)));
+    EXPECT_TRUE(red->OnDevice()) << "drawn, it is decoded there and then";
+    engine::Texture::SetDecodeAhead(false);
+    engine::Texture::SetFileBudget(budget);
+}
+
+TEST_F(SpriteAssets, PicturesPastTheBudgetGiveBackTheirPixelsAndDecodeAgainWhenDrawn) {
+    std::filesystem::path root = std::filesystem::path(OutputPath("budget")) / "pictures";
+    std::filesystem::create_directories(root);
+    SaveSolid(root / "red.png", Color(1, 0, 0));
+    SaveSolid(root / "green.png", Color(0, 1, 0));
+    auto pictures = LoadFrom<engine::Texture>(root.parent_path(), {"pictures/red.png", "pictures/green.png"});
+    auto red = pictures[0];
+    auto green = pictures[1];
+    pictures.clear();
+
+    const std::size_t budget = engine::Texture::FileBudget();
+    const auto frames = [](int n) {
+        for (int i = 0; i < n; ++i)
+            engine::World::Main().Frame(1 / 60.f);
+    };
+    const auto centre = [] {
+        engine::PixelImage shot = engine::Display::CaptureFrame();
+        return shot.At(shot.width / 2, shot.height / 2);
+    };
+    OrthoCamera(1);
+    auto& shown = engine::World::Main().Create("Shown").AddComponent<engine::SpriteRenderer>();
+    shown.sprite = std::make_shared<engine::Sprite>(red);
+    // No room at all: what earlier tests left on the device goes, and red is kept only while it is drawn.
+    engine::Texture::SetFileBudget(0);
+    frames(90);
+    EXPECT_TRUE(red->OnDevice());
+    const std::size_t onePicture = engine::Texture::FilePictures().deviceBytes;
+    EXPECT_GT(onePicture, std::size_t{16 * 8 * 4}) << "its mipmaps count too";
+    engine::Texture::SetFileBudget(onePicture);
+
+    shown.sprite = std::make_shared<engine::Sprite>(green);
+    frames(1);
+    EXPECT_TRUE(red->OnDevice() && green->OnDevice()) << "a picture drawn a moment ago is spared";
+    frames(70);
+    EXPECT_FALSE(red->OnDevice()) << "drawn longest ago, it gives back its pixels";
+    EXPECT_TRUE(green->OnDevice());
+    EXPECT_EQ(engine::Texture::FilePictures().deviceBytes, onePicture);
+    EXPECT_TRUE(Near(centre(), Color(0, 1, 0)));
+
+    shown.sprite = std::make_shared<engine::Sprite>(red);
+    frames(70);
+    EXPECT_TRUE(red->OnDevice()) << "decoded again from its file when drawn again";
+    EXPECT_FALSE(green->OnDevice());
+    EXPECT_TRUE(Near(centre(), Color(1, 0, 0)));
+    engine::Texture::SetFileBudget(budget);
+
+    // A picture that is let go of takes its share of the device with it.
+    shown.sprite.reset();
+    red.reset();
+    EXPECT_EQ(engine::Texture::FilePictures().deviceBytes, 0u);
 }
 
 } // namespace
