@@ -225,14 +225,29 @@ void Loading(benchmark::State& state) {
             state.SkipWithError("no host");
             return;
         }
+        // The window is opened here, as the host would open it, so that its share of the launch shows apart.
+        engine::DisplaySettings window;
+        window.width = kWidth;
+        window.height = kHeight;
+        window.vsync = false;
         const auto start = Clock::now();
+        if (!engine::Display::Open(window)) {
+            state.SkipWithError("no window");
+            return;
+        }
+        const auto opened = Clock::now();
         if (g.host->Launch()) {
             state.SkipWithError("no launch");
             return;
         }
+        const auto launched = Clock::now();
         engine::RenderPipeline::DrawFrame(false);
         (void)engine::Display::CaptureFrame();
-        state.counters["loading_shown_ms"] = Ms(Clock::now() - start);
+        const auto shown = Clock::now();
+        state.counters["loading_shown_ms"] = Ms(shown - start);
+        state.counters["window_ms"] = Ms(opened - start);
+        state.counters["first_update_ms"] = Ms(launched - opened); // the loading scene built and its first frame
+        state.counters["first_draw_ms"] = Ms(shown - launched);
 
         const auto* loading = engine::World::Main().FindObjectOfType<game::LoadingController>();
         double worst = 0, worstAt = 0, switchIn = 0;

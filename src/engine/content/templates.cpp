@@ -497,6 +497,13 @@ float SceneLoad::Progress() const {
     return 0.9f * static_cast<float>(built_.size()) / static_cast<float>(total_);
 }
 
+std::vector<Object*> SceneLoad::Built() const {
+    std::vector<Object*> roots;
+    for (const Handle<Object>& h : built_)
+        if (Object* o = h.Get()) roots.push_back(o);
+    return roots;
+}
+
 std::shared_ptr<SceneLoad> LoadSceneAsync(std::string_view path, LoadSceneMode mode) {
     auto load = std::make_shared<SceneLoad>();
     load->path_ = std::string(path);

@@ -75,6 +75,9 @@ public:
     [[nodiscard]] bool IsDone() const { return done_; }
     /// The content error that stopped it, or empty.
     [[nodiscard]] const std::string& Error() const { return error_; }
+    /// The roots built so far, still templates (inactive, in no scene): what a loading screen may prepare from
+    /// before they switch in.
+    [[nodiscard]] std::vector<Object*> Built() const;
     void SetAllowActivation(bool allow) { allow_ = allow; }
     [[nodiscard]] bool AllowActivation() const { return allow_; }
 

@@ -16,7 +16,10 @@
 #include <filesystem>
 #include <fmt/format.h>
 #include <functional>
+#include <future>
 #include <glm/gtc/type_ptr.hpp>
+#include <map>
+#include <mutex>
 #include <tiny_gltf.h>
 
 namespace engine {
@@ -39,6 +42,8 @@ constexpr std::size_t kMaxSkinJoints = 64;
 /// Turns tinygltf's document into our model, checking what it reads.
 struct ModelReader {
     const tinygltf::Model& doc;
+    /// The file's pictures as RGBA, one for each of doc.images (empty where it could not be decoded).
+    const std::vector<PixelImage>& pictures;
     const std::string& file;
     Model& out;
 
@@ -97,15 +102,7 @@ struct ModelReader {
         std::vector<std::shared_ptr<Texture>> images;
         for (const auto& image : doc.images) {
             if (image.width <= 0 || image.component < 3) Fail("picture '" + image.name + "' could not be decoded");
-            PixelImage rgba;
-            rgba.width = image.width;
-            rgba.height = image.height;
-            rgba.pixels.resize(static_cast<std::size_t>(image.width) * image.height * 4, 255);
-            for (std::size_t i = 0; i < static_cast<std::size_t>(image.width) * image.height; ++i)
-                for (int c = 0; c < image.component && c < 4; ++c)
-                    rgba.pixels[i * 4 + static_cast<std::size_t>(c)] =
-                        image.image[i * static_cast<std::size_t>(image.component) + static_cast<std::size_t>(c)];
-            images.push_back(Texture::FromImage(rgba));
+            images.push_back(Texture::FromImage(pictures[images.size()]));
         }
         // The file's samplers say how each picture tiles; without one it repeats, as the format says.
         auto wrap = [](int mode) {
@@ -352,16 +349,79 @@ struct ModelReader {
     }
 };
 
-std::shared_ptr<Model> Model::LoadFile(const std::string& fullPath, const std::string& displayName) {
-    tinygltf::TinyGLTF loader;
+namespace {
+/// A .glb as tinygltf reads it, with its pictures made RGBA; or why it could not be read.
+struct FileRead {
     tinygltf::Model doc;
-    std::string error, warning;
-    if (!loader.LoadBinaryFromFile(&doc, &error, &warning, fullPath))
-        throw ContentError(displayName + ":0: not a readable glTF binary (" + error + ")");
+    std::vector<PixelImage> pictures;
+    bool ok = false;
+    std::string error;
+};
+
+FileRead ReadFile(const std::string& fullPath) {
+    FileRead read;
+    tinygltf::TinyGLTF loader;
+    std::string warning;
+    read.ok = loader.LoadBinaryFromFile(&read.doc, &read.error, &warning, fullPath);
+    for (auto& image : read.doc.images) {
+        PixelImage& rgba = read.pictures.emplace_back();
+        if (image.width <= 0 || image.component < 3) continue;
+        rgba.width = image.width;
+        rgba.height = image.height;
+        const auto count = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
+        if (image.component == 4 && image.image.size() == count * 4) {
+            rgba.pixels = std::move(image.image);
+            continue;
+        }
+        const auto channels = static_cast<std::size_t>(std::min(image.component, 4));
+        rgba.pixels.resize(count * 4, 255);
+        for (std::size_t i = 0; i < count; ++i)
+            for (std::size_t c = 0; c < channels; ++c)
+                rgba.pixels[i * 4 + c] = image.image[i * static_cast<std::size_t>(image.component) + c];
+        std::vector<unsigned char>().swap(image.image);
+    }
+    return read;
+}
+
+/// Reads started by Model::ReadAhead and not yet taken by LoadFile, by full path.
+struct ReadsAhead {
+    std::mutex mutex;
+    std::map<std::string, std::future<FileRead>> reads;
+
+    static ReadsAhead& Get() {
+        static ReadsAhead ahead;
+        return ahead;
+    }
+    /// The read of that file, waited for, or one made now when none was started.
+    FileRead Take(const std::string& fullPath) {
+        std::future<FileRead> started;
+        {
+            std::lock_guard lock(mutex);
+            if (auto it = reads.find(fullPath); it != reads.end()) {
+                started = std::move(it->second);
+                reads.erase(it);
+            }
+        }
+        return started.valid() ? started.get() : ReadFile(fullPath);
+    }
+};
+} // namespace
+
+void Model::ReadAhead(const std::string& fullPath) {
+    auto& ahead = ReadsAhead::Get();
+    std::lock_guard lock(ahead.mutex);
+    if (ahead.reads.contains(fullPath)) return;
+    ahead.reads.emplace(fullPath, std::async(std::launch::async, ReadFile, fullPath));
+}
+
+std::shared_ptr<Model> Model::LoadFile(const std::string& fullPath, const std::string& displayName) {
+    FileRead read = ReadsAhead::Get().Take(fullPath);
+    if (!read.ok) throw ContentError(displayName + ":0: not a readable glTF binary (" + read.error + ")");
+    const tinygltf::Model& doc = read.doc;
     auto model = std::make_shared<Model>();
     std::string name = std::filesystem::path(displayName).stem().string();
     model->name_ = name;
-    ModelReader reader{doc, displayName, *model};
+    ModelReader reader{doc, read.pictures, displayName, *model};
     reader.Materials();
     reader.Nodes();
     reader.Meshes();

@@ -59,6 +59,10 @@ class Model : public std::enable_shared_from_this<Model> {
 public:
     /// Reads a .glb; a ContentError naming the file for anything it cannot use.
     static std::shared_ptr<Model> LoadFile(const std::string& fullPath, const std::string& displayName);
+    /// Starts reading a .glb on a worker thread (the file parsed, the pictures inside it decoded), so that a
+    /// later LoadFile of the same path waits for that read, if it must, and only builds the model on the device.
+    /// Callable from any thread; a file asked for again before LoadFile takes it is read once.
+    static void ReadAhead(const std::string& fullPath);
     ~Model();
 
     /// A copy of the node tree under parent (or at the root); its root object carries the file's name.

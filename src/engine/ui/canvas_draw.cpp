@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <span>
 
 namespace engine {
 
@@ -34,15 +35,24 @@ Rect WorldBounds(const RectTransform& r) {
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-/// The glyph atlas on the device, re-sent when glyphs were added.
+/// The glyph atlas on the device; when glyphs were added, the rows they were written to are sent again (a
+/// screen's first frame adds glyphs text by text, and the whole atlas is 4 MB).
 const Texture& AtlasTexture() {
     static std::unique_ptr<Texture> texture;
     static std::uint64_t sent = 0;
     GlyphAtlas& atlas = GlyphAtlas::Main();
-    if (!texture)
+    if (!texture) {
         texture = std::make_unique<Texture>(GlyphAtlas::kSize, GlyphAtlas::kSize, TextureFormat::R8, atlas.Pixels());
-    else if (sent != atlas.Version())
-        texture->Update(0, 0, GlyphAtlas::kSize, GlyphAtlas::kSize, atlas.Pixels());
+        (void)atlas.TakeChangedRows();
+    } else if (sent != atlas.Version()) {
+        const GlyphAtlas::Rows rows = atlas.TakeChangedRows();
+        const auto row = static_cast<std::size_t>(GlyphAtlas::kSize);
+        if (rows.bottom > rows.top)
+            texture->Update(0, rows.top, GlyphAtlas::kSize, rows.bottom - rows.top,
+                            std::span(atlas.Pixels())
+                                .subspan(static_cast<std::size_t>(rows.top) * row,
+                                         static_cast<std::size_t>(rows.bottom - rows.top) * row));
+    }
     sent = atlas.Version();
     return *texture;
 }

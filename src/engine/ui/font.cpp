@@ -10,6 +10,7 @@
 #include <cmath>
 #include <hb.h>
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 
@@ -166,6 +167,8 @@ GlyphAtlas& GlyphAtlas::Main() {
     return atlas;
 }
 
+GlyphAtlas::Rows GlyphAtlas::TakeChangedRows() { return std::exchange(changed_, Rows{}); }
+
 const GlyphAtlas::Entry& GlyphAtlas::Get(const GlyphKey& key) {
     const std::uint64_t id = (std::uint64_t(key.glyph) << 32) | (std::uint64_t(key.pixelSize & 0xFFFF) << 16) |
                              (std::uint64_t(key.outline & 0xFF) << 8) | (key.bold ? 2u : 0u) |
@@ -184,10 +187,16 @@ const GlyphAtlas::Entry& GlyphAtlas::Get(const GlyphKey& key) {
         entries_.clear();
         index_.clear();
         penX_ = penY_ = rowHeight_ = 0;
+        changed_ = {0, kSize};
     }
     Entry e{key, penX_, penY_, {bmp.width, bmp.height, bmp.left, bmp.top, {}}};
     for (int y = 0; y < bmp.height; ++y)
         std::copy_n(bmp.pixels.data() + y * bmp.width, bmp.width, pixels_.data() + (penY_ + y) * kSize + penX_);
+    if (bmp.height > 0) {
+        const bool none = changed_.top >= changed_.bottom;
+        changed_.top = none ? penY_ : std::min(changed_.top, penY_);
+        changed_.bottom = none ? penY_ + bmp.height : std::max(changed_.bottom, penY_ + bmp.height);
+    }
     penX_ += bmp.width + kPad;
     rowHeight_ = std::max(rowHeight_, bmp.height);
     ++version_;

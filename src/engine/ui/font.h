@@ -58,8 +58,8 @@ struct GlyphKey {
     friend bool operator==(const GlyphKey&, const GlyphKey&) = default;
 };
 
-/// Glyph bitmaps packed into one coverage texture in rows. The drawing side uploads Pixels() when the
-/// version changed.
+/// Glyph bitmaps packed into one coverage texture in rows. The drawing side uploads the changed rows of
+/// Pixels() when the version changed.
 class GlyphAtlas {
 public:
     static constexpr int kSize = 2048;
@@ -74,6 +74,12 @@ public:
     const Entry& Get(const GlyphKey& key);
     [[nodiscard]] const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
     [[nodiscard]] std::uint64_t Version() const { return version_; }
+    /// Rows of the atlas, from the top: [top, bottom), empty when top == bottom.
+    struct Rows {
+        int top = 0, bottom = 0;
+    };
+    /// The rows written since the last call, so that the drawing side sends only those.
+    Rows TakeChangedRows();
     [[nodiscard]] std::size_t GlyphCount() const { return entries_.size(); }
 
     /// Rasterises without packing (tests, tools).
@@ -85,6 +91,7 @@ private:
     std::deque<Entry> entries_; // stable: callers keep references
     std::unordered_map<std::uint64_t, std::size_t> index_;
     int penX_ = 0, penY_ = 0, rowHeight_ = 0;
+    Rows changed_{0, kSize};
     std::uint64_t version_ = 1;
 };
 

@@ -32,6 +32,8 @@ const GameConfig& LevelController::Game() {
 
 void LevelController::PrepareLevel() { GenerateLevel(Data::CurrentLevel()); }
 
+void LevelController::ReadLevelAhead() const { (void)LoadTemplate(TemplateNumber(Data::CurrentLevel(), Game())); }
+
 namespace {
 
 /// A fixed scramble of the level number, so that a random loop plays the same template for one number

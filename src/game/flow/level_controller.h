@@ -63,6 +63,10 @@ public:
 
     /// Builds the level of Data::CurrentLevel.
     void PrepareLevel();
+    /// Reads the template of the level PrepareLevel would build now, so that building it later only copies it;
+    /// callable on the controller's template (a loading screen does so). A missing template is left for
+    /// GenerateLevel to report.
+    void ReadLevelAhead() const;
     /// Destroys the current level and builds the one for this level number, inactive. A missing template, or
     /// one without a level, is logged as an error naming the number and the file, and leaves no level.
     void GenerateLevel(int indexLevel);

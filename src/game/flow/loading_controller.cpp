@@ -6,16 +6,21 @@
 #include "engine/content/type.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/render/model.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/localization.h"
+#include "game/flow/level_controller.h"
 #include "game/services/analytics/attribution_events.h"
 #include "game/services/analytics/firebase_controller.h"
 #include "game/state/data.h"
 #include "game/state/observer.h"
+#include "game/wardrobe/face_expression.h"
 #include "platform/device/device.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +31,9 @@ namespace {
 constexpr float kPercent = 100;
 /// The folders whose files are templates (objects to copy), not assets.
 constexpr const char* kTemplateFolders[] = {"prefabs/", "screens/", "cutscenes/"};
+constexpr const char* kModelExtension = ".glb";
+/// A scene load's progress once every root is built and it waits to switch in.
+constexpr float kSceneBuilt = 0.9f;
 /// Leg-hair ids above this are no longer worn; a save that holds one is put back to it at launch.
 constexpr int kHighestLegHairId = 1;
 } // namespace
@@ -63,16 +71,22 @@ bool LoadingController::DependenciesAnswered() {
     return analytics && analytics->isDependenciesInitialized;
 }
 
-std::vector<std::string> LoadingController::TemplatesNamedBy(const std::string& scene) {
-    std::vector<std::string> paths;
-    const engine::Node doc = engine::ParseYamlFile(engine::Assets::Resolve(scene).string(), scene);
-    auto walk = [&paths](const engine::Node& node, auto& self) -> void {
+LoadingController::NamedFiles LoadingController::FilesNamedBy(const std::string& file) {
+    NamedFiles named;
+    const engine::Node doc = engine::ParseYamlFile(engine::Assets::Resolve(file).string(), file);
+    auto walk = [&named](const engine::Node& node, auto& self) -> void {
         if (node.IsScalar()) {
             const std::string& text = node.Scalar();
             const bool isTemplate =
                 text.ends_with(".yaml") && std::any_of(std::begin(kTemplateFolders), std::end(kTemplateFolders),
                                                        [&](const char* f) { return text.starts_with(f); });
-            if (isTemplate && std::find(paths.begin(), paths.end(), text) == paths.end()) paths.push_back(text);
+            // A model is named by its file, or by one of its clips ("models/x.glb#clip").
+            const std::string model = text.substr(0, text.find('#'));
+            auto& list = isTemplate ? named.templates : named.models;
+            const std::string& path = isTemplate ? text : model;
+            if ((isTemplate || model.ends_with(kModelExtension)) &&
+                std::find(list.begin(), list.end(), path) == list.end())
+                list.push_back(path);
         }
         for (const engine::Node& item : node.Items())
             self(item, self);
@@ -80,7 +94,28 @@ std::vector<std::string> LoadingController::TemplatesNamedBy(const std::string& 
             self(value, self);
     };
     walk(doc, walk);
-    return paths;
+    return named;
+}
+
+void LoadingController::ReadModelsAhead(std::vector<std::string> templates) {
+    std::set<std::string> seen(templates.begin(), templates.end()), models;
+    // In the order the templates are read, each nested template right after the one that names it.
+    std::reverse(templates.begin(), templates.end());
+    while (!templates.empty()) {
+        const std::string file = std::move(templates.back());
+        templates.pop_back();
+        NamedFiles named;
+        try {
+            named = FilesNamedBy(file);
+        } catch (const engine::ContentError&) {
+            continue; // the template's own load reports it
+        }
+        for (const std::string& model : named.models)
+            if (models.insert(model).second && engine::Assets::Exists(model))
+                engine::Model::ReadAhead(engine::Assets::Resolve(model).string());
+        for (auto it = named.templates.rbegin(); it != named.templates.rend(); ++it)
+            if (seen.insert(*it).second) templates.push_back(*it);
+    }
 }
 
 engine::Routine LoadingController::WaitThenEnter() {
@@ -88,7 +123,11 @@ engine::Routine LoadingController::WaitThenEnter() {
     // a frame (they are kept once read), then the screen itself, so that no frame of the bar reads them all.
     co_await engine::NextFrame();
     try {
-        for (const std::string& path : TemplatesNamedBy(gameScene)) {
+        const std::vector<std::string> templates = FilesNamedBy(gameScene).templates;
+        // The models they hold are the slowest part of reading them (her model alone takes several frames'
+        // time): a worker reads them ahead, in the order they will be wanted, while the bar fills.
+        modelsAhead_ = std::async(std::launch::async, ReadModelsAhead, templates);
+        for (const std::string& path : templates) {
             try {
                 (void)engine::Templates::Load(path);
             } catch (const engine::ContentError&) {
@@ -101,6 +140,10 @@ engine::Routine LoadingController::WaitThenEnter() {
     }
     operation_ = engine::LoadSceneAsync(gameScene);
     operation_->SetAllowActivation(false);
+    auto built = engine::Until([this] { return operation_->IsDone() || operation_->Progress() >= kSceneBuilt; });
+    co_await built;
+    engine::Routine prepare = PrepareFirstFrames();
+    co_await prepare;
     co_await engine::Until([this] { return flagDoneProgress; });
     // A check that never answers would hold the full bar on screen for ever.
     float waited = 0;
@@ -115,6 +158,31 @@ engine::Routine LoadingController::WaitThenEnter() {
     }
     operation_->SetAllowActivation(true);
     RecordLaunch();
+}
+
+engine::Routine LoadingController::PrepareFirstFrames() {
+    // Home builds the current level behind it and keys her face as it first shows: read both now, a frame each.
+    const LevelController* levels = nullptr;
+    std::set<std::string> manifests;
+    for (const engine::Object* root : operation_->Built()) {
+        if (!levels) levels = root->GetComponentInChildren<LevelController>(true);
+        for (const FaceExpression* face : root->GetComponentsInChildren<FaceExpression>(true))
+            manifests.insert(face->manifest);
+    }
+    std::vector<std::function<void()>> reads;
+    if (levels) reads.emplace_back([levels] { levels->ReadLevelAhead(); });
+    for (const std::string& manifest : manifests)
+        reads.emplace_back([manifest] { (void)FaceKeys::Load(manifest); });
+    for (const auto& read : reads) {
+        // The frame that built the last root has had its share.
+        co_await engine::NextFrame();
+        if (operation_->IsDone()) co_return;
+        try {
+            read();
+        } catch (const engine::ContentError&) {
+            // The level's build or the face's first frame meets the same fault and reports it.
+        }
+    }
 }
 
 void LoadingController::RecordLaunch() {

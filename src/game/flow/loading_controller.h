@@ -8,6 +8,7 @@
 #include "engine/scene/component.h"
 #include "game/flow/start_up.h"
 
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,14 +49,23 @@ public:
 
 private:
     [[nodiscard]] static bool DependenciesAnswered();
-    /// The templates a scene file names (its prefabs and screens), each once, in the file's order.
-    [[nodiscard]] static std::vector<std::string> TemplatesNamedBy(const std::string& scene);
+    /// What a content file names, each once, in the file's order: templates (prefabs, screens, cutscenes) and
+    /// models.
+    struct NamedFiles {
+        std::vector<std::string> templates, models;
+    };
+    [[nodiscard]] static NamedFiles FilesNamedBy(const std::string& file);
+    /// Reads ahead, on this thread, every model that these templates and the templates nested in them name.
+    static void ReadModelsAhead(std::vector<std::string> templates);
     void SetProgress(float fill);
     engine::Routine WaitThenEnter();
+    /// While the built game screen waits for the bar: what its first frames would otherwise read from files.
+    engine::Routine PrepareFirstFrames();
     /// What the first launch records, and the leg hair kept within its range, once the game screen may enter.
     static void RecordLaunch();
 
     std::shared_ptr<engine::SceneLoad> operation_;
+    std::future<void> modelsAhead_;
     engine::Tween sequence_;
 };
 

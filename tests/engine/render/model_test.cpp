@@ -202,6 +202,35 @@ TEST_F(Models, BrokenFilesAreContentErrorsNamingTheFile) {
     }
 }
 
+// A file read ahead on a worker builds the same model as one read on the spot, its pictures included.
+TEST_F(Models, AModelReadAheadIsTheModelReadOnTheSpot) {
+    if (!engine::Assets::Exists("models/woman.glb")) GTEST_SKIP() << "the woman is not in this content";
+    const std::string path = engine::Assets::Resolve("models/woman.glb").string();
+    auto spot = engine::Model::LoadFile(path, "models/woman.glb");
+    engine::Model::ReadAhead(path);
+    engine::Model::ReadAhead(path);
+    auto ahead = engine::Model::LoadFile(path, "models/woman.glb");
+    ASSERT_EQ(ahead->Meshes().size(), spot->Meshes().size());
+    EXPECT_EQ(ahead->TriangleCount(), spot->TriangleCount());
+    EXPECT_EQ(ahead->Clips().size(), spot->Clips().size());
+    ASSERT_EQ(ahead->Materials().size(), spot->Materials().size());
+    for (std::size_t i = 0; i < spot->Materials().size(); ++i) {
+        const auto& a = ahead->Materials()[i]->texture;
+        const auto& b = spot->Materials()[i]->texture;
+        ASSERT_EQ(a == nullptr, b == nullptr) << "material " << i;
+        if (a) {
+            EXPECT_EQ(a->Size(), b->Size()) << "material " << i;
+        }
+    }
+}
+
+TEST_F(Models, ABrokenFileReadAheadIsStillAContentErrorWhenLoaded) {
+    std::string path = OutputPath("broken_ahead.glb");
+    std::ofstream(path, std::ios::binary) << "glTF not really";
+    engine::Model::ReadAhead(path);
+    EXPECT_THROW((void)engine::Model::LoadFile(path, "models/broken_ahead.glb"), engine::ContentError);
+}
+
 // Printed cloth repeats its small picture over the garment; pictures the file clamps stay clamped.
 TEST_F(Models, PicturesTileAsTheFileSamplersSay) {
     if (!engine::Assets::Exists("models/woman.glb")) GTEST_SKIP() << "the woman is not in this content";

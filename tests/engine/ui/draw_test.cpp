@@ -168,4 +168,28 @@ TEST_F(InterfacePicture, APanelWithTextAScrollListAndATextField) {
     EXPECT_LT(std::max({face.r, face.g, face.b}) - std::min({face.r, face.g, face.b}), 0.12f);
 }
 
+// Text shown on a later frame, with glyphs the atlas did not hold yet, draws as fully as text shown first.
+TEST_F(InterfacePicture, GlyphsAddedOnALaterFrameReachTheDevice) {
+    camera->backgroundColor = kPlum;
+    auto& first = Rect("First", {900, 200});
+    first.SetAnchoredPosition({0, 500});
+    Label(first, "AAA", 120, Color::White());
+    engine::World::Main().Frame(1 / 60.f);
+    auto& later = Rect("Later", {900, 200});
+    later.SetAnchoredPosition({0, -500});
+    Label(later, "WqZ", 133, Color::White());
+    engine::World::Main().Frame(1 / 60.f);
+    engine::PixelImage shot = engine::Display::CaptureFrame();
+    auto inked = [&shot](int fromRow, int toRow) {
+        int count = 0;
+        for (int y = fromRow; y < toRow; ++y)
+            for (int x = 0; x < shot.width; ++x)
+                if (shot.At(x, y).r > 0.9f && shot.At(x, y).b > 0.9f) ++count;
+        return count;
+    };
+    const int top = inked(0, shot.height / 2), bottom = inked(shot.height / 2, shot.height);
+    EXPECT_GT(top, 100);
+    EXPECT_GT(bottom, top / 2) << "the later text's glyphs are missing from the atlas on the device";
+}
+
 } // namespace

@@ -82,6 +82,19 @@ TEST_F(TextTest, GlyphsRasteriseAtTheShownPixelSizeWithAWiderOutline) {
     EXPECT_EQ(&a, &b);
 }
 
+TEST_F(TextTest, ANewGlyphMarksOnlyTheAtlasRowsItWasWrittenTo) {
+    auto& atlas = engine::GlyphAtlas::Main();
+    auto glyph = engine::Fonts::Shape("Q", 97).front();
+    (void)atlas.TakeChangedRows();
+    const auto& e = atlas.Get({glyph.face, glyph.glyph, 97, 0, false});
+    const auto rows = atlas.TakeChangedRows();
+    EXPECT_EQ(rows.top, e.y);
+    EXPECT_EQ(rows.bottom, e.y + e.metrics.height);
+    (void)atlas.Get({glyph.face, glyph.glyph, 97, 0, false});
+    const auto again = atlas.TakeChangedRows();
+    EXPECT_EQ(again.top, again.bottom) << "a glyph already there writes nothing";
+}
+
 TEST_F(TextTest, TextComponentLaysOutInItsRectangle) {
     auto& r = Rect("Label", {600, 200});
     auto& t = r.object().AddComponent<engine::Text>();
