@@ -33,8 +33,8 @@ const std::string kOverlayGreen = "_GreenScaleIntensity";
 // Parts drawn in one call: the shader holds their paints side by side.
 constexpr int kMaxPartsADraw = 12;
 
-// The vertex's part picks its paint; instance 1 is the ink, a pushed-out copy whose back faces are painted (the
-// fragment side keeps to them). Ink of a part without an outline falls outside the view.
+// The vertex's part picks its paint. The ink pass draws a pushed-out copy, whose back faces are painted; the ink
+// of a part without an outline falls to a point.
 const std::string kVertex = "#define PARTS " + std::to_string(kMaxPartsADraw) + R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -52,15 +52,15 @@ uniform int uFirstPart;
 uniform vec4 uColor[PARTS];
 uniform vec4 uPaintTiling[PARTS];
 uniform vec3 uShade[PARTS];
-uniform vec4 uLook[PARTS]; // overlay amount, overlay green, both faces shown, inked
+uniform vec3 uLook[PARTS]; // overlay amount, overlay green, inked
+uniform bool uInkPass;
 out vec3 vNormal; out vec2 vUv;
-flat out vec4 vColor; flat out vec4 vPaintTiling; flat out vec3 vShade; flat out vec4 vLook; flat out float vInk;
+flat out vec4 vColor; flat out vec4 vPaintTiling; flat out vec3 vShade; flat out vec3 vLook;
 void main() {
     int part = clamp(int(aPart + 0.5) - uFirstPart, 0, PARTS - 1);
     vColor = uColor[part]; vPaintTiling = uPaintTiling[part]; vShade = uShade[part]; vLook = uLook[part];
-    vInk = float(gl_InstanceID);
     vUv = aUv;
-    if (gl_InstanceID == 1 && vLook.w < 0.5) {
+    if (uInkPass && vLook.z < 0.5) {
         vNormal = vec3(0.0, 0.0, 1.0);
         gl_Position = vec4(0.0, 0.0, 2.0, 1.0);
         return;
@@ -71,38 +71,35 @@ void main() {
           + uJoints[int(aJoints.z)] * aWeights.z + uJoints[int(aJoints.w)] * aWeights.w;
     }
     vec3 n = normalize(aNormal);
-    vec4 world = m * vec4(aPosition + n * (vInk * uOutline), 1.0);
+    vec4 world = m * vec4(aPosition + n * (uInkPass ? uOutline : 0.0), 1.0);
     vNormal = mat3(uView) * normalize(mat3(m) * n);
     gl_Position = uProjection * uView * world;
 }
 )";
 
 // Shading as the look-book does it: paint toned by a smooth two-step ramp, a rim where the normal grazes the
-// view on the lit side, and the ink painting back faces. Faces a solid does not show are dropped here, as
-// culling would, since the solid and its ink go in one call.
+// view on the lit side, and the ink pass painting back faces.
 const char* kFragment = R"(
 uniform sampler2D uPaint;
 uniform sampler2D uOverlay;
-uniform bool uAllFaces;
 uniform vec3 uLight;
 uniform vec3 uLightColor;
 uniform vec2 uRamp;
 uniform vec2 uRimEdge;
 uniform float uRim;
 uniform vec3 uInk;
+uniform bool uInkPass;
 in vec3 vNormal; in vec2 vUv;
-flat in vec4 vColor; flat in vec4 vPaintTiling; flat in vec3 vShade; flat in vec4 vLook; flat in float vInk;
+flat in vec4 vColor; flat in vec4 vPaintTiling; flat in vec3 vShade; flat in vec3 vLook;
 out vec4 outColor;
 void main() {
-    bool ink = vInk > 0.5;
-    if (ink ? gl_FrontFacing : !(gl_FrontFacing || uAllFaces || vLook.z > 0.5)) discard;
     vec4 paint = texture(uPaint, vUv * vPaintTiling.xy + vPaintTiling.zw) * vColor;
     vec4 over = texture(uOverlay, vUv);
     // Green mud: the overlay keeps its light and dark but turns to swamp green.
     float mudLight = dot(over.rgb, vec3(0.3, 0.59, 0.11));
     over.rgb = mix(over.rgb, vec3(0.32, 0.62, 0.18) * (0.45 + 1.1 * mudLight), vLook.y);
     paint.rgb = mix(paint.rgb, over.rgb, clamp(over.a * vLook.x, 0.0, 1.0));
-    if (ink) { outColor = vec4(paint.rgb * uInk, 1.0); return; }
+    if (uInkPass) { outColor = vec4(paint.rgb * uInk, 1.0); return; }
     vec3 n = normalize(vNormal);
     n.z = -n.z; // towards the viewer is +z in the look-book's space
     float tone = smoothstep(uRamp.x, uRamp.y, dot(n, normalize(uLight)));
@@ -115,7 +112,7 @@ void main() {
 
 struct Shader {
     GLuint program = 0;
-    GLint model, view, projection, joints, skinned, firstPart, color, paintTiling, shade, look, allFaces, lightColor;
+    GLint model, view, projection, joints, skinned, firstPart, color, paintTiling, shade, look, inkPass, lightColor;
 };
 
 Shader& Toon() {
@@ -126,7 +123,7 @@ Shader& Toon() {
         t.model = u("uModel"), t.view = u("uView"), t.projection = u("uProjection"), t.joints = u("uJoints");
         t.skinned = u("uSkinned"), t.firstPart = u("uFirstPart"), t.color = u("uColor");
         t.paintTiling = u("uPaintTiling"), t.shade = u("uShade"), t.look = u("uLook");
-        t.allFaces = u("uAllFaces"), t.lightColor = u("uLightColor");
+        t.inkPass = u("uInkPass"), t.lightColor = u("uLightColor");
         glUseProgram(t.program);
         glUniform1i(u("uPaint"), 0);
         glUniform1i(u("uOverlay"), 1);
@@ -149,10 +146,12 @@ void BindPositions(unsigned buffer) {
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 24, reinterpret_cast<void*>(12));
 }
 
-// Two parts draw in one call when they are painted with the same pictures and blend alike.
+// Two parts draw in one call when they are painted with the same pictures and blend and show their faces alike.
 bool DrawTogether(const Material& a, const Material& b) {
-    return a.blend == b.blend && a.texture == b.texture && a.overlay == b.overlay;
+    return a.blend == b.blend && a.doubleSided == b.doubleSided && a.texture == b.texture && a.overlay == b.overlay;
 }
+
+enum class Pass { Solid, Ink, Blended };
 
 } // namespace
 
@@ -277,16 +276,17 @@ void MeshRenderer::Render(RenderContext& context) {
     glUniform3f(s.lightColor, context.lightColor.r, context.lightColor.g, context.lightColor.b);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glDisable(GL_CULL_FACE); // the shader keeps to the faces each pass shows
     glFrontFace(GL_CCW);
     glBindVertexArray(vao_);
 
     // The material of a part, or nullptr when its slot is empty (the part is not drawn).
     auto materialOf = [&](std::size_t i) { return i < materials_.size() ? materials_[i].get() : nullptr; };
-    std::array<vec4, kMaxPartsADraw> colors{}, tilings{}, looks{};
-    std::array<vec3, kMaxPartsADraw> shades{};
-    // Neighbouring parts painted alike go in one call, each with its own paint; solids draw with their ink.
-    auto drawRuns = [&](bool blended) {
+    std::array<vec4, kMaxPartsADraw> colors{}, tilings{};
+    std::array<vec3, kMaxPartsADraw> shades{}, looks{};
+    // Neighbouring parts painted alike go in one call, each with its own paint.
+    auto drawRuns = [&](Pass pass) {
+        const bool blended = pass == Pass::Blended;
+        glUniform1i(s.inkPass, pass == Pass::Ink);
         for (std::size_t first = 0; first < m->parts.size();) {
             const Material* lead = materialOf(first);
             if (!lead || lead->blend != blended) {
@@ -294,7 +294,6 @@ void MeshRenderer::Render(RenderContext& context) {
                 continue;
             }
             std::size_t end = first;
-            bool inked = false;
             std::int64_t triangles = 0;
             for (; end < m->parts.size() && end - first < kMaxPartsADraw; ++end) {
                 const Material* mat = materialOf(end);
@@ -308,45 +307,53 @@ void MeshRenderer::Render(RenderContext& context) {
                     overlay = fade != mat->floats.end() ? fade->second : 1.f;
                 }
                 const auto green = mat->floats.find(kOverlayGreen);
-                const bool ink = !blended && mat->outline;
+                const bool inked = !blended && mat->outline;
                 const std::size_t k = end - first;
                 colors[k] = vec4(mat->color.r, mat->color.g, mat->color.b, mat->color.a);
                 tilings[k] = vec4(mat->textureScale, mat->textureOffset);
                 shades[k] = glm::mix(vec3(1), mat->skin ? kSkinShade : kShade, context.shadowStrength);
-                looks[k] = vec4(overlay, green != mat->floats.end() ? glm::clamp(green->second, 0.f, 1.f) : 0.f,
-                                mat->doubleSided ? 1.f : 0.f, ink ? 1.f : 0.f);
-                inked = inked || ink;
-                triangles += m->parts[end].indexCount / 3 * (ink ? 2 : 1);
+                looks[k] = vec3(overlay, green != mat->floats.end() ? glm::clamp(green->second, 0.f, 1.f) : 0.f,
+                                inked ? 1.f : 0.f);
+                if (pass != Pass::Ink || inked) triangles += m->parts[end].indexCount / 3;
             }
-            const auto count = static_cast<GLsizei>(end - first);
-            glUniform1i(s.firstPart, static_cast<GLint>(first));
+            const std::size_t last = end - 1;
+            const std::size_t from = first;
+            first = end;
+            if (triangles == 0) continue; // an ink pass over parts without outlines
+            if (pass == Pass::Solid && lead->doubleSided)
+                glDisable(GL_CULL_FACE);
+            else if (pass != Pass::Blended)
+                glEnable(GL_CULL_FACE);
+            const auto count = static_cast<GLsizei>(end - from);
+            glUniform1i(s.firstPart, static_cast<GLint>(from));
             glUniform4fv(s.color, count, glm::value_ptr(colors[0]));
             glUniform4fv(s.paintTiling, count, glm::value_ptr(tilings[0]));
             glUniform3fv(s.shade, count, glm::value_ptr(shades[0]));
-            glUniform4fv(s.look, count, glm::value_ptr(looks[0]));
+            glUniform3fv(s.look, count, glm::value_ptr(looks[0]));
             glActiveTexture(GL_TEXTURE1);
             glBindTexture(GL_TEXTURE_2D, (lead->overlay ? lead->overlay.get() : &Texture::White())->Id());
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, (lead->texture ? lead->texture.get() : &Texture::White())->Id());
-            const MeshPart& from = m->parts[first];
-            const MeshPart& to = m->parts[end - 1];
-            glDrawElementsInstanced(GL_TRIANGLES, to.firstIndex + to.indexCount - from.firstIndex, GL_UNSIGNED_INT,
-                                    reinterpret_cast<void*>(static_cast<std::uintptr_t>(from.firstIndex) * 4),
-                                    inked ? 2 : 1);
+            const int start = m->parts[from].firstIndex;
+            glDrawElements(GL_TRIANGLES, m->parts[last].firstIndex + m->parts[last].indexCount - start, GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(static_cast<std::uintptr_t>(start) * 4));
             RenderStats::CountDraw(triangles);
-            first = end;
         }
     };
-    // Solids and their ink, then blended layers on top, both faces shown.
+    // Solids, then their ink (back faces of a pushed-out copy), then blended layers on top.
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    glUniform1i(s.allFaces, 0);
-    drawRuns(false);
+    glCullFace(GL_BACK);
+    drawRuns(Pass::Solid);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_FRONT);
+    drawRuns(Pass::Ink);
+    glCullFace(GL_BACK);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    glUniform1i(s.allFaces, 1);
-    drawRuns(true);
+    glDisable(GL_CULL_FACE);
+    drawRuns(Pass::Blended);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
