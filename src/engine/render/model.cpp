@@ -239,7 +239,6 @@ struct ModelReader {
                 }
                 mesh.parts.push_back(part);
             }
-            mesh.vertexCount = static_cast<int>(mesh.basePositions.size() / 6);
             glGenBuffers(1, &mesh.positions);
             glBindBuffer(GL_ARRAY_BUFFER, mesh.positions);
             glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.basePositions.size() * 4),

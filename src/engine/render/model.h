@@ -32,7 +32,6 @@ struct ModelMesh {
     unsigned positions = 0;  // position and normal, interleaved
     unsigned attributes = 0; // uv, joints, weights, and the number of the vertex's part
     unsigned indices = 0;    // 32-bit
-    int vertexCount = 0;
     // Kept for morphing on the processor: base positions and normals, and per target their deltas; empty when
     // the mesh has no morphs.
     std::vector<float> basePositions; // x y z nx ny nz per vertex
