@@ -12,18 +12,9 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/level_controller.h"
 #include "game/flow/loading_controller.h"
-#include "game/screens/daily/popup_daily_reward.h"
-#include "game/screens/events/popup_limited_event.h"
 #include "game/screens/home/popup_home.h"
 #include "game/screens/leaderboard/popup_leaderboard.h"
 #include "game/screens/popup_controller.h"
-#include "game/screens/rooms/popup_room.h"
-#include "game/screens/settings/popup_setting.h"
-#include "game/screens/shop/popup_accessory.h"
-#include "game/screens/shop/popup_makeup.h"
-#include "game/screens/shop/popup_shop.h"
-#include "game/screens/tasks/popup_task.h"
-#include "game/screens/wheel/popup_lucky_wheel.h"
 #include "game/state/game_config.h"
 #include "game_host.h"
 #include "level_proof.h"
@@ -362,21 +353,27 @@ void LapMemory(benchmark::State& state) {
 
 template <class T> void Show(game::PopupController& popups) { popups.Show<T>(); }
 
+/// Opens a screen as its button on home does: the wardrobe screens, the wheel, the room and the event hide home and
+/// switch the scene behind them, the others stand over it.
+template <void (game::PopupHome::*Click)()> void Tap(game::PopupController& popups) {
+    if (auto* home = popups.Get<game::PopupHome>()) (home->*Click)();
+}
+
 const bool registered = [] {
     benchmark::RegisterBenchmark("Loading", Loading)->Iterations(1)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BuildLevels", BuildLevels)->Iterations(1)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("LapMemory", LapMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
     const std::vector<std::pair<const char*, std::function<void(game::PopupController&)>>> screens = {
         {"Home", [](game::PopupController&) {}},
-        {"Shop", Show<game::PopupShop>},
-        {"Makeup", Show<game::PopupMakeup>},
-        {"Accessory", Show<game::PopupAccessory>},
-        {"Room", Show<game::PopupRoom>},
-        {"LuckyWheel", Show<game::PopupLuckyWheel>},
-        {"Task", Show<game::PopupTask>},
-        {"DailyReward", Show<game::PopupDailyReward>},
-        {"LimitedEvent", Show<game::PopupLimitedEvent>},
-        {"Setting", Show<game::PopupSetting>},
+        {"Shop", Tap<&game::PopupHome::OnClickShop>},
+        {"Makeup", Tap<&game::PopupHome::OnClickMakeup>},
+        {"Accessory", Tap<&game::PopupHome::OnClickAccessory>},
+        {"Room", Tap<&game::PopupHome::OnClickRoom>},
+        {"LuckyWheel", Tap<&game::PopupHome::OnClickLuckyWheel>},
+        {"Task", Tap<&game::PopupHome::OnClickTask>},
+        {"DailyReward", Tap<&game::PopupHome::OnClickDailyReward>},
+        {"LimitedEvent", Tap<&game::PopupHome::OnClickLimitedEvent>},
+        {"Setting", Tap<&game::PopupHome::OnClickSetting>},
         {"Leaderboard", Show<Tamsel::GameService::PopupLeaderboard>},
     };
     for (const bool ahead : {true, false})

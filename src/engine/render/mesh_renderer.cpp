@@ -10,7 +10,10 @@
 #include "engine/scene/transform.h"
 
 #include <GLES3/gl3.h>
+#include <array>
+#include <cstdint>
 #include <glm/gtc/type_ptr.hpp>
+#include <string>
 
 namespace engine {
 namespace {
@@ -27,29 +30,49 @@ constexpr float kOutline = 0.0036f;
 const std::string kOverlayFade = "_ScaleFadePlus";
 const std::string kOverlayGreen = "_GreenScaleIntensity";
 
-const char* kVertex = R"(
+// Parts drawn in one call: the shader holds their paints side by side.
+constexpr int kMaxPartsADraw = 12;
+
+// The vertex's part picks its paint. The ink pass draws a pushed-out copy, whose back faces are painted; the ink
+// of a part without an outline falls to a point.
+const std::string kVertex = "#define PARTS " + std::to_string(kMaxPartsADraw) + R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aJoints;
 layout(location = 4) in vec4 aWeights;
+layout(location = 5) in float aPart;
 uniform mat4 uModel;
 uniform mat4 uView;
 uniform mat4 uProjection;
 uniform mat4 uJoints[64];
 uniform bool uSkinned;
-uniform float uPush;
+uniform float uOutline;
+uniform int uFirstPart;
+uniform vec4 uColor[PARTS];
+uniform vec4 uPaintTiling[PARTS];
+uniform vec3 uShade[PARTS];
+uniform vec3 uLook[PARTS]; // overlay amount, overlay green, inked
+uniform bool uInkPass;
 out vec3 vNormal; out vec2 vUv;
+flat out vec4 vColor; flat out vec4 vPaintTiling; flat out vec3 vShade; flat out vec3 vLook;
 void main() {
+    int part = clamp(int(aPart + 0.5) - uFirstPart, 0, PARTS - 1);
+    vColor = uColor[part]; vPaintTiling = uPaintTiling[part]; vShade = uShade[part]; vLook = uLook[part];
+    vUv = aUv;
+    if (uInkPass && vLook.z < 0.5) {
+        vNormal = vec3(0.0, 0.0, 1.0);
+        gl_Position = vec4(0.0, 0.0, 2.0, 1.0);
+        return;
+    }
     mat4 m = uModel;
     if (uSkinned) {
         m = uJoints[int(aJoints.x)] * aWeights.x + uJoints[int(aJoints.y)] * aWeights.y
           + uJoints[int(aJoints.z)] * aWeights.z + uJoints[int(aJoints.w)] * aWeights.w;
     }
     vec3 n = normalize(aNormal);
-    vec4 world = m * vec4(aPosition + n * uPush, 1.0);
+    vec4 world = m * vec4(aPosition + n * (uInkPass ? uOutline : 0.0), 1.0);
     vNormal = mat3(uView) * normalize(mat3(m) * n);
-    vUv = aUv;
     gl_Position = uProjection * uView * world;
 }
 )";
@@ -59,32 +82,28 @@ void main() {
 const char* kFragment = R"(
 uniform sampler2D uPaint;
 uniform sampler2D uOverlay;
-uniform float uOverlayAmount;
-uniform float uOverlayGreen;
-uniform vec4 uColor;
-uniform vec3 uShade;
 uniform vec3 uLight;
 uniform vec3 uLightColor;
-uniform vec4 uPaintTiling;
 uniform vec2 uRamp;
 uniform vec2 uRimEdge;
 uniform float uRim;
 uniform vec3 uInk;
 uniform bool uInkPass;
 in vec3 vNormal; in vec2 vUv;
+flat in vec4 vColor; flat in vec4 vPaintTiling; flat in vec3 vShade; flat in vec3 vLook;
 out vec4 outColor;
 void main() {
-    vec4 paint = texture(uPaint, vUv * uPaintTiling.xy + uPaintTiling.zw) * uColor;
+    vec4 paint = texture(uPaint, vUv * vPaintTiling.xy + vPaintTiling.zw) * vColor;
     vec4 over = texture(uOverlay, vUv);
     // Green mud: the overlay keeps its light and dark but turns to swamp green.
     float mudLight = dot(over.rgb, vec3(0.3, 0.59, 0.11));
-    over.rgb = mix(over.rgb, vec3(0.32, 0.62, 0.18) * (0.45 + 1.1 * mudLight), uOverlayGreen);
-    paint.rgb = mix(paint.rgb, over.rgb, clamp(over.a * uOverlayAmount, 0.0, 1.0));
+    over.rgb = mix(over.rgb, vec3(0.32, 0.62, 0.18) * (0.45 + 1.1 * mudLight), vLook.y);
+    paint.rgb = mix(paint.rgb, over.rgb, clamp(over.a * vLook.x, 0.0, 1.0));
     if (uInkPass) { outColor = vec4(paint.rgb * uInk, 1.0); return; }
     vec3 n = normalize(vNormal);
     n.z = -n.z; // towards the viewer is +z in the look-book's space
     float tone = smoothstep(uRamp.x, uRamp.y, dot(n, normalize(uLight)));
-    vec3 colour = paint.rgb * mix(uShade, vec3(1.0), tone);
+    vec3 colour = paint.rgb * mix(vShade, vec3(1.0), tone);
     float rim = (1.0 - smoothstep(uRimEdge.x, uRimEdge.y, n.z)) * smoothstep(0.1, 0.7, dot(n, vec3(0.8, 0.6, 0.0)));
     colour = mix(colour, paint.rgb * uRim + vec3(0.05, 0.02, 0.02), rim);
     outColor = vec4(colour * uLightColor, paint.a);
@@ -93,29 +112,27 @@ void main() {
 
 struct Shader {
     GLuint program = 0;
-    GLint model, view, projection, joints, skinned, push, color, shade, light, ramp, rimEdge, rim, ink, inkPass,
-        overlayAmount, overlayGreen, lightColor, paintTiling;
+    GLint model, view, projection, joints, skinned, firstPart, color, paintTiling, shade, look, inkPass, lightColor;
 };
 
 Shader& Toon() {
     static Shader s = [] {
         Shader t;
-        t.program = gl::Program(kVertex, kFragment, "toon");
+        t.program = gl::Program(kVertex.c_str(), kFragment, "toon");
         auto u = [&](const char* name) { return glGetUniformLocation(t.program, name); };
         t.model = u("uModel"), t.view = u("uView"), t.projection = u("uProjection"), t.joints = u("uJoints");
-        t.skinned = u("uSkinned"), t.push = u("uPush"), t.color = u("uColor"), t.shade = u("uShade");
-        t.light = u("uLight"), t.ramp = u("uRamp"), t.rimEdge = u("uRimEdge"), t.rim = u("uRim"), t.ink = u("uInk");
-        t.inkPass = u("uInkPass");
-        t.overlayAmount = u("uOverlayAmount"), t.overlayGreen = u("uOverlayGreen");
-        t.lightColor = u("uLightColor"), t.paintTiling = u("uPaintTiling");
+        t.skinned = u("uSkinned"), t.firstPart = u("uFirstPart"), t.color = u("uColor");
+        t.paintTiling = u("uPaintTiling"), t.shade = u("uShade"), t.look = u("uLook");
+        t.inkPass = u("uInkPass"), t.lightColor = u("uLightColor");
         glUseProgram(t.program);
         glUniform1i(u("uPaint"), 0);
         glUniform1i(u("uOverlay"), 1);
-        glUniform3fv(t.light, 1, glm::value_ptr(kLight));
-        glUniform2fv(t.ramp, 1, glm::value_ptr(kRamp));
-        glUniform2fv(t.rimEdge, 1, glm::value_ptr(kRimEdge));
-        glUniform1f(t.rim, kRim);
-        glUniform3fv(t.ink, 1, glm::value_ptr(kInk));
+        glUniform1f(u("uOutline"), kOutline);
+        glUniform3fv(u("uLight"), 1, glm::value_ptr(kLight));
+        glUniform2fv(u("uRamp"), 1, glm::value_ptr(kRamp));
+        glUniform2fv(u("uRimEdge"), 1, glm::value_ptr(kRimEdge));
+        glUniform1f(u("uRim"), kRim);
+        glUniform3fv(u("uInk"), 1, glm::value_ptr(kInk));
         return t;
     }();
     return s;
@@ -129,12 +146,18 @@ void BindPositions(unsigned buffer) {
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 24, reinterpret_cast<void*>(12));
 }
 
+// Two parts draw in one call when they are painted with the same pictures and blend and show their faces alike.
+bool DrawTogether(const Material& a, const Material& b) {
+    return a.blend == b.blend && a.doubleSided == b.doubleSided && a.texture == b.texture && a.overlay == b.overlay;
+}
+
+enum class Pass { Solid, Ink, Blended };
+
 } // namespace
 
 MeshRenderer::~MeshRenderer() {
-    if (!vaos_.empty()) glDeleteVertexArrays(static_cast<GLsizei>(vaos_.size()), vaos_.data());
-    for (unsigned b : morphed_)
-        if (b) glDeleteBuffers(1, &b);
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+    if (morphed_) glDeleteBuffers(1, &morphed_);
 }
 
 void MeshRenderer::SetMesh(std::shared_ptr<const Model> model, int mesh) {
@@ -181,60 +204,56 @@ int MeshRenderer::Queue() const {
 }
 
 void MeshRenderer::Rebuild() {
-    if (!vaos_.empty()) glDeleteVertexArrays(static_cast<GLsizei>(vaos_.size()), vaos_.data());
     const ModelMesh& m = *Mesh();
-    vaos_.assign(m.parts.size(), 0);
-    morphed_.assign(m.parts.size(), 0);
-    glGenVertexArrays(static_cast<GLsizei>(vaos_.size()), vaos_.data());
-    for (std::size_t i = 0; i < m.parts.size(); ++i) {
-        const MeshPart& p = m.parts[i];
-        glBindVertexArray(vaos_[i]);
-        BindPositions(p.positions);
-        glBindBuffer(GL_ARRAY_BUFFER, p.attributes);
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 40, nullptr);
-        glEnableVertexAttribArray(3);
-        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, 40, reinterpret_cast<void*>(8));
-        glEnableVertexAttribArray(4);
-        glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, 40, reinterpret_cast<void*>(24));
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, p.indices);
-    }
+    if (morphed_) glDeleteBuffers(1, &morphed_); // sized for the mesh before
+    morphed_ = 0;
+    if (!vao_) glGenVertexArrays(1, &vao_);
+    glBindVertexArray(vao_);
+    BindPositions(m.positions);
+    glBindBuffer(GL_ARRAY_BUFFER, m.attributes);
+    constexpr GLsizei stride = 44; // uv, joints, weights, part
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(24));
+    glEnableVertexAttribArray(5);
+    glVertexAttribPointer(5, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(40));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
     glBindVertexArray(0);
 }
 
 void MeshRenderer::ApplyMorphs() {
     morphDirty_ = false;
     const ModelMesh& m = *Mesh();
-    for (std::size_t i = 0; i < m.parts.size(); ++i) {
-        const MeshPart& p = m.parts[i];
-        if (p.targetDeltas.empty()) continue;
-        bool any = false;
-        for (float w : weights_)
-            any = any || w != 0;
-        glBindVertexArray(vaos_[i]);
-        if (!any) {
-            BindPositions(p.positions);
-            glBindVertexArray(0);
-            continue;
-        }
-        scratch_ = p.basePositions;
-        for (std::size_t t = 0; t < p.targetDeltas.size() && t < weights_.size(); ++t) {
-            float w = weights_[t] / 100.f;
-            if (w == 0) continue;
-            const auto& d = p.targetDeltas[t];
-            for (std::size_t k = 0; k < scratch_.size(); ++k)
-                scratch_[k] += d[k] * w;
-        }
-        if (!morphed_[i]) {
-            glGenBuffers(1, &morphed_[i]);
-            glBindBuffer(GL_ARRAY_BUFFER, morphed_[i]);
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * 4), nullptr, GL_DYNAMIC_DRAW);
-        }
-        glBindBuffer(GL_ARRAY_BUFFER, morphed_[i]);
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(scratch_.size() * 4), scratch_.data());
-        BindPositions(morphed_[i]);
+    if (m.targetDeltas.empty()) return;
+    bool any = false;
+    for (float w : weights_)
+        any = any || w != 0;
+    glBindVertexArray(vao_);
+    if (!any) {
+        BindPositions(m.positions);
         glBindVertexArray(0);
+        return;
     }
+    scratch_ = m.basePositions;
+    for (std::size_t t = 0; t < m.targetDeltas.size() && t < weights_.size(); ++t) {
+        float w = weights_[t] / 100.f;
+        if (w == 0) continue;
+        const auto& d = m.targetDeltas[t];
+        for (std::size_t k = 0; k < scratch_.size(); ++k)
+            scratch_[k] += d[k] * w;
+    }
+    if (!morphed_) {
+        glGenBuffers(1, &morphed_);
+        glBindBuffer(GL_ARRAY_BUFFER, morphed_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * 4), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, morphed_);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(scratch_.size() * 4), scratch_.data());
+    BindPositions(morphed_);
+    glBindVertexArray(0);
 }
 
 void MeshRenderer::Render(RenderContext& context) {
@@ -254,70 +273,90 @@ void MeshRenderer::Render(RenderContext& context) {
     glUniformMatrix4fv(s.model, 1, GL_FALSE, glm::value_ptr(model));
     glUniformMatrix4fv(s.view, 1, GL_FALSE, glm::value_ptr(context.view));
     glUniformMatrix4fv(s.projection, 1, GL_FALSE, glm::value_ptr(context.projection));
+    glUniform3f(s.lightColor, context.lightColor.r, context.lightColor.g, context.lightColor.b);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glEnable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
-    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(vao_);
 
     // The material of a part, or nullptr when its slot is empty (the part is not drawn).
     auto materialOf = [&](std::size_t i) { return i < materials_.size() ? materials_[i].get() : nullptr; };
-    auto draw = [&](std::size_t i, bool ink) {
-        const MeshPart& p = m->parts[i];
-        const Material& mat = *materials_[i];
-        float overlay = 0;
-        if (mat.overlay) {
-            auto fade = mat.floats.find(kOverlayFade);
-            overlay = fade != mat.floats.end() ? fade->second : 1.f;
+    std::array<vec4, kMaxPartsADraw> colors{}, tilings{};
+    std::array<vec3, kMaxPartsADraw> shades{}, looks{};
+    // Neighbouring parts painted alike go in one call, each with its own paint.
+    auto drawRuns = [&](Pass pass) {
+        const bool blended = pass == Pass::Blended;
+        glUniform1i(s.inkPass, pass == Pass::Ink);
+        for (std::size_t first = 0; first < m->parts.size();) {
+            const Material* lead = materialOf(first);
+            if (!lead || lead->blend != blended) {
+                ++first;
+                continue;
+            }
+            std::size_t end = first;
+            std::int64_t triangles = 0;
+            for (; end < m->parts.size() && end - first < kMaxPartsADraw; ++end) {
+                const Material* mat = materialOf(end);
+                if (!mat || !DrawTogether(*lead, *mat)) break;
+                if (mat->overlay && mat->overlay->WrapS() != TextureWrap::Repeat)
+                    // Soot and mud are patterns laid over the whole garment: they repeat wherever its coordinates run.
+                    mat->overlay->SetWrap(TextureWrap::Repeat, TextureWrap::Repeat);
+                float overlay = 0;
+                if (mat->overlay) {
+                    auto fade = mat->floats.find(kOverlayFade);
+                    overlay = fade != mat->floats.end() ? fade->second : 1.f;
+                }
+                const auto green = mat->floats.find(kOverlayGreen);
+                const bool inked = !blended && mat->outline;
+                const std::size_t k = end - first;
+                colors[k] = vec4(mat->color.r, mat->color.g, mat->color.b, mat->color.a);
+                tilings[k] = vec4(mat->textureScale, mat->textureOffset);
+                shades[k] = glm::mix(vec3(1), mat->skin ? kSkinShade : kShade, context.shadowStrength);
+                looks[k] = vec3(overlay, green != mat->floats.end() ? glm::clamp(green->second, 0.f, 1.f) : 0.f,
+                                inked ? 1.f : 0.f);
+                if (pass != Pass::Ink || inked) triangles += m->parts[end].indexCount / 3;
+            }
+            const std::size_t last = end - 1;
+            const std::size_t from = first;
+            first = end;
+            if (triangles == 0) continue; // an ink pass over parts without outlines
+            if (pass == Pass::Solid && lead->doubleSided)
+                glDisable(GL_CULL_FACE);
+            else if (pass != Pass::Blended)
+                glEnable(GL_CULL_FACE);
+            const auto count = static_cast<GLsizei>(end - from);
+            glUniform1i(s.firstPart, static_cast<GLint>(from));
+            glUniform4fv(s.color, count, glm::value_ptr(colors[0]));
+            glUniform4fv(s.paintTiling, count, glm::value_ptr(tilings[0]));
+            glUniform3fv(s.shade, count, glm::value_ptr(shades[0]));
+            glUniform3fv(s.look, count, glm::value_ptr(looks[0]));
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, (lead->overlay ? lead->overlay.get() : &Texture::White())->Id());
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, (lead->texture ? lead->texture.get() : &Texture::White())->Id());
+            const int start = m->parts[from].firstIndex;
+            glDrawElements(GL_TRIANGLES, m->parts[last].firstIndex + m->parts[last].indexCount - start, GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(static_cast<std::uintptr_t>(start) * 4));
+            RenderStats::CountDraw(triangles);
         }
-        // Soot and mud are patterns laid over the whole garment: they repeat wherever its coordinates run.
-        if (mat.overlay && mat.overlay->WrapS() != TextureWrap::Repeat)
-            mat.overlay->SetWrap(TextureWrap::Repeat, TextureWrap::Repeat);
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, (mat.overlay ? mat.overlay.get() : &Texture::White())->Id());
-        glActiveTexture(GL_TEXTURE0);
-        glUniform1f(s.overlayAmount, overlay);
-        const auto green = mat.floats.find(kOverlayGreen);
-        glUniform1f(s.overlayGreen, green != mat.floats.end() ? glm::clamp(green->second, 0.f, 1.f) : 0.f);
-        glBindTexture(GL_TEXTURE_2D, (mat.texture ? mat.texture.get() : &Texture::White())->Id());
-        glUniform4f(s.color, mat.color.r, mat.color.g, mat.color.b, mat.color.a);
-        const vec3 shade = glm::mix(vec3(1), mat.skin ? kSkinShade : kShade, context.shadowStrength);
-        glUniform3fv(s.shade, 1, glm::value_ptr(shade));
-        glUniform3f(s.lightColor, context.lightColor.r, context.lightColor.g, context.lightColor.b);
-        glUniform4f(s.paintTiling, mat.textureScale.x, mat.textureScale.y, mat.textureOffset.x, mat.textureOffset.y);
-        glUniform1i(s.inkPass, ink);
-        glUniform1f(s.push, ink ? kOutline : 0.f);
-        glBindVertexArray(vaos_[i]);
-        glDrawElements(GL_TRIANGLES, p.indexCount, p.wideIndices ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT, nullptr);
-        RenderStats::CountDraw(p.indexCount / 3);
     };
     // Solids, then their ink (back faces of a pushed-out copy), then blended layers on top.
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    for (std::size_t i = 0; i < m->parts.size(); ++i)
-        if (const Material* mat = materialOf(i); mat && !mat->blend) {
-            if (mat->doubleSided)
-                glDisable(GL_CULL_FACE);
-            else
-                glEnable(GL_CULL_FACE);
-            glCullFace(GL_BACK);
-            draw(i, false);
-        }
+    glCullFace(GL_BACK);
+    drawRuns(Pass::Solid);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_FRONT);
-    for (std::size_t i = 0; i < m->parts.size(); ++i)
-        if (const Material* mat = materialOf(i); mat && !mat->blend && mat->outline) draw(i, true);
+    drawRuns(Pass::Ink);
     glCullFace(GL_BACK);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    for (std::size_t i = 0; i < m->parts.size(); ++i)
-        if (const Material* mat = materialOf(i); mat && mat->blend) draw(i, false);
+    drawRuns(Pass::Blended);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
 }
 
 void SkinnedMeshRenderer::JointMatrices(std::vector<mat4>& out) const {

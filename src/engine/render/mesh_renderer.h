@@ -1,6 +1,7 @@
 #pragma once
 /// Draws one mesh of a model with the toon look and its ink outline. Material slots can be replaced one by one
-/// (dressing). Morph weights run 0 to 100 and are not clamped: 150 draws half a step beyond the target.
+/// (dressing). Neighbouring parts whose materials share their pictures and blending go in one draw call, the ink
+/// with them. Morph weights run 0 to 100 and are not clamped: 150 draws half a step beyond the target.
 /// A SkinnedMeshRenderer bends the mesh by its joints on the device.
 #include "engine/core/handle.h"
 #include "engine/render/renderer.h"
@@ -53,8 +54,8 @@ private:
     std::vector<std::shared_ptr<Material>> materials_;
     std::vector<float> weights_;
     bool morphDirty_ = false;
-    std::vector<unsigned> vaos_;
-    std::vector<unsigned> morphed_; // per part: a stream of morphed positions, 0 while unmorphed
+    unsigned vao_ = 0;
+    unsigned morphed_ = 0; // a stream of morphed positions, 0 while unmorphed
     std::vector<float> scratch_;
     mutable std::vector<mat4> joints_;
 };

@@ -38,6 +38,8 @@ mat4 Mirror(const mat4& m) {
 
 // The skinning shader's joint array.
 constexpr std::size_t kMaxSkinJoints = 64;
+// Per vertex: uv (2), joints (4), weights (4) and the vertex's part.
+constexpr std::size_t kAttributeFloats = 11;
 
 /// Turns tinygltf's document into our model, checking what it reads.
 struct ModelReader {
@@ -153,8 +155,13 @@ struct ModelReader {
             if (m.extras.Has("targetNames"))
                 for (std::size_t i = 0; i < m.extras.Get("targetNames").ArrayLen(); ++i)
                     mesh.morphNames.push_back(m.extras.Get("targetNames").Get(static_cast<int>(i)).Get<std::string>());
+            const std::size_t targets = m.primitives.empty() ? 0 : m.primitives.front().targets.size();
+            mesh.targetDeltas.resize(targets);
+            std::vector<float> attrs;        // kAttributeFloats per vertex, as the shader reads them
+            std::vector<std::uint32_t> tris; // every part's triangles, one part after another
             for (const auto& p : m.primitives) {
                 if (p.mode != TINYGLTF_MODE_TRIANGLES) Fail("mesh '" + m.name + "' has parts that are not triangles");
+                if (p.targets.size() != targets) Fail("the parts of mesh '" + m.name + "' differ in their morphs");
                 auto attribute = [&](const char* name) {
                     auto it = p.attributes.find(name);
                     return it == p.attributes.end() ? -1 : it->second;
@@ -174,68 +181,73 @@ struct ModelReader {
                 MeshPart part;
                 part.material = p.material >= 0 ? p.material : 0;
                 if (part.material >= static_cast<int>(out.materials_.size())) Fail("a material index is out of range");
-                part.basePositions.resize(n * 6);
+                const std::size_t base = mesh.basePositions.size() / 6;
+                mesh.basePositions.resize((base + n) * 6);
                 for (std::size_t i = 0; i < n; ++i) {
                     vec3 v = Mirror(vec3(pos[i * 3], pos[i * 3 + 1], pos[i * 3 + 2]));
-                    const bool first = mesh.parts.empty() && i == 0;
+                    const bool first = base == 0 && i == 0;
                     mesh.boundsMin = first ? v : glm::min(mesh.boundsMin, v);
                     mesh.boundsMax = first ? v : glm::max(mesh.boundsMax, v);
                     vec3 nn = Mirror(vec3(normals[i * 3], normals[i * 3 + 1], normals[i * 3 + 2]));
-                    float* dst = &part.basePositions[i * 6];
+                    float* dst = &mesh.basePositions[(base + i) * 6];
                     dst[0] = v.x, dst[1] = v.y, dst[2] = v.z, dst[3] = nn.x, dst[4] = nn.y, dst[5] = nn.z;
                 }
-                for (const auto& target : p.targets) {
-                    std::vector<float> delta(n * 6, 0.f);
+                for (std::size_t t = 0; t < targets; ++t) {
+                    const auto& target = p.targets[t];
+                    std::vector<float>& delta = mesh.targetDeltas[t];
+                    delta.resize((base + n) * 6, 0.f);
                     if (auto it = target.find("POSITION"); it != target.end()) {
                         auto d = Floats(it->second, 3);
                         if (d.size() != n * 3) Fail("a morph of mesh '" + m.name + "' has the wrong length");
-                        for (std::size_t i = 0; i < n; ++i)
-                            delta[i * 6] = -d[i * 3], delta[i * 6 + 1] = d[i * 3 + 1], delta[i * 6 + 2] = d[i * 3 + 2];
+                        for (std::size_t i = 0; i < n; ++i) {
+                            float* dst = &delta[(base + i) * 6];
+                            dst[0] = -d[i * 3], dst[1] = d[i * 3 + 1], dst[2] = d[i * 3 + 2];
+                        }
                     }
                     if (auto it = target.find("NORMAL"); it != target.end()) {
                         auto d = Floats(it->second, 3);
                         if (d.size() != n * 3) Fail("a morph of mesh '" + m.name + "' has the wrong length");
-                        for (std::size_t i = 0; i < n; ++i)
-                            delta[i * 6 + 3] = -d[i * 3], delta[i * 6 + 4] = d[i * 3 + 1],
-                                          delta[i * 6 + 5] = d[i * 3 + 2];
+                        for (std::size_t i = 0; i < n; ++i) {
+                            float* dst = &delta[(base + i) * 6];
+                            dst[3] = -d[i * 3], dst[4] = d[i * 3 + 1], dst[5] = d[i * 3 + 2];
+                        }
                     }
-                    part.targetDeltas.push_back(std::move(delta));
                 }
-                std::vector<std::uint32_t> indices;
+                part.firstIndex = static_cast<int>(tris.size());
                 if (p.indices >= 0) {
-                    for (float f : Floats(p.indices, 1))
-                        indices.push_back(static_cast<std::uint32_t>(f));
+                    for (float f : Floats(p.indices, 1)) {
+                        const auto i = static_cast<std::uint32_t>(f);
+                        if (i >= n) Fail("mesh '" + m.name + "' has an index past its vertices");
+                        tris.push_back(static_cast<std::uint32_t>(base) + i);
+                    }
                 } else {
-                    for (std::uint32_t i = 0; i < n; ++i)
-                        indices.push_back(i);
+                    for (std::size_t i = 0; i < n; ++i)
+                        tris.push_back(static_cast<std::uint32_t>(base + i));
                 }
-                for (std::uint32_t i : indices)
-                    if (i >= n) Fail("mesh '" + m.name + "' has an index past its vertices");
+                part.indexCount = static_cast<int>(tris.size()) - part.firstIndex;
                 // No change of winding: the mirror on x and our left-handed view turn it over twice.
-                // Attributes: uv (2 floats), joints (4 floats), weights (4 floats).
-                std::vector<float> attrs(n * 10);
+                attrs.resize((base + n) * kAttributeFloats);
                 for (std::size_t i = 0; i < n; ++i) {
-                    std::memcpy(&attrs[i * 10], &uvs[i * 2], 8);
-                    std::memcpy(&attrs[i * 10 + 2], &joints[i * 4], 16);
-                    std::memcpy(&attrs[i * 10 + 6], &weights[i * 4], 16);
+                    float* dst = &attrs[(base + i) * kAttributeFloats];
+                    std::memcpy(dst, &uvs[i * 2], 8);
+                    std::memcpy(dst + 2, &joints[i * 4], 16);
+                    std::memcpy(dst + 6, &weights[i * 4], 16);
+                    dst[10] = static_cast<float>(mesh.parts.size());
                 }
-                glGenBuffers(1, &part.positions);
-                glBindBuffer(GL_ARRAY_BUFFER, part.positions);
-                glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(part.basePositions.size() * 4),
-                             part.basePositions.data(), GL_STATIC_DRAW);
-                glGenBuffers(1, &part.attributes);
-                glBindBuffer(GL_ARRAY_BUFFER, part.attributes);
-                glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(attrs.size() * 4), attrs.data(), GL_STATIC_DRAW);
-                glGenBuffers(1, &part.indices);
-                glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, part.indices);
-                glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 4), indices.data(),
-                             GL_STATIC_DRAW);
-                part.wideIndices = true;
-                part.indexCount = static_cast<int>(indices.size());
-                if (part.targetDeltas.empty()) part.basePositions.clear();
-                mesh.parts.push_back(std::move(part));
+                mesh.parts.push_back(part);
             }
-            std::size_t targets = mesh.parts.empty() ? 0 : mesh.parts.front().targetDeltas.size();
+            glGenBuffers(1, &mesh.positions);
+            glBindBuffer(GL_ARRAY_BUFFER, mesh.positions);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.basePositions.size() * 4),
+                         mesh.basePositions.data(), GL_STATIC_DRAW);
+            glGenBuffers(1, &mesh.attributes);
+            glBindBuffer(GL_ARRAY_BUFFER, mesh.attributes);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(attrs.size() * 4), attrs.data(), GL_STATIC_DRAW);
+            glGenBuffers(1, &mesh.indices);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(tris.size() * 4), tris.data(),
+                         GL_STATIC_DRAW);
+            if (targets == 0) mesh.basePositions.clear();
             mesh.defaultWeights.resize(targets, 0.f);
             mesh.morphNames.resize(targets);
             out.meshes_.push_back(std::move(mesh));
@@ -430,11 +442,10 @@ std::shared_ptr<Model> Model::LoadFile(const std::string& fullPath, const std::s
 }
 
 Model::~Model() {
-    for (auto& mesh : meshes_)
-        for (auto& p : mesh.parts) {
-            unsigned buffers[] = {p.positions, p.attributes, p.indices};
-            glDeleteBuffers(3, buffers);
-        }
+    for (auto& mesh : meshes_) {
+        unsigned buffers[] = {mesh.positions, mesh.attributes, mesh.indices};
+        glDeleteBuffers(3, buffers);
+    }
 }
 
 const AnimationClip* Model::FindClip(std::string_view name) const {

@@ -17,22 +17,25 @@ namespace engine {
 class Object;
 class Transform;
 
-/// One drawable part of a mesh: its vertices on the device, its triangles and its material slot.
+/// One drawable part of a mesh: a run of the mesh's triangles and its material slot.
 struct MeshPart {
-    unsigned positions = 0;  // position and normal, interleaved
-    unsigned attributes = 0; // uv, joints, weights
-    unsigned indices = 0;
+    int firstIndex = 0; // into the mesh's triangle list
     int indexCount = 0;
-    bool wideIndices = false;
     int material = 0;
-    // Kept for morphing on the processor: base positions and normals, and per target their deltas.
-    std::vector<float> basePositions; // x y z nx ny nz per vertex
-    std::vector<std::vector<float>> targetDeltas;
 };
 
+/// A mesh's parts share one set of vertices and one triangle list on the device, the parts' triangles one after
+/// another, so that neighbouring parts painted alike draw in one call.
 struct ModelMesh {
     std::string name;
     std::vector<MeshPart> parts;
+    unsigned positions = 0;  // position and normal, interleaved
+    unsigned attributes = 0; // uv, joints, weights, and the number of the vertex's part
+    unsigned indices = 0;    // 32-bit
+    // Kept for morphing on the processor: base positions and normals, and per target their deltas; empty when
+    // the mesh has no morphs.
+    std::vector<float> basePositions; // x y z nx ny nz per vertex
+    std::vector<std::vector<float>> targetDeltas;
     std::vector<std::string> morphNames;
     std::vector<float> defaultWeights; // 0-100
     bool skinned = false;

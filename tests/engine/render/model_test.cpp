@@ -395,4 +395,56 @@ TEST_F(Models, TheWomanDrawsWithToonShadeAndInk) {
                 static_cast<long long>(engine::RenderStats::LastFrame().triangles));
 }
 
+// Her garments are parts of plain paint: a garment costs a call and its ink one more, whatever its parts, until a
+// part differs in picture or blending.
+TEST_F(Models, NeighbouringPartsPaintedAlikeDrawInOneCallAndTheirInkInOneMore) {
+    if (!engine::Assets::Exists("models/woman.glb")) GTEST_SKIP() << "the woman is not in this content";
+    auto model = engine::Assets::Load<engine::Model>("models/woman.glb");
+    engine::Object& woman = model->Instantiate();
+    std::vector<engine::MeshRenderer*> renderers;
+    woman.GetComponentsInChildren(renderers);
+    engine::MeshRenderer* top = nullptr;
+    for (engine::MeshRenderer* r : renderers) {
+        if (r->object().Name() == "top_9") top = r; // three parts of plain paint
+        r->SetEnabled(false);
+    }
+    ASSERT_NE(top, nullptr);
+    ASSERT_EQ(top->Mesh()->parts.size(), 3u);
+    top->SetEnabled(true);
+    auto& cam = engine::World::Main().Create("Camera");
+    cam.transform().SetPosition({0, 0.9f, -4});
+    cam.AddComponent<engine::Camera>().projection = engine::Projection::Perspective;
+    std::int64_t triangles = 0;
+    for (const engine::MeshPart& p : top->Mesh()->parts)
+        triangles += p.indexCount / 3;
+
+    const auto plain = top->GetMaterial(0), other = top->GetMaterial(1);
+    auto printed = std::make_shared<engine::Material>(*other);
+    printed->texture = engine::Texture::FromImage({2, 2, std::vector<std::uint8_t>(16, 200)});
+    auto unlined = std::make_shared<engine::Material>(*other);
+    unlined->outline = false;
+    auto layer = std::make_shared<engine::Material>(*other);
+    layer->blend = true;
+    layer->outline = false;
+    struct Case {
+        const char* what;
+        std::vector<std::shared_ptr<engine::Material>> slots;
+        int draws;
+    } cases[] = {
+        {"all plain", {plain, other, other}, 2},
+        {"a printed part between", {plain, printed, other}, 6},
+        {"a part without ink", {plain, unlined, other}, 2},
+        {"a blended part at the end", {plain, other, layer}, 3},
+        {"an empty slot between", {plain, nullptr, other}, 4},
+    };
+    for (const Case& c : cases) {
+        top->SetMaterials(c.slots);
+        engine::World::Main().Frame(1 / 60.f);
+        EXPECT_EQ(engine::RenderStats::LastFrame().drawCalls, c.draws) << c.what;
+    }
+    top->SetMaterials({plain, other, other});
+    engine::World::Main().Frame(1 / 60.f);
+    EXPECT_EQ(engine::RenderStats::LastFrame().triangles, 2 * triangles) << "each triangle, and its ink";
+}
+
 } // namespace
