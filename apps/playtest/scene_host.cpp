@@ -83,6 +83,10 @@ std::optional<std::string> SceneHost::Prepare() {
 
 std::optional<std::string> SceneHost::Launch() {
     launched_ = true;
+    // The preferences set before the launch stand for a profile saved in an earlier run, so they are on disk before
+    // the game's first frame: left to that frame's commit, which lands later on the writer thread, a game killed
+    // straight after its launch would leave a profile without them.
+    engine::Preferences::Save();
     engine::DisplaySettings settings;
     settings.width = options_.width;
     settings.height = options_.height;

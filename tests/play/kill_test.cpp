@@ -98,7 +98,9 @@ TEST(Kills, AtAnyMomentOfBuyingClaimingAndWinningLeaveAProfileThatOpensWithCoins
         test_support::TempFolder folder;
         const pid_t child = test_support::SpawnSelfReady("Kills.*", "PP_KILL_CHILD", folder.Path().c_str());
         ASSERT_GT(child, 0) << "the play did not start";
-        const long long after = when(random);
+        // The first kill falls the moment the play is under way, while its first frame may still be on its way
+        // to the disk; the others anywhere over the play.
+        const long long after = kill == 0 ? 0 : when(random);
         std::this_thread::sleep_for(std::chrono::milliseconds(after));
         test_support::Kill(child);
 

@@ -1,12 +1,9 @@
 // The level flow in the whole game, through the playtest host: the first launch plays level one straight after
 // the loading screen, a later launch opens home, and real taps pull a pin and start the level.
-#include "engine/animation/player.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
-#include "game/cast/play_anim_by_animancer.h"
+#include "finished_level.h"
 #include "game/cast/woman/woman_pull_pin.h"
-#include "game/cast/woman/women_anim.h"
-#include "game/elements/pins/pin2d.h"
 #include "game/elements/pins/pull_pin2d.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_controller.h"
@@ -136,21 +133,6 @@ TEST_F(LevelFlow, TheFirstFrameAfterContinueShowsTheNextLevelFinished) {
     EXPECT_EQ(Flow().gameState, game::GameState::PlayingGame);
     const game::Level* level = game::LevelController::Instance()->currentLevel.Get();
     ASSERT_NE(level, nullptr);
-    EXPECT_TRUE(level->object().ActiveInHierarchy());
-    const auto pins = level->object().GetComponentsInChildren<game::Pin2D>();
-    ASSERT_FALSE(pins.empty());
-    for (const game::Pin2D* pin : pins) {
-        if (pin->PinType == game::PinType::Rotate || !pin->PinContainer) continue;
-        EXPECT_TRUE(pin->CurrentPinSkin) << pin->object().Name() << " is drawn without its skin";
-    }
-    const auto* woman = level->object().GetComponentInChildren<game::WomanPullPin>();
-    ASSERT_NE(woman, nullptr);
-    const game::WomenAnim* anim = woman->womenAnim.Get();
-    ASSERT_NE(anim, nullptr);
-    const game::PlayAnimByAnimancer* player = anim->playAnimByAnimancer.Get();
-    ASSERT_NE(player, nullptr);
-    ASSERT_TRUE(player->mixer);
-    const engine::AnimationState* pose = player->mixer->Current();
-    ASSERT_NE(pose, nullptr) << "she stands in her rest pose";
-    EXPECT_FLOAT_EQ(pose->Weight(), 1.f) << "she is half in her rest pose";
+    ASSERT_NE(level->object().GetComponentInChildren<game::WomanPullPin>(), nullptr) << "level 6 has her in it";
+    test::ExpectDrawnFinished(level->object());
 }

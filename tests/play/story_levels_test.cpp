@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/render/model_instance.h"
 #include "engine/scene/transform.h"
+#include "finished_level.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_controller.h"
 #include "game/levels/story/story_cast.h"
@@ -139,11 +140,15 @@ TEST_P(StoryChoices, TheGoodEndingPaysAtOnceAndGoesStraightOnToTheNextLevel) {
     Seconds(1);
     EXPECT_EQ(game::Data::CurrencyTotal(), coins + game::LevelController::Game().winLevelMoney);
     EXPECT_EQ(game::Data::CurrentLevel(), GetParam().level + 1);
-    // The winning ending's cutscene plays, then the next level starts.
+    // The winning ending's cutscene plays, then the next level starts, drawn finished from its first frame.
     for (int frame = 0;
          frame < kCutSceneSeconds * playtest::kFramesPerSecond && State() != game::GameState::PlayingGame; ++frame)
         host->RunFrames(1);
-    EXPECT_EQ(State(), game::GameState::PlayingGame);
+    ASSERT_EQ(State(), game::GameState::PlayingGame);
+    const engine::Object* next = nullptr;
+    game::LevelController::Instance()->WithCurrentLevel([&](const auto& level) { next = &level.object(); });
+    ASSERT_NE(next, nullptr);
+    test::ExpectDrawnFinished(*next);
     EXPECT_FALSE(Shown<game::PopupWin>());
     EXPECT_EQ(otherLost, 1) << "the other one takes the opposite ending";
     EXPECT_EQ(otherWon, 0);

@@ -146,8 +146,15 @@ void IntroGame::EndOfCutScene(CutSceneType type) {
             if (engine::Object* banner = c->bannerResult.Get()) banner->SetActive(false);
         return;
     }
-    if (CutScene* c = currentCutScene.Get()) c->object().SetActive(false);
-    Finish(type);
+    // What follows (the next level, a screen) is built at the head of the next frame, the scene standing until
+    // then: built now, in the middle of a frame, it would be drawn once before any of its parts had started. A skip
+    // in between has finished the scene already.
+    GameManager::AtStartOfNextFrame([self = engine::Handle<IntroGame>(this), type] {
+        IntroGame* director = self.Get();
+        if (!director || director->playing_ != type) return;
+        if (CutScene* c = director->currentCutScene.Get()) c->object().SetActive(false);
+        director->Finish(type);
+    });
 }
 
 void IntroGame::DoneIntro(CutSceneType type) {

@@ -1,8 +1,10 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
+#include "engine/support/test_screen.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +18,7 @@ protected:
         engine::Log::ResetCounts();
         engine::Input::Reset();
         engine::Input::SetMultiTouch(false);
-        engine::Input::SetScreenSize({1080, 1920});
+        screen.emplace(vec2(1080, 1920));
         engine::Input::fingerDown.Subscribe(owner, [this](const engine::Finger& f) { Note("down", f); });
         engine::Input::fingerUpdate.Subscribe(owner, [this](const engine::Finger& f) { Note("update", f); });
         engine::Input::fingerUp.Subscribe(owner, [this](const engine::Finger& f) { Note("up", f); });
@@ -29,6 +31,7 @@ protected:
         engine::Input::SetMultiTouch(false);
         engine::Input::Reset();
         engine::World::Main().Clear();
+        screen.reset();
         EXPECT_EQ(engine::Log::ErrorCount(), 0);
     }
     void Note(const char* what, const engine::Finger& f) {
@@ -39,6 +42,7 @@ protected:
 
     struct Owner : engine::Tracked {
     } owner;
+    std::optional<test_support::TestScreen> screen;
     std::vector<std::string> log;
     engine::Finger last;
 };

@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "engine/support/test_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@ using engine::vec3;
 class Cameras : public ::testing::Test {
 protected:
     void TearDown() override { engine::World::Main().Clear(); }
+    /// The reference size, whether or not an earlier test left the window open.
+    test_support::TestScreen screen{vec2(1080, 1920)};
     static engine::Camera& Make(engine::Projection projection, vec3 at, vec3 euler = {0, 0, 0}) {
         auto& o = engine::World::Main().Create("Camera");
         o.transform().SetPosition(at);

@@ -4,12 +4,14 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
+#include "engine/support/test_screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace ui_test {
@@ -19,7 +21,7 @@ protected:
     void SetUp() override {
         engine::Log::ResetCounts();
         engine::Input::Reset();
-        engine::Input::SetScreenSize({1080, 1920});
+        screen.emplace(engine::vec2(1080, 1920));
         canvasObject = &engine::World::Main().Create("Canvas", nullptr, std::make_unique<engine::RectTransform>());
         scaler = &canvasObject->AddComponent<engine::CanvasScaler>();
         canvas = &canvasObject->AddComponent<engine::Canvas>();
@@ -28,6 +30,7 @@ protected:
         engine::World::Main().Clear();
         engine::Templates::Clear();
         engine::Input::Reset();
+        screen.reset();
         EXPECT_EQ(engine::Log::ErrorCount(), 0);
     }
     /// A rectangle under parent (the canvas by default), centred, of the given size.
@@ -54,6 +57,7 @@ protected:
     static engine::vec2 Screen(engine::vec2 fromCentre) { return fromCentre + engine::vec2(540, 960); }
     void Frame() { engine::World::Main().Frame(1.f / 60); }
 
+    std::optional<test_support::TestScreen> screen;
     engine::Object* canvasObject = nullptr;
     engine::Canvas* canvas = nullptr;
     engine::CanvasScaler* scaler = nullptr;

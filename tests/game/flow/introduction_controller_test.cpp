@@ -27,6 +27,7 @@ TEST_F(IntroductionControllerTest, AMissingFirstStartIntroIsLoggedAndLevelOneSta
     Data::SetDoneIntro(CutSceneType::Intro, 0);
     const int warnings = engine::Log::WarningCount();
     OpenWithCutscenes(1);
+    Frames(1); // what follows a cutscene's end starts at the head of the next frame
     EXPECT_EQ(engine::Log::WarningCount(), warnings + 1);
     EXPECT_FALSE(DirectorShown());
     EXPECT_EQ(Flow().gameState, GameState::PlayingGame);

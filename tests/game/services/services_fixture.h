@@ -9,6 +9,7 @@
 #include "platform/remote_config/remote_config.h"
 #include "platform/services/later.h"
 #include "platform/services/service_settings.h"
+#include "tamsel/ads/native/native_ad.h"
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -29,6 +30,7 @@ protected:
         platform::Later::Reset();
         platform::Services::Reset();
         platform::Analytics::SetDependencyAnswer(platform::AnalyticsDependencies::Available);
+        Tamsel::NativeAd::Utils::ResetForTests();
         FlowTest::TearDown();
         engine::Profile::Close();
     }

@@ -40,6 +40,10 @@ template <class Client> struct Pending {
         std::lock_guard hold(Lock());
         Set().erase(c);
     }
+    static void Forget() {
+        std::lock_guard hold(Lock());
+        Set().clear();
+    }
 };
 
 template <class Client> std::shared_ptr<Client> Build(INativeClientFactory& factory);
@@ -84,6 +88,10 @@ INativeClientFactory* Utils::GetClientFactory() {
 void Utils::ResetForTests() {
     Factory().reset();
     FactoryChosen() = false;
+    // A load whose answer never came (its test ended first, or dropped the main thread's queue) is forgotten too,
+    // or the next test would count it as its own.
+    Pending<INativeFullScreenAdClient>::Forget();
+    Pending<INativeBannerAdClient>::Forget();
 }
 
 template <class Client, int Kind>

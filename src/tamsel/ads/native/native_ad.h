@@ -70,7 +70,7 @@ private:
 class Utils {
 public:
     static INativeClientFactory* GetClientFactory();
-    /// Forgets the choice (tests).
+    /// Forgets the choice and the loads still waiting for their answer (tests).
     static void ResetForTests();
 };
 
