@@ -16,6 +16,8 @@
 #include <condition_variable>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 namespace test {
 namespace {
@@ -166,6 +168,33 @@ TEST_F(AccountTest, TwoProfilesOnOneServerSeeEachOtherOnBothBoards) {
         << "a named player goes straight to the board";
     EXPECT_EQ(RowNames(), (std::vector<std::string>{"Bea", "Ann"}));
     EXPECT_EQ(Screen<PopupLeaderboard>()->RankText(), "Rank 2");
+}
+
+// While the player's own place is on its way the rank reads as unknown, never as its raw term.
+TEST_F(AccountTest, TheRankWaitsForItsAnswerWithoutShowingItsTerm) {
+    Launch("ann");
+    auto transport = std::make_unique<HeldTransport>("GetLeaderboardAroundPlayer", port);
+    HeldTransport* held = transport.get();
+    platform::backend::Client::Install(std::make_unique<platform::backend::Client>(std::move(transport)));
+    held->Arm();
+    SendName("Ann");
+    std::vector<std::string> shown;
+    ASSERT_TRUE(Until([&] {
+        if (Screen<PopupLeaderboard>()) shown.push_back(Screen<PopupLeaderboard>()->RankText());
+        return held->Entered() && Screen<PopupLeaderboard>();
+    }));
+    host->RunFrames(30);
+    shown.push_back(Screen<PopupLeaderboard>()->RankText());
+    held->Release();
+    ASSERT_TRUE(Until([&] {
+        shown.push_back(Screen<PopupLeaderboard>()->RankText());
+        return !Screen<PopupLeaderboard>()->Busy();
+    }));
+    EXPECT_EQ(Screen<PopupLeaderboard>()->RankText(), "Rank 1");
+    for (const std::string& text : shown) {
+        EXPECT_EQ(text.find('{'), std::string::npos) << text;
+        EXPECT_TRUE(text == "Rank -" || text == "Rank 1") << text;
+    }
 }
 
 TEST_F(AccountTest, ANamedPlayersLevelReachesTheChosenCountrysBoardAsALevelStartsInALaterRun) {

@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -216,5 +217,47 @@ TEST_F(StoryLevels, TheWrongCupOfTheSecondStageLosesIt) {
     EXPECT_EQ(wins, 0);
     EXPECT_EQ(losses, 1);
 }
+
+// Every way a stage is lost ends on its lose screen: lipsticks blown away by the bomb they set off, a blast
+// while other pieces still fall, and a bomb in the holder.
+struct ChallengeLoss {
+    const char* name;
+    int stage;
+    std::vector<const char*> pulls;
+    float gap = 0.5f; // seconds before each pull
+};
+
+void PrintTo(const ChallengeLoss& loss, std::ostream* out) { *out << loss.name; }
+
+class ChallengeLosses : public StoryLevels, public ::testing::WithParamInterface<ChallengeLoss> {};
+
+TEST_P(ChallengeLosses, EndOnTheLoseScreen) {
+    ASSERT_FALSE(host->SetPreference("CURRENT_CHALLENGE_LIPSTICK_LEVEL", std::to_string(GetParam().stage)));
+    PlayChallenge();
+    for (const char* pin : GetParam().pulls) {
+        Seconds(GetParam().gap);
+        ASSERT_TRUE(Tap(pin, "pin")) << pin;
+    }
+    constexpr int kLoseScreenSeconds = 10;
+    for (int frame = 0; frame < kLoseScreenSeconds * playtest::kFramesPerSecond && !Shown<game::PopupChallengeLose>();
+         ++frame)
+        host->RunFrames(1);
+    EXPECT_EQ(engine::EnumName(State()), "LoseGame");
+    EXPECT_TRUE(Shown<game::PopupChallengeLose>()) << "no lose screen within " << kLoseScreenSeconds << " s";
+    EXPECT_EQ(wins, 0);
+    EXPECT_EQ(losses, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stages, ChallengeLosses,
+    ::testing::Values(ChallengeLoss{"LitPairOntoTheBomb", 12, {"PinRight", "PinLeft", "PinNeck"}, 1.5f},
+                      ChallengeLoss{"LitPairOntoTheBombThenTheNeck", 12, {"PinRight", "PinNeck", "PinLeft"}, 1.5f},
+                      ChallengeLoss{"BlastWhileTheLitPairFalls", 12, {"PinLeft", "PinRight"}},
+                      ChallengeLoss{"BombIntoTheHolderWhileTheLitPairFalls", 12, {"PinNeck", "PinRight"}},
+                      ChallengeLoss{"BombIntoTheHolder", 2, {"PinRight"}},
+                      ChallengeLoss{"BombCupThenASpentPull", 9, {"PinLeft", "PinRight"}},
+                      ChallengeLoss{"BombCupOfStage13", 13, {"PinRight"}},
+                      ChallengeLoss{"BombCupOfStage14", 14, {"PinLeft"}}),
+    [](const ::testing::TestParamInfo<ChallengeLoss>& info) { return std::string(info.param.name); });
 
 } // namespace

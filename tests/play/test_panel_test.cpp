@@ -3,6 +3,8 @@
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "game/flow/camera_ui_controller.h"
 #include "game/screens/debug/popup_debug.h"
 #include "game/screens/popup_controller.h"
@@ -49,6 +51,41 @@ TEST_F(TestPanel, ShowsOnlyInTestModeAndItsButtonsAct) {
     game::Data::SetIsTesting(false);
     Seconds(0.5f);
     EXPECT_FALSE(PanelShown());
+}
+
+TEST_F(TestPanel, TheFlagTogglesAreLabelledAndFollowTheFlagsWhereverTheyChange) {
+    ASSERT_FALSE(host->SetPreference("DONE_INTRO_Intro", "1"));
+    ASSERT_FALSE(host->SetPreference("IS_TESTING", "1"));
+    ASSERT_FALSE(host->Launch());
+    Seconds(8);
+    host->CloseHomeOffers();
+    auto* debug = game::PopupController::Instance()->Get<game::PopupDebug>();
+    game::PopupController::Instance()->Show<game::PopupDebug>();
+    Seconds(1);
+    for (const engine::Handle<engine::Toggle>& toggle : {debug->toggleTesting, debug->toggleTestingBanner}) {
+        ASSERT_TRUE(toggle);
+        const engine::Transform* label = toggle->transform().Find("Label");
+        ASSERT_NE(label, nullptr) << toggle->object().Name();
+        const auto* text = label->object().GetComponent<engine::Text>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_FALSE(text->text.empty()) << toggle->object().Name();
+        EXPECT_TRUE(label->object().ActiveInHierarchy());
+    }
+    EXPECT_TRUE(debug->toggleTesting->isOn) << "test mode was on before the screen opened";
+    EXPECT_FALSE(debug->toggleTestingBanner->isOn);
+
+    game::Data::SetIsTesting(false);
+    game::Data::SetIsDemoPosBanner(true);
+    Seconds(0.5f);
+    EXPECT_FALSE(debug->toggleTesting->isOn) << "switched off elsewhere while the screen is open";
+    EXPECT_TRUE(debug->toggleTestingBanner->isOn);
+
+    ASSERT_TRUE(host->TapTarget("button", "Close"));
+    Seconds(1);
+    game::Data::SetIsTesting(true);
+    game::PopupController::Instance()->Show<game::PopupDebug>();
+    Seconds(1);
+    EXPECT_TRUE(debug->toggleTesting->isOn) << "switched on while the screen was closed";
 }
 
 TEST_F(TestPanel, TheScreensAreDrawnByTheInterfaceCameraTheGameKeeps) {

@@ -80,8 +80,9 @@ void ChallengeLipstick::Describe(engine::Type<ChallengeLipstick>& type) {
 ENGINE_TYPE(ChallengeLipstick, ChallengeObject)
 
 void ChallengeLipstick::SetIsExpired(bool value) {
+    const bool expires = value && !isExpired_;
     isExpired_ = value;
-    if (value) ChallengeObserver::OnLipstickExpired.Raise();
+    if (expires) ChallengeObserver::OnLipstickExpired.Raise();
 }
 
 void ChallengeLipstick::SetIsAchieved(bool value) {
@@ -187,8 +188,15 @@ bool ChallengeBomb::Shielded(const engine::Component& target) const {
     if (distance <= 0) return false;
     std::vector<engine::RaycastHit2D> hits;
     engine::Physics2D::RaycastAll(from, glm::normalize(to - from), hits, distance, layerBlockBomb);
-    return std::any_of(hits.begin(), hits.end(),
-                       [](const engine::RaycastHit2D& hit) { return hit.collider && !hit.collider->IsTrigger(); });
+    // Only something between shields: neither the bomb nor the target stands in its own way.
+    const engine::Object& bomb = object();
+    const engine::Object& reached = target.object();
+    return std::any_of(hits.begin(), hits.end(), [&](const engine::RaycastHit2D& hit) {
+        if (!hit.collider || hit.collider->IsTrigger()) return false;
+        const engine::Rigidbody2D* body = hit.collider->AttachedRigidbody();
+        const engine::Object& owner = body ? body->object() : hit.collider->object();
+        return &owner != &bomb && &owner != &reached;
+    });
 }
 
 void ChallengeBomb::Blast2D() {
@@ -200,7 +208,9 @@ void ChallengeBomb::Blast2D() {
             auto* lipstick = other.GetComponent<ChallengeLipstick>();
             if (!lipstick) continue;
             if (!Shielded(*lipstick)) {
+                // Thrown out of the stage: it is out of play now, wherever it lands.
                 lipstick->ChangeTo3D();
+                lipstick->SetIsExpired(true);
             } else if (engine::Rigidbody2D* body = lipstick->rigid2D.Get()) {
                 const engine::vec2 away = engine::vec2(lipstick->transform().Position()) - engine::vec2(Centre());
                 if (glm::length(away) > 0) body->AddForce(glm::normalize(away) * force);

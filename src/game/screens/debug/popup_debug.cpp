@@ -17,6 +17,7 @@
 #include "game/state/limited_event.h"
 #include "game/state/limited_event_config.h"
 #include "game/state/makeup_config.h"
+#include "game/state/observer.h"
 #include "game/state/room_config.h"
 #include "tamsel/ads/advertising.h"
 
@@ -76,6 +77,14 @@ std::optional<int> PopupDebug::ParseNumber(std::string_view text) {
 }
 
 void PopupDebug::OnEnable() {
+    ShowFlags();
+    // The flags may also change elsewhere while the screen is open.
+    Observer::DebugChanged.Subscribe(this, &PopupDebug::ShowFlags);
+}
+
+void PopupDebug::OnDisable() { Observer::DebugChanged.Unsubscribe(this, &PopupDebug::ShowFlags); }
+
+void PopupDebug::ShowFlags() {
     if (engine::Toggle* t = toggleTesting.Get()) t->SetIsOn(Data::IsTesting(), false);
     if (engine::Toggle* t = toggleTestingBanner.Get()) t->SetIsOn(Data::IsDemoPosBanner(), false);
 }

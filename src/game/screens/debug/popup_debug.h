@@ -49,6 +49,11 @@ public:
     void OnClickBack();
 
     void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    /// The toggles show the tester flags as stored.
+    void ShowFlags();
 };
 
 class PopupTest final : public Popup {

@@ -231,6 +231,11 @@ void PopupLeaderboard::BeforeShow() {
     }
     UpdateDisplayTab();
     Reveal(txtWarning, false);
+    // The rank known so far, "-" until the first answer: the term's place is never shown unfilled.
+    if (currentTab == kFriend)
+        ShowRank(Data{});
+    else
+        ShowRank(TabData(currentTab));
 }
 
 // A showing asks again only when the tab may refresh; otherwise it shows what it holds, its rows revealed
