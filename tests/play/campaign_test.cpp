@@ -44,4 +44,18 @@ TEST(Campaign, AnEmptyProfilePlaysTheIntroAndEveryLevelRoundTheLoopWithoutAnErro
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
 }
 
+// A saved profile part-way round the loop: each level plays as its template did the first time round, whatever
+// came before it, and its stored solution wins it the first time. Level 120 plays the first date's template after
+// a puzzle whose frames left the physics steps at another moment of the frame than a fresh start does.
+TEST(Campaign, APlayerStartedPartWayRoundTheLoopWinsEachLevelByItsSolutionFirstTime) {
+    constexpr int kStart = 115, kLast = 120;
+    test::Campaign campaign("campaign_part_way");
+    campaign.StartAt(kStart);
+    const auto why = campaign.PlayThrough(kLast);
+    ASSERT_FALSE(why) << *why;
+    EXPECT_EQ(campaign.Wins(), kLast - kStart + 1);
+    EXPECT_TRUE(campaign.Restarted().empty()) << "level " << campaign.Restarted().front() << " had to be started again";
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+}
+
 } // namespace

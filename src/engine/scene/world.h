@@ -40,6 +40,12 @@ public:
     [[nodiscard]] float PhysicsAlpha() const { return alpha_; }
     /// Scaled seconds of frame time that the physics steps have yet to cover.
     [[nodiscard]] double PhysicsLag() const { return accumulator_; }
+    /// Drops the time not yet stepped, so that the physics steps start afresh from this frame, as for a new scene:
+    /// what starts now steps at the same moments of its frames, whatever ran before it.
+    void ResetPhysicsLag() {
+        accumulator_ = 0;
+        alpha_ = 0;
+    }
     /// Physics steps allowed in one frame; the rest of a long frame is dropped.
     void SetMaxStepsPerFrame(int steps) { maxSteps_ = steps < 1 ? 1 : steps; }
 

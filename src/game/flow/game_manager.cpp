@@ -240,6 +240,9 @@ void GameManager::StartGame() {
 void GameManager::ActiveLevel(TypeLevel typeLevel) {
     LevelController* levels = levelController.Get();
     if (!levels) return;
+    // A level plays the same whatever came before it: the frame time left over from the screens and levels before
+    // would shift its physics steps against its frames, and a pile of balls would settle otherwise each time.
+    engine::World::Main().ResetPhysicsLag();
     switch (typeLevel) {
     case TypeLevel::Korvanel:
         if (Level* level = levels->currentLevel.Get()) {
