@@ -163,10 +163,18 @@ void ScreenFrame(benchmark::State& state, const std::function<void(game::PopupCo
         auto& popups = *game::PopupController::Instance();
         double opening = 0;
         open(popups);
-        for (int i = 0; i < playtest::kFramesPerSecond / 2; ++i)
+        int held = 0; // frames the screen waited, undrawn, for its pictures
+        const auto waiting = [&popups] {
+            const auto active = popups.ActivePopups();
+            return std::any_of(active.begin(), active.end(), [](auto* p) { return p->IsWaitingForPictures(); });
+        };
+        for (int i = 0; i < playtest::kFramesPerSecond / 2; ++i) {
+            held += waiting();
             opening = std::max(opening, DrawnFrame(*g.host));
+        }
         Report(state, Measure(*g.host));
         state.counters["opening_worst_ms"] = opening;
+        state.counters["frames_held"] = held;
     }
 }
 

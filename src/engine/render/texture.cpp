@@ -227,6 +227,26 @@ public:
         wake_.notify_one();
     }
 
+    /// Puts the texture's request first, or makes one first: unless a worker has it or has decoded it already.
+    void RequestFirst(const std::shared_ptr<Texture>& texture, std::string path, std::string name) {
+        {
+            std::lock_guard lock(mutex_);
+            const Texture* key = texture.get();
+            if (std::find(busy_.begin(), busy_.end(), key) != busy_.end() ||
+                std::any_of(results_.begin(), results_.end(), [key](const Job& j) { return Is(j, key); }))
+                return;
+            auto queued = std::find_if(requests_.begin(), requests_.end(), [key](const Job& j) { return Is(j, key); });
+            if (queued != requests_.end()) {
+                Job job = std::move(*queued);
+                requests_.erase(queued);
+                requests_.push_front(std::move(job));
+                return;
+            }
+            requests_.push_front({texture, std::move(path), std::move(name), {}, {}});
+        }
+        wake_.notify_one();
+    }
+
     struct Job {
         std::weak_ptr<Texture> texture;
         std::string path, name;
@@ -249,7 +269,7 @@ public:
     /// The decoded pixels of this texture, when a worker has them; its request is dropped when it is still queued.
     bool TakeFor(const Texture* texture, Job& out) {
         std::lock_guard lock(mutex_);
-        auto same = [texture](const Job& j) { return j.texture.lock().get() == texture; };
+        auto same = [texture](const Job& j) { return Is(j, texture); };
         std::erase_if(requests_, same);
         auto found = std::find_if(results_.begin(), results_.end(), same);
         if (found == results_.end()) return false;
@@ -261,10 +281,12 @@ public:
     }
     [[nodiscard]] std::size_t Waiting() {
         std::lock_guard lock(mutex_);
-        return requests_.size() + busy_ + results_.size();
+        return requests_.size() + busy_.size() + results_.size();
     }
 
 private:
+    static bool Is(const Job& job, const Texture* texture) { return job.texture.lock().get() == texture; }
+
     void Work() {
         std::unique_lock lock(mutex_);
         for (;;) {
@@ -272,8 +294,9 @@ private:
             if (stopping_) return;
             Job job = std::move(requests_.front());
             requests_.pop_front();
-            if (job.texture.expired()) continue;
-            ++busy_;
+            const Texture* key = job.texture.lock().get();
+            if (!key) continue;
+            busy_.push_back(key);
             lock.unlock();
             try {
                 job.image = PixelImage::Load(job.path, job.name);
@@ -281,7 +304,7 @@ private:
                 job.error = e.what();
             }
             lock.lock();
-            --busy_;
+            std::erase(busy_, key);
             if (stopping_) return;
             resultBytes_ += job.image.pixels.size();
             results_.push_back(std::move(job));
@@ -294,7 +317,8 @@ private:
 
     bool on_ = false;
     bool stopping_ = false;
-    std::size_t busy_ = 0;
+    /// The textures the workers are decoding now; only compared, never reached through.
+    std::vector<const Texture*> busy_;
     std::size_t resultBytes_ = 0;
     std::mutex mutex_;
     std::condition_variable wake_, room_;
@@ -327,6 +351,14 @@ void Texture::SetDecodeAhead(bool on) {
 bool Texture::DecodingAhead() { return AheadDecoder::Get().On(); }
 
 std::size_t Texture::DecodeAheadWaiting() { return AheadDecoder::Get().Waiting(); }
+
+void Texture::DecodeFirst(std::span<const std::shared_ptr<Texture>> textures) {
+    auto& decoder = AheadDecoder::Get();
+    if (!decoder.On()) return;
+    // The last asked ends up first: ask in reverse so that they decode in the order given.
+    for (auto t = textures.rbegin(); t != textures.rend(); ++t)
+        if (*t && (*t)->waiting_ && !(*t)->file_.empty()) decoder.RequestFirst(*t, (*t)->file_, (*t)->fileName_);
+}
 
 int Texture::UploadDecoded(double budgetMs) {
     using Clock = std::chrono::steady_clock;

@@ -62,6 +62,10 @@ public:
     static int UploadDecoded(double budgetMs);
     /// Pictures loaded while decoding ahead that are not yet on the device.
     [[nodiscard]] static std::size_t DecodeAheadWaiting();
+    /// For a screen about to show: puts these pictures before any other in the decoders' queue, those of them from
+    /// files whose pixels are not on the device and not already being decoded or waiting to be sent. They reach
+    /// the device through the same slice of each frame, within the same budget. Nothing while not decoding ahead.
+    static void DecodeFirst(std::span<const std::shared_ptr<Texture>> textures);
 
     /// What the pictures loaded from files hold: how many there are, how many have their pixels on the
     /// device, and the bytes those take there (mipmaps included).

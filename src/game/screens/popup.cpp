@@ -1,13 +1,41 @@
 #include "game/screens/popup.h"
 
 #include "engine/content/type.h"
+#include "engine/core/clock.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "game/services/ads/ad_buttons.h"
 #include "game/state/config_controller.h"
 #include "game/state/observer.h"
 
 namespace game {
+
+namespace {
+
+/// Asks the decoders first for the pictures a screen draws now that are not on the device: its images' and its
+/// models' (her face and clothes), in drawing order. Whether any was missing.
+bool DecodeMissing(const engine::Object& screen) {
+    std::vector<std::shared_ptr<engine::Texture>> pictures;
+    for (const engine::Image* image : screen.GetComponentsInChildren<engine::Image>())
+        if (image->IsActiveAndEnabled() && image->sprite) pictures.push_back(image->sprite->GetTexture());
+    for (const engine::MeshRenderer* mesh : screen.GetComponentsInChildren<engine::MeshRenderer>())
+        if (mesh->IsActiveAndEnabled())
+            for (const auto& material : mesh->Materials())
+                if (material) {
+                    pictures.push_back(material->texture);
+                    pictures.push_back(material->overlay);
+                }
+    std::erase_if(pictures, [](const auto& t) { return !t || t->OnDevice(); });
+    engine::Texture::DecodeFirst(pictures);
+    return !pictures.empty();
+}
+
+} // namespace
 
 ENGINE_ENUM(ShowAnimationType, Fade)
 ENGINE_ENUM(HideAnimationType, Fade)
@@ -44,12 +72,47 @@ void Popup::Awake() {
 }
 
 void Popup::Show() {
-    // A fade still running belongs to an earlier show or hide; its end must not act on this one.
+    // A fade or hold still running belongs to an earlier show or hide; its end must not act on this one.
     fade_.Kill();
+    EndHold();
     BeforeShow();
     object().SetActive(true);
+    const bool held = HoldForPictures();
     if (!useShowAnimation) {
         AfterShown();
+        return;
+    }
+    if (!held) StartShowing();
+}
+
+bool Popup::HoldForPictures() {
+    if (!engine::Texture::DecodingAhead() || !DecodeMissing(object())) return false;
+    if (!CanvasGroup()) object().AddComponent<engine::CanvasGroup>();
+    engine::CanvasGroup& group = *CanvasGroup();
+    heldAlpha_ = useShowAnimation ? 1.0f : group.alpha;
+    heldInteractable_ = group.interactable;
+    group.alpha = 0;
+    group.interactable = false;
+    const std::int64_t until = engine::Clock::Main().FrameCount() + kHoldFrames;
+    // Each frame looks again: what the screen shows may change as it starts (a tab chosen, a list filled).
+    hold_ = Tweens().Value(0.0f, 1.0f, 3600.0f, [](float) {}).SetUnscaled().OnUpdate([this, until] {
+        if (DecodeMissing(object()) && engine::Clock::Main().FrameCount() < until) return;
+        EndHold();
+        StartShowing();
+    });
+    return true;
+}
+
+bool Popup::EndHold() {
+    if (!hold_.IsActive()) return false;
+    hold_.Kill();
+    if (auto* group = CanvasGroup()) group->interactable = heldInteractable_;
+    return true;
+}
+
+void Popup::StartShowing() {
+    if (!useShowAnimation) {
+        SetAlpha(heldAlpha_);
         return;
     }
     SetAlpha(0);
@@ -60,6 +123,8 @@ void Popup::Show() {
 
 void Popup::Hide() {
     fade_.Kill();
+    // Hidden before it was ever drawn: its alpha is put back for the next show (a fade-out from 0 ends at 1).
+    if (EndHold() && !useHideAnimation) SetAlpha(heldAlpha_);
     BeforeHide();
     if (!useHideAnimation) {
         object().SetActive(false);

@@ -5,10 +5,17 @@
 ///
 /// Subclasses override the hooks they need and call the base first. Screens are made, shown and found only
 /// through PopupController, by their type.
+///
+/// While pictures decode ahead, a screen shown with pictures not on the device is switched on at once but
+/// stays undrawn and untouchable until the decoders have sent them, for at most kHoldFrames frames; what is not
+/// there by then decodes when drawn. Only then does its fade-in start (AfterShown of a screen without a fade
+/// still runs inside Show). The screen below stays drawn meanwhile, so the button that opened it finishes its
+/// press on screen instead of freezing while a dozen pictures decode in one frame.
 #include "engine/animation/tween.h"
 #include "engine/core/handle.h"
 #include "engine/scene/component.h"
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -58,6 +65,10 @@ public:
 
     /// Whether a fade of this screen is running.
     [[nodiscard]] bool IsFading() const { return fade_.IsActive(); }
+    /// Whether the screen is shown but held back, undrawn, while its pictures decode.
+    [[nodiscard]] bool IsWaitingForPictures() const { return hold_.IsActive(); }
+    /// Frames a screen waits at most for its pictures: a quarter of a second at 60 frames a second.
+    static constexpr std::int64_t kHoldFrames = 15;
 
     void Awake() override;
 
@@ -65,8 +76,19 @@ private:
     /// Seconds a fade lasts: the tuning's popup time.
     [[nodiscard]] static float FadeSeconds();
     void SetAlpha(float alpha) const;
+    /// Runs the show once the screen may be drawn: its fade-in, or its alpha put back.
+    void StartShowing();
+    /// Holds the screen back when some picture it shows is not on the device; whether it did.
+    bool HoldForPictures();
+    /// Ends a hold, giving touches back; whether one was running.
+    bool EndHold();
 
     engine::Tween fade_;
+    /// Runs each frame of a hold, until the pictures are there or the frames are spent.
+    engine::Tween hold_;
+    /// The alpha and touch state the screen's group had when its hold began.
+    float heldAlpha_ = 1;
+    bool heldInteractable_ = true;
 };
 
 } // namespace game

@@ -2,15 +2,23 @@
 #include "engine/content/type.h"
 #include "engine/fixture.h"
 #include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "game/screens/popup_controller.h"
 #include "game/state/observer.h"
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -194,5 +202,110 @@ TEST_P(PopupControllerAspect, WideScreensMatchHeightAndNarrowOnesWidth) {
 INSTANTIATE_TEST_SUITE_P(TabletAndPhone, PopupControllerAspect,
                          ::testing::Values(AspectCase{1, 0.75f, 1},    // 0.75, a tablet in portrait
                                            AspectCase{0.889f, 1, 0})); // 0.5, a phone
+
+/// Screens showing a picture from a file whose pixels are not on the device, while pictures decode ahead.
+class PopupPicturesTest : public PopupControllerTest {
+protected:
+    static void SetUpTestSuite() {
+        if (engine::Display::IsOpen()) return;
+        engine::DisplaySettings settings;
+        settings.vsync = false;
+        ASSERT_TRUE(engine::Display::Open(settings).ok);
+        opened = true;
+    }
+    static void TearDownTestSuite() {
+        if (opened) engine::Display::Close();
+        opened = false;
+    }
+    void SetUp() override {
+        PopupControllerTest::SetUp();
+        root = std::filesystem::temp_directory_path() / ("popup_pictures_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(root);
+        const engine::PixelImage image{64, 64, std::vector<std::uint8_t>(64 * 64 * 4, 200)};
+        ASSERT_TRUE(image.SavePng((root / "panel.png").string()));
+        // Loaded before decoding ahead starts: nothing has decoded it, as with a picture given back.
+        picture = engine::Texture::LoadFile((root / "panel.png").string(), "pictures/panel.png");
+        budget = engine::Texture::FileBudget();
+        engine::Texture::SetDecodeAhead(true);
+    }
+    void TearDown() override {
+        engine::Texture::SetDecodeAhead(false);
+        engine::Texture::SetFileBudget(budget);
+        PopupControllerTest::TearDown();
+        picture.reset();
+        std::filesystem::remove_all(root);
+    }
+    /// The controller's screen of that probe type, with the picture in an image of a child.
+    game::Popup& WithPicture(game::PopupController& c) {
+        game::Popup& popup = *c.Popups().front();
+        auto& panel =
+            engine::World::Main().Create("Panel", &popup.transform(), std::make_unique<engine::RectTransform>());
+        panel.AddComponent<engine::Image>().sprite = std::make_shared<engine::Sprite>(picture);
+        return popup;
+    }
+    /// Frames until the screen no longer waits, with time for the decoders between them; the frames run.
+    static int FramesWhileWaiting(const game::Popup& popup) {
+        int frames = 0;
+        while (popup.IsWaitingForPictures() && frames < 10 * game::Popup::kHoldFrames) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            Frames(1);
+            ++frames;
+        }
+        return frames;
+    }
+    static inline bool opened = false;
+    std::filesystem::path root;
+    std::shared_ptr<engine::Texture> picture;
+    std::size_t budget = 0;
+};
+
+TEST_F(PopupPicturesTest, AScreenWaitsUndrawnForItsPicturesThenFadesInWithThemOnTheDevice) {
+    auto& c = Make({&Screen("ProbeHome", true)});
+    game::Popup& home = WithPicture(c);
+    bool called = false;
+    c.Show<ProbeHome>([&] { called = true; });
+    EXPECT_TRUE(called) << "the caller goes on at once";
+    EXPECT_TRUE(home.object().ActiveSelf());
+    ASSERT_TRUE(home.IsWaitingForPictures());
+    EXPECT_FALSE(home.CanvasGroup()->interactable) << "nothing unseen takes a touch";
+    EXPECT_FALSE(picture->OnDevice());
+    const int waited = FramesWhileWaiting(home);
+    EXPECT_LT(waited, game::Popup::kHoldFrames) << "the decoders sent it before the wait ran out";
+    EXPECT_TRUE(picture->OnDevice());
+    EXPECT_TRUE(home.CanvasGroup()->interactable);
+    EXPECT_TRUE(home.IsFading());
+    EXPECT_EQ(heard, std::vector<std::string>{"BeforeShow"});
+    Frames(35);
+    EXPECT_EQ(heard.back(), "AfterShown");
+    EXPECT_EQ(home.CanvasGroup()->alpha, 1.0f);
+}
+
+TEST_F(PopupPicturesTest, AScreenWhosePicturesNeverComeOpensWhenTheWaitRunsOut) {
+    engine::Texture::SetFileBudget(0); // no room: what the decoders make is never sent
+    auto& c = Make({&Screen("ProbeHome")});
+    game::Popup& home = WithPicture(c);
+    c.Show<ProbeHome>();
+    EXPECT_EQ(heard, (std::vector<std::string>{"BeforeShow", "AfterShown"})) << "without a fade, inside the call";
+    EXPECT_EQ(home.CanvasGroup()->alpha, 0.0f);
+    const int waited = FramesWhileWaiting(home);
+    EXPECT_GE(waited, game::Popup::kHoldFrames - 1);
+    EXPECT_LE(waited, game::Popup::kHoldFrames + 1);
+    EXPECT_EQ(home.CanvasGroup()->alpha, 1.0f);
+    EXPECT_TRUE(home.CanvasGroup()->interactable);
+    EXPECT_FALSE(picture->OnDevice()) << "it decodes when first drawn";
+}
+
+TEST_F(PopupPicturesTest, HiddenWhileWaitingItNeverShowsAndOpensWholeNextTime) {
+    auto& c = Make({&Screen("ProbeHome")});
+    game::Popup& home = WithPicture(c);
+    c.Show<ProbeHome>();
+    ASSERT_TRUE(home.IsWaitingForPictures());
+    c.Hide<ProbeHome>();
+    EXPECT_FALSE(home.IsWaitingForPictures());
+    EXPECT_EQ(home.CanvasGroup()->alpha, 1.0f);
+    EXPECT_TRUE(home.CanvasGroup()->interactable);
+    Frames(game::Popup::kHoldFrames + 2);
+    EXPECT_FALSE(home.object().ActiveSelf());
+}
 
 } // namespace
