@@ -6,6 +6,7 @@
 #include "engine/render/display.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/event_system.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_controller.h"
 #include "game/levels/pin/level.h"
@@ -73,6 +74,21 @@ TEST_F(WrongMoves, ALevelLeftAloneIsNeitherWonNorLost) {
     PlayLevel(1);
     Seconds(9);
     EXPECT_EQ(State(), game::GameState::PlayingGame);
+}
+
+// A holder's label and a long level's gift box count what reaches them and take no touch: the middle of the
+// screen, where the interface answers nothing else, stays free for pins (level 1's fish tank, level 29's box).
+TEST_F(WrongMoves, TheCountersOnAHolderTakeNoTouch) {
+    for (const int level : {1, 29}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        TearDown();
+        SetUp();
+        PlayLevel(level);
+        const engine::vec2 size = engine::Display::PixelSize();
+        for (float y = size.y * 0.2f; y < size.y * 0.8f; y += 10)
+            for (float x = size.x * 0.2f; x < size.x * 0.8f; x += 10)
+                ASSERT_FALSE(engine::EventSystem::IsOverInterface({x, y})) << "at " << x << ", " << y;
+    }
 }
 
 } // namespace

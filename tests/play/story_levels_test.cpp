@@ -257,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChallengeLoss{"BombIntoTheHolder", 2, {"PinRight"}},
                       ChallengeLoss{"BombCupThenASpentPull", 9, {"PinLeft", "PinRight"}},
                       ChallengeLoss{"BombCupOfStage13", 13, {"PinRight"}},
-                      ChallengeLoss{"BombCupOfStage14", 14, {"PinLeft"}}),
+                      ChallengeLoss{"GreyOntoTheStuckBombOfStage14", 14, {"PinLow"}}),
     [](const ::testing::TestParamInfo<ChallengeLoss>& info) { return std::string(info.param.name); });
 
 } // namespace
