@@ -39,6 +39,7 @@ enum Levels : int {
     kTwoBars = 46,      // a long course: turn the first bar, leave the second
     kThiefBridge = 57,  // slide the bridge over the thief's sack before the gold and its bell come down
     kIcyStairs = 79,    // the rock that sets the ice on the stairs to stone brings the winter bell down
+    kSwitches = 75,     // turn the first bar alone: the gems and the winter bell tip down to the sack
 };
 
 const int kDatingGroup[] = {kFirstDate, kSecondDate, kThirdDate, kFourthDate, kLastDate};
@@ -193,6 +194,6 @@ TEST_P(WinterBell, TheWrongPlayCreditsNothing) {
     EXPECT_EQ(counter.Total(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, WinterBell, ::testing::Values(kBatShaft, kThiefBridge, kIcyStairs));
+INSTANTIATE_TEST_SUITE_P(Levels, WinterBell, ::testing::Values(kBatShaft, kThiefBridge, kSwitches, kIcyStairs));
 
 } // namespace

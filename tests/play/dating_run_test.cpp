@@ -21,7 +21,7 @@ namespace {
 /// Every level this run plays, in the order the player meets them.
 constexpr int kFirstGroup[] = {61, 62, 63, 64, 65}; // the bomb gate, the drain, the ice, the laser, the ice tray
 constexpr int kStoryChoice = 66;                    // the letter: pack her bags; the levels up to the next group follow
-constexpr int kSecondGroup[] = {82, 83, 84, 85, 86}; // the bomb, the rope, the rock, the hatch, the teleport
+constexpr int kSecondGroup[] = {82, 83, 84, 85, 86}; // the bomb, the rope, the lift, the hatch, the teleport
 
 /// The poor choice of the second group's last date: the water through the teleport, then the grey jumper in
 /// place of the dumbbell.
