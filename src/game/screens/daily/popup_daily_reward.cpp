@@ -103,7 +103,10 @@ void DailyRewardItem::SetUpUI(int i) {
 
     engine::Image* icon = iconItem.Get();
     if (_dailyRewardData && _dailyRewardData->dailyRewardType == DailyRewardType::Skin) {
-        if (icon && _itemData) ShowPictureWithin(*icon, _itemData->shopIcon, kIconRoom);
+        // The calendar may draw the piece its own way (lit for the prize card); else as the shop does.
+        std::shared_ptr<engine::Sprite> picture =
+            _dailyRewardData->icon ? _dailyRewardData->icon : (_itemData ? _itemData->shopIcon : nullptr);
+        if (icon && picture) ShowPictureWithin(*icon, picture, kIconRoom);
         claimSkinFromDailyRewardEvent.Raise();
         return;
     }
