@@ -2,7 +2,7 @@
 
 The wardrobe's icons are lit for a pale tile; on the week's prize card, small and in a glow, a plum or navy
 piece goes to a dark lump. This draws a copy of each with its shadows opened up (hue kept) and cropped to the
-piece, so that the card shows the piece and not its frame. Plain Python: python3 art/ui/daily_prizes.py
+piece, so that the card shows the piece and not its frame. art/woman/bake runs it after the icons; plain Python
 """
 import os
 import struct
