@@ -255,9 +255,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ChallengeLoss{"BlastWhileTheLitPairFalls", 12, {"PinLeft", "PinRight"}},
                       ChallengeLoss{"BombIntoTheHolderWhileTheLitPairFalls", 12, {"PinNeck", "PinRight"}},
                       ChallengeLoss{"BombIntoTheHolder", 2, {"PinRight"}},
-                      ChallengeLoss{"BombCupThenASpentPull", 9, {"PinLeft", "PinRight"}},
+                      ChallengeLoss{"BombCupThenASpentPull", 9, {"PinBomb", "PinSingle"}},
                       ChallengeLoss{"BombCupOfStage13", 13, {"PinRight"}},
-                      ChallengeLoss{"GreyOntoTheStuckBombOfStage14", 14, {"PinLow"}}),
+                      ChallengeLoss{"LitPairOntoTheBombOfStage14", 14, {"PinTop"}}),
     [](const ::testing::TestParamInfo<ChallengeLoss>& info) { return std::string(info.param.name); });
 
 } // namespace
