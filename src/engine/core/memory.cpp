@@ -8,11 +8,8 @@ namespace engine::Memory {
 namespace {
 
 constexpr int kOwnMappingBytes = 256 << 10;
-constexpr int kHeaps = 2;
 
-[[maybe_unused]] const bool g_settled = [] {
-    return mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes) == 1 && mallopt(M_ARENA_MAX, kHeaps) == 1;
-}();
+[[maybe_unused]] const bool g_largeBlocksMapped = [] { return mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes) == 1; }();
 
 } // namespace
 

@@ -343,7 +343,7 @@ private:
         }
     }
 
-    static constexpr std::size_t kAheadBytes = std::size_t{16} << 20;
+    static constexpr std::size_t kAheadBytes = std::size_t{32} << 20;
 
     bool on_ = false;
     bool stopping_ = false;
