@@ -229,7 +229,6 @@ public:
             results_.clear();
         }
         wake_.notify_all();
-        decoded_.notify_all();
         for (auto& w : workers_)
             w.join();
         workers_.clear();
@@ -287,12 +286,10 @@ public:
         return true;
     }
     /// The decoded pixels of this texture, when a worker has them; its request is dropped when it is still queued.
-    /// A worker decoding it now is waited for rather than decoded beside.
     bool TakeFor(const Texture* texture, Job& out) {
-        std::unique_lock lock(mutex_);
+        std::lock_guard lock(mutex_);
         auto same = [texture](const Job& j) { return Is(j, texture); };
         std::erase_if(requests_, same);
-        decoded_.wait(lock, [&] { return stopping_ || std::find(busy_.begin(), busy_.end(), texture) == busy_.end(); });
         auto found = std::find_if(results_.begin(), results_.end(), same);
         if (found == results_.end()) return false;
         out = std::move(*found);
@@ -337,7 +334,6 @@ private:
             }
             lock.lock();
             std::erase(busy_, key);
-            decoded_.notify_all();
             if (stopping_) return;
             results_.push_back(std::move(job));
         }
@@ -352,7 +348,7 @@ private:
     /// The decoded pixels of the pictures being decoded and of those waiting to be taken.
     std::size_t aheadBytes_ = 0;
     std::mutex mutex_;
-    std::condition_variable wake_, decoded_;
+    std::condition_variable wake_;
     std::deque<Job> requests_, results_;
     std::vector<std::thread> workers_;
 };
