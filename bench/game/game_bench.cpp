@@ -281,8 +281,11 @@ void Loading(benchmark::State& state) {
 /// Resident memory of this process in MiB: now, and the highest it has been; and what of it is the heap in use
 /// (the rasteriser's copies of the textures included: they are allocated there) and what the pictures from files
 /// hold on the device.
+/// Beside them: what the allocator holds free in its heaps, the resident anonymous memory (the heaps, the large
+/// blocks mapped on their own, thread stacks) and the resident pages of mapped files (program and libraries).
 struct Resident {
     double now = 0, peak = 0, heap = 0, pictures = 0;
+    double heapFree = 0, anonymous = 0, files = 0;
     std::size_t picturesOnDevice = 0;
 };
 
@@ -294,9 +297,12 @@ Resident ReadResident() {
     while (status >> key) {
         if (key == "VmRSS:" && status >> kib) r.now = kib / 1024;
         if (key == "VmHWM:" && status >> kib) r.peak = kib / 1024;
+        if (key == "RssAnon:" && status >> kib) r.anonymous = kib / 1024;
+        if (key == "RssFile:" && status >> kib) r.files = kib / 1024;
     }
     const struct mallinfo2 heap = mallinfo2();
     r.heap = static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+    r.heapFree = static_cast<double>(heap.fordblks) / (1 << 20);
     const engine::Texture::FileMemory pictures = engine::Texture::FilePictures();
     r.pictures = static_cast<double>(pictures.deviceBytes) / (1 << 20);
     r.picturesOnDevice = pictures.onDevice;
@@ -324,9 +330,23 @@ void LapMemory(benchmark::State& state) {
             engine::RenderPipeline::DrawFrame(false);
             return why;
         };
-        if (auto why = winThrough(kLapFirst - 1)) {
-            state.SkipWithError(why->c_str());
-            return;
+        // The level as whose start the peak was last seen to have risen: start-up and the first levels, or later.
+        double peak = 0;
+        int peakAt = 0;
+        const auto look = [&peak, &peakAt](int reached) {
+            const Resident r = ReadResident();
+            if (r.peak > peak) {
+                peak = r.peak;
+                peakAt = reached;
+            }
+            return r;
+        };
+        for (int level = 1; level < kLapFirst; ++level) {
+            if (auto why = winThrough(level)) {
+                state.SkipWithError(why->c_str());
+                return;
+            }
+            look(level + 1);
         }
         const Resident start = ReadResident();
         Resident last = start;
@@ -337,18 +357,23 @@ void LapMemory(benchmark::State& state) {
                 break;
             }
             reached = level + 1;
-            last = ReadResident();
+            last = look(reached);
             if (reached % kLapSample == 0) {
                 const std::string at = std::to_string(reached);
                 state.counters["rss_at_" + at + "_mb"] = last.now;
                 state.counters["heap_at_" + at + "_mb"] = last.heap;
                 state.counters["pictures_at_" + at + "_mb"] = last.pictures;
+                state.counters["heap_free_at_" + at + "_mb"] = last.heapFree;
+                state.counters["anon_at_" + at + "_mb"] = last.anonymous;
+                state.counters["files_at_" + at + "_mb"] = last.files;
             }
         }
         state.counters["rss_start_mb"] = start.now;
+        state.counters["rss_peak_start_mb"] = start.peak;
         state.counters["rss_last_mb"] = last.now;
         state.counters["rss_growth_mb"] = last.now - start.now;
         state.counters["rss_peak_mb"] = last.peak;
+        state.counters["rss_peak_level"] = peakAt;
         state.counters["heap_start_mb"] = start.heap;
         state.counters["heap_last_mb"] = last.heap;
         state.counters["pictures_start_mb"] = start.pictures;

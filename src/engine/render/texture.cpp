@@ -10,7 +10,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
-#include <malloc.h>
 #include <mutex>
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -34,12 +33,32 @@ FileRegistry& Files() {
     return *registry;
 }
 
-/// Pictures come and go in blocks of hundreds of kilobytes to megabytes, here and on the decoding threads. Left to
-/// itself, the allocator raises its threshold for giving such a block a mapping of its own to the largest block
-/// freed so far, and from then on carves them out of its heaps, which keep the memory after they are freed: a long
-/// session's resident memory then grows with every picture that comes and goes. A fixed threshold hands every
-/// large block back to the system as it is freed (the rasteriser's copies on the device included).
-[[maybe_unused]] const bool g_largeBlocksMapped = [] { return mallopt(M_MMAP_THRESHOLD, 256 << 10) == 1; }();
+/// A picture and its mipmaps down to 1x1: how many levels.
+int MipLevels(int width, int height) {
+    int levels = 1;
+    for (int side = std::max(width, height); side > 1; side /= 2)
+        ++levels;
+    return levels;
+}
+
+/// A new texture of RGBA pixels (rows top to bottom) with their mipmaps, linearly filtered: pictures are drawn
+/// smaller than they are (a face picture on a head a few dozen pixels wide), and without mipmaps their thin lines
+/// break up into dots. The room for the mipmaps is made at once: a picture sent alone would be copied whole again
+/// when they are made, and both copies would live for a moment beside the pixels sent.
+unsigned SendWithMipmaps(int width, int height, const std::uint8_t* pixels) {
+    unsigned id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (width > 0 && height > 0) {
+        glTexStorage2D(GL_TEXTURE_2D, MipLevels(width, height), GL_RGBA8, width, height);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    return id;
+}
 
 /// Frames for which a drawn picture keeps its pixels whatever the budget: a second at 60 frames a second.
 constexpr std::int64_t kKeepFrames = 60;
@@ -116,10 +135,9 @@ unsigned Texture::Id() const {
 std::size_t Texture::DeviceBytes() const {
     // The picture and its mipmaps, down to 1x1.
     std::size_t bytes = 0;
-    for (int w = width_, h = height_;; w = std::max(1, w / 2), h = std::max(1, h / 2)) {
+    for (int level = 0, w = width_, h = height_; level < MipLevels(width_, height_);
+         ++level, w = std::max(1, w / 2), h = std::max(1, h / 2))
         bytes += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-        if (w == 1 && h == 1) break;
-    }
     return bytes;
 }
 
@@ -209,20 +227,19 @@ public:
             stopping_ = true;
             requests_.clear();
             results_.clear();
-            resultBytes_ = 0;
         }
         wake_.notify_all();
-        room_.notify_all();
         for (auto& w : workers_)
             w.join();
         workers_.clear();
+        aheadBytes_ = 0;
         on_ = false;
     }
 
     void Request(const std::shared_ptr<Texture>& texture, std::string path, std::string name) {
         {
             std::lock_guard lock(mutex_);
-            requests_.push_back({texture, std::move(path), std::move(name), {}, {}});
+            requests_.push_back({texture, std::move(path), std::move(name), PixelBytes(*texture), {}, {}});
         }
         wake_.notify_one();
     }
@@ -242,7 +259,7 @@ public:
                 requests_.push_front(std::move(job));
                 return;
             }
-            requests_.push_front({texture, std::move(path), std::move(name), {}, {}});
+            requests_.push_front({texture, std::move(path), std::move(name), PixelBytes(*texture), {}, {}});
         }
         wake_.notify_one();
     }
@@ -250,6 +267,8 @@ public:
     struct Job {
         std::weak_ptr<Texture> texture;
         std::string path, name;
+        /// The decoded pixels' bytes, known from the file's header before decoding.
+        std::size_t bytes = 0;
         PixelImage image;
         std::string error;
     };
@@ -261,9 +280,9 @@ public:
             if (results_.empty()) return false;
             out = std::move(results_.front());
             results_.pop_front();
-            resultBytes_ -= out.image.pixels.size();
+            aheadBytes_ -= out.bytes;
         }
-        room_.notify_all();
+        wake_.notify_all();
         return true;
     }
     /// The decoded pixels of this texture, when a worker has them; its request is dropped when it is still queued.
@@ -275,8 +294,8 @@ public:
         if (found == results_.end()) return false;
         out = std::move(*found);
         results_.erase(found);
-        resultBytes_ -= out.image.pixels.size();
-        room_.notify_all();
+        aheadBytes_ -= out.bytes;
+        wake_.notify_all();
         return true;
     }
     [[nodiscard]] std::size_t Waiting() {
@@ -287,15 +306,25 @@ public:
 private:
     static bool Is(const Job& job, const Texture* texture) { return job.texture.lock().get() == texture; }
 
+    static std::size_t PixelBytes(const Texture& texture) {
+        return static_cast<std::size_t>(texture.Width()) * static_cast<std::size_t>(texture.Height()) * 4;
+    }
+
     void Work() {
         std::unique_lock lock(mutex_);
         for (;;) {
-            wake_.wait(lock, [this] { return stopping_ || !requests_.empty(); });
+            // Decoded pixels wait in memory for the main thread, and those being decoded will: the next picture
+            // starts only when it fits beside them, or when nothing else is ahead.
+            wake_.wait(lock, [this] {
+                return stopping_ || (!requests_.empty() &&
+                                     (aheadBytes_ == 0 || aheadBytes_ + requests_.front().bytes <= kAheadBytes));
+            });
             if (stopping_) return;
             Job job = std::move(requests_.front());
             requests_.pop_front();
             const Texture* key = job.texture.lock().get();
             if (!key) continue;
+            aheadBytes_ += job.bytes;
             busy_.push_back(key);
             lock.unlock();
             try {
@@ -306,22 +335,20 @@ private:
             lock.lock();
             std::erase(busy_, key);
             if (stopping_) return;
-            resultBytes_ += job.image.pixels.size();
             results_.push_back(std::move(job));
-            // Decoded pixels wait in memory for the main thread: decode no further ahead than it takes them.
-            room_.wait(lock, [this] { return stopping_ || resultBytes_ <= kWaitingBytes; });
         }
     }
 
-    static constexpr std::size_t kWaitingBytes = std::size_t{16} << 20;
+    static constexpr std::size_t kAheadBytes = std::size_t{32} << 20;
 
     bool on_ = false;
     bool stopping_ = false;
     /// The textures the workers are decoding now; only compared, never reached through.
     std::vector<const Texture*> busy_;
-    std::size_t resultBytes_ = 0;
+    /// The decoded pixels of the pictures being decoded and of those waiting to be taken.
+    std::size_t aheadBytes_ = 0;
     std::mutex mutex_;
-    std::condition_variable wake_, room_;
+    std::condition_variable wake_;
     std::deque<Job> requests_, results_;
     std::vector<std::thread> workers_;
 };
@@ -421,23 +448,17 @@ void Texture::Upload(PixelImage& image) const {
     waiting_ = false;
     Files().deviceBytes += DeviceBytes();
     HookTrim();
-    glGenTextures(1, &id_);
-    glBindTexture(GL_TEXTURE_2D, id_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    id_ = SendWithMipmaps(width_, height_, image.pixels.data());
+    std::vector<std::uint8_t>().swap(image.pixels); // the device has them
     ApplyWrap();
 }
 
 std::shared_ptr<Texture> Texture::FromImage(const PixelImage& image) {
-    auto texture = std::make_shared<Texture>(image.width, image.height, TextureFormat::Rgba8, image.pixels);
-    // Pictures are drawn smaller than they are (a face picture on a head a few dozen pixels wide): without
-    // mipmaps their thin lines break up into dots.
-    glBindTexture(GL_TEXTURE_2D, texture->Id());
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    std::shared_ptr<Texture> texture(new Texture());
+    texture->width_ = image.width;
+    texture->height_ = image.height;
+    texture->id_ = SendWithMipmaps(image.width, image.height, image.pixels.data());
+    texture->ApplyWrap();
     return texture;
 }
 

@@ -53,9 +53,9 @@ public:
     /// end of each frame's late update), so that a screen's first frame finds its pictures ready instead of
     /// decoding them all at once. What is sent ahead shares the budget of pictures from files: to make room, it
     /// displaces what was drawn longest ago or sent ahead earliest and not drawn since; without room it waits to be
-    /// decoded when drawn. The decoders run no further ahead than 16 MB of decoded pixels. Off by default: a run
-    /// that starts the game only to test it would otherwise decode every picture its templates name. Turning it
-    /// off drops what waits, decoded or not.
+    /// decoded when drawn. The decoders run no further ahead than 32 MB of decoded pixels, those being decoded
+    /// included. Off by default: a run that starts the game only to test it would otherwise decode every picture
+    /// its templates name. Turning it off drops what waits, decoded or not.
     static void SetDecodeAhead(bool on);
     [[nodiscard]] static bool DecodingAhead();
     /// Sends decoded pictures to the device until budgetMs is spent (at least one); the number sent.

@@ -1,9 +1,11 @@
 #include "game/flow/level_controller.h"
 
+#include "engine/animation/tween.h"
 #include "engine/content/assets.h"
 #include "engine/content/templates.h"
 #include "engine/content/type.h"
 #include "engine/core/log.h"
+#include "engine/core/memory.h"
 #include "engine/scene/object.h"
 #include "game/levels/challenge/level_challenge.h"
 #include "game/levels/long/level_long.h"
@@ -92,6 +94,9 @@ LevelLong* LevelController::GetLevelLongByIndex(int templateNumber) const {
 
 namespace {
 
+/// How long after a level is built the memory of the one before is given back.
+constexpr float kGiveBackSeconds = 1.5f;
+
 /// Copies the level component's object and switches the copy off at once; answers the copy's component.
 template <class T> T* Build(const T& original) {
     T& copy = engine::Instantiate(original);
@@ -109,6 +114,9 @@ void LevelController::GenerateLevel(int indexLevel) {
     // only it holds.
     if (realIndexLevel != 0 && realIndexLevel != t) engine::Templates::Release(TemplateFile(realIndexLevel));
     realIndexLevel = t;
+    // What the level before held lies free in the allocator's heaps: it goes back to the system once this level
+    // has opened, not while it opens.
+    Timers().After(kGiveBackSeconds, [] { engine::Memory::GiveBackFree(); }).SetUnscaled();
 
     engine::Object* built = nullptr;
     if (const Level* pin = GetLevelByIndex(t)) {
