@@ -152,11 +152,11 @@ TEST_P(LevelSweep, LeftAloneIsNeitherWonNorLost) {
 TEST_P(LevelSweep, IsLostByItsWrongPlayOntoTheLoseScreen) {
     if (!engine::Assets::Exists(Stored().WrongPlay())) {
         // A story level with a choice of what to touch must show that a wrong one loses; a single pin has
-        // nothing to get wrong, and a challenge stage may give a pull for each of its pins.
+        // nothing to get wrong, nor has the first challenge stage, its single pull.
         Enter();
         std::vector<playtest::Target> touchable = host->Targets();
         std::erase_if(touchable, [](const playtest::Target& t) { return t.kind == "button"; });
-        EXPECT_TRUE(Stored().challenge || touchable.size() < 2)
+        EXPECT_TRUE((Stored().challenge && Stored().number == 1) || touchable.size() < 2)
             << Stored().WrongPlay() << " is missing, and the level has " << touchable.size() << " things to touch";
         GTEST_SKIP() << "no wrong play stored";
     }
