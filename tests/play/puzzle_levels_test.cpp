@@ -171,27 +171,31 @@ TEST_F(PuzzleLevels, SheWalksAtHalfHerSpeedWithHerFeetOnTheFloor) {
     EXPECT_NEAR(p.y, floorY, 0.02f);
 }
 
-TEST_F(PuzzleLevels, SheTurnsBackAtAPinAndAtAWall) {
-    // The web level: she sights the broom, takes it, and then paces between the shut gate and the wall.
+TEST_F(PuzzleLevels, SheTurnsBackAtAWallAndWalksOverShutTrapdoors) {
+    // The web level with only her gate opened: she walks over both shut trapdoors, takes the broom on the way
+    // and paces the first floor from wall to wall.
     PlayLevel(kWeb);
     game::WomenLevelPuzzle* woman = Woman();
     ASSERT_NE(woman, nullptr);
+    ASSERT_TRUE(Pull("PinGate"));
     std::vector<int> senses{woman->directionVariable};
-    float rightmost = woman->transform().Position().x;
+    float leftmost = woman->transform().Position().x, rightmost = leftmost;
     const float floorY = woman->transform().Position().y;
     float drift = 0;
-    for (int frame = 0; frame < 8 * playtest::kFramesPerSecond; ++frame) {
+    for (int frame = 0; frame < 12 * playtest::kFramesPerSecond; ++frame) {
         host->RunFrames(1);
         if (woman->directionVariable != senses.back()) senses.push_back(woman->directionVariable);
+        leftmost = std::min(leftmost, woman->transform().Position().x);
         rightmost = std::max(rightmost, woman->transform().Position().x);
         drift = std::max(drift, std::abs(woman->transform().Position().y - floorY));
     }
-    EXPECT_LT(drift, 0.02f) << "her feet stay on the floor through every turn";
+    EXPECT_LT(drift, 0.02f) << "her feet stay on the floor through every turn and over the trapdoors";
     EXPECT_TRUE(woman->IsBroom());
     ASSERT_GE(senses.size(), 3u);
     EXPECT_EQ(senses[1], -1);
     EXPECT_EQ(senses[2], 1);
-    EXPECT_LT(rightmost, -2.0f) << "she never passes the gate";
+    EXPECT_GT(rightmost, 4.5f) << "she turns at the far wall";
+    EXPECT_LT(leftmost, -4.5f) << "and at the near one";
     EXPECT_EQ(State(), game::GameState::PlayingGame);
 }
 
@@ -249,7 +253,7 @@ TEST_F(PuzzleLevels, KnockingTheThiefDownCountsForTheTasks) {
     ASSERT_FALSE(host->SolveLevel());
     EXPECT_EQ(level->ThiefDefeatedCounter(), 1);
     EXPECT_EQ(level->CountThiefActive(), 0);
-    EXPECT_EQ(level->PinDraggedCounter(), 1);
+    EXPECT_EQ(level->PinDraggedCounter(), 2); // the trapdoor, then her gate
 }
 
 TEST_F(PuzzleLevels, TheThiefRunningAtHerThroughTheGasDiesInIt) {
