@@ -1,8 +1,9 @@
 // The proof of every level the content holds, story levels and challenge stages alike, found by file so that a
 // new level is proved without a line of code: each is entered as a player enters it and played with real touches.
 // Its stored solution wins it whatever the seed and however unsteady the finger; left alone it is neither won
-// nor lost; its stored wrong play loses it onto the lose screen; pulling every pin at once does not win it; and
-// every pin's handle is clear for a finger on the narrowest and the widest phones.
+// nor lost; its stored wrong play (which every story level past the tutorials has) loses it onto the lose screen;
+// pulling every pin at once does not win it; and every pin's handle is clear for a finger on the narrowest and the
+// widest phones.
 //
 // Each level's checks are separate tests, so ctest runs the proof in parallel. The sanitizer build plays each
 // solution once: the other checks prove the content's physics, not the code's memory (the lose screens run under
@@ -33,6 +34,8 @@ constexpr float kResultSeconds = 15;
 constexpr float kAloneSeconds = 15;
 /// The longest a lose screen may wait behind an ending's cutscene.
 constexpr float kLoseScreenSeconds = 45;
+/// The story levels up to this one teach a pin each; every later one stores a wrong play.
+constexpr int kLastTutorialLevel = 7;
 /// A level with this many pins or more must not be won by pulling all of them at once.
 constexpr int kPinsForAPuzzle = 3;
 /// The narrowest and the widest phones the pins must fit, as frame sizes.
@@ -151,13 +154,18 @@ TEST_P(LevelSweep, LeftAloneIsNeitherWonNorLost) {
 
 TEST_P(LevelSweep, IsLostByItsWrongPlayOntoTheLoseScreen) {
     if (!engine::Assets::Exists(Stored().WrongPlay())) {
-        // A story level with a choice of what to touch must show that a wrong one loses; a single pin has
-        // nothing to get wrong, nor has the first challenge stage, its single pull.
-        Enter();
-        std::vector<playtest::Target> touchable = host->Targets();
-        std::erase_if(touchable, [](const playtest::Target& t) { return t.kind == "button"; });
-        EXPECT_TRUE((Stored().challenge && Stored().number == 1) || touchable.size() < 2)
-            << Stored().WrongPlay() << " is missing, and the level has " << touchable.size() << " things to touch";
+        // Every level past the first few is a choice, so a wrong one must be shown to lose: a tutorial with a
+        // single thing to touch has nothing to get wrong, nor has the first challenge stage, its single pull.
+        const bool tutorial = !Stored().challenge && Stored().number <= kLastTutorialLevel;
+        const bool firstStage = Stored().challenge && Stored().number == 1;
+        EXPECT_TRUE(tutorial || firstStage) << Stored().WrongPlay() << " is missing";
+        if (tutorial) {
+            Enter();
+            std::vector<playtest::Target> touchable = host->Targets();
+            std::erase_if(touchable, [](const playtest::Target& t) { return t.kind == "button"; });
+            EXPECT_LT(touchable.size(), 2u)
+                << Stored().WrongPlay() << " is missing, and the level has " << touchable.size() << " things to touch";
+        }
         GTEST_SKIP() << "no wrong play stored";
     }
     Enter();

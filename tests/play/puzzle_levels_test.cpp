@@ -171,27 +171,32 @@ TEST_F(PuzzleLevels, SheWalksAtHalfHerSpeedWithHerFeetOnTheFloor) {
     EXPECT_NEAR(p.y, floorY, 0.02f);
 }
 
-TEST_F(PuzzleLevels, SheTurnsBackAtAPinAndAtAWall) {
-    // The web level: she sights the broom, takes it, and then paces between the shut gate and the wall.
+TEST_F(PuzzleLevels, SheTurnsBackAtAWallAndAtAPin) {
+    // The web level with only the left gate opened: she sets off to her left, takes the broom, turns at the wall
+    // and paces between it and the right gate, still shut.
     PlayLevel(kWeb);
     game::WomenLevelPuzzle* woman = Woman();
     ASSERT_NE(woman, nullptr);
+    ASSERT_TRUE(Pull("PinLeft"));
     std::vector<int> senses{woman->directionVariable};
-    float rightmost = woman->transform().Position().x;
+    float leftmost = woman->transform().Position().x, rightmost = leftmost;
     const float floorY = woman->transform().Position().y;
     float drift = 0;
-    for (int frame = 0; frame < 8 * playtest::kFramesPerSecond; ++frame) {
+    for (int frame = 0; frame < 10 * playtest::kFramesPerSecond; ++frame) {
         host->RunFrames(1);
         if (woman->directionVariable != senses.back()) senses.push_back(woman->directionVariable);
+        leftmost = std::min(leftmost, woman->transform().Position().x);
         rightmost = std::max(rightmost, woman->transform().Position().x);
         drift = std::max(drift, std::abs(woman->transform().Position().y - floorY));
     }
     EXPECT_LT(drift, 0.02f) << "her feet stay on the floor through every turn";
     EXPECT_TRUE(woman->IsBroom());
     ASSERT_GE(senses.size(), 3u);
-    EXPECT_EQ(senses[1], -1);
-    EXPECT_EQ(senses[2], 1);
-    EXPECT_LT(rightmost, -2.0f) << "she never passes the gate";
+    EXPECT_EQ(senses[0], -1) << "set off to her left";
+    EXPECT_EQ(senses[1], 1) << "turned at the wall";
+    EXPECT_EQ(senses[2], -1) << "turned at the right gate";
+    EXPECT_LT(leftmost, -4.5f) << "she walks to the wall";
+    EXPECT_LT(rightmost, 1.4f) << "she never passes the right gate";
     EXPECT_EQ(State(), game::GameState::PlayingGame);
 }
 
@@ -249,7 +254,7 @@ TEST_F(PuzzleLevels, KnockingTheThiefDownCountsForTheTasks) {
     ASSERT_FALSE(host->SolveLevel());
     EXPECT_EQ(level->ThiefDefeatedCounter(), 1);
     EXPECT_EQ(level->CountThiefActive(), 0);
-    EXPECT_EQ(level->PinDraggedCounter(), 1);
+    EXPECT_EQ(level->PinDraggedCounter(), 2); // the trapdoor, then her gate
 }
 
 TEST_F(PuzzleLevels, TheThiefRunningAtHerThroughTheGasDiesInIt) {
