@@ -119,6 +119,14 @@ protected:
 
 /// The checks of the content's physics and layout, which the release build alone runs.
 class LevelSweep : public LevelProof {};
+/// The layout checks of the challenge stages alone.
+class StageSweep : public LevelProof {};
+
+std::vector<playtest::StoredLevel> ChallengeStages() {
+    std::vector<playtest::StoredLevel> stages = playtest::StoredLevels();
+    std::erase_if(stages, [](const playtest::StoredLevel& level) { return !level.challenge; });
+    return stages;
+}
 
 std::string NameOf(const ::testing::TestParamInfo<playtest::StoredLevel>& info) { return info.param.Name(); }
 
@@ -212,8 +220,7 @@ struct Pixels {
     }
 };
 
-TEST_P(LevelSweep, AChallengeStagesPictureStandsClearOfItsTopStripOnEveryPhone) {
-    if (!Stored().challenge) GTEST_SKIP() << "a story level";
+TEST_P(StageSweep, ItsPictureStandsClearOfItsTopStripOnEveryPhone) {
     for (const Aspect aspect : kStageAspects) {
         SCOPED_TRACE(std::to_string(aspect.width) + "x" + std::to_string(aspect.height));
         Enter(1, aspect);
@@ -270,8 +277,10 @@ TEST_P(LevelSweep, AChallengeStagesPictureStandsClearOfItsTopStripOnEveryPhone) 
 INSTANTIATE_TEST_SUITE_P(EveryStoredLevel, LevelProof, ::testing::ValuesIn(playtest::StoredLevels()), NameOf);
 #ifndef PP_SANITIZED
 INSTANTIATE_TEST_SUITE_P(EveryStoredLevel, LevelSweep, ::testing::ValuesIn(playtest::StoredLevels()), NameOf);
+INSTANTIATE_TEST_SUITE_P(EveryChallengeStage, StageSweep, ::testing::ValuesIn(ChallengeStages()), NameOf);
 #else
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LevelSweep);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(StageSweep);
 #endif
 
 TEST(StoredPlays, AShiftedPlayKeepsItsTouchesInOrderAndItsLength) {
