@@ -1,6 +1,7 @@
-// How a lipstick challenge stage and its lose screen are laid out on the narrowest, a middling and the widest
-// phone: the ladder's cards with their icons clear of their statuses, the glass's percentage beside the glass and
-// on screen, the group's backdrop over the whole view, and the lost stage's words in front of its lipstick.
+// How the lipstick challenge's ladder, a stage and its lose screen are laid out on the narrowest, a middling and
+// the widest phone: the ladder's cards with their icons clear of their statuses, its full gift bar's count clear
+// of its claim button, the glass's percentage beside the glass and on screen, the group's backdrop over the whole
+// view, and the lost stage's words in front of its lipstick.
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
@@ -132,6 +133,22 @@ TEST_P(ChallengeScreens, ALadderCardsIconStandsClearOfItsStatus) {
         EXPECT_LT(number.high, whole.high) << "the number runs off the card";
     }
     Shot("challenge_ladder");
+}
+
+TEST_P(ChallengeScreens, AFullGiftBarsCountStandsClearOfItsClaimButton) {
+    StartAtLevel(99);
+    ASSERT_FALSE(host->SetPreference("CURRENT_CHALLENGE_LIPSTICK_LEVEL", "7"));
+    ASSERT_FALSE(host->SetPreference("CURRENT_CHALLENGE_LIPSTICK_PROGRESS", "6"));
+    LaunchHome();
+    ASSERT_TRUE(TapButton("Challenge"));
+    Seconds(1);
+    auto* ladder = Screen<game::PopupChallenge>();
+    ASSERT_TRUE(ladder && ladder->btnClaimGift->ActiveSelf()) << "the full bar offers its gift";
+    EXPECT_EQ(ladder->progressText->text, "6/6");
+    const Span count = SpanOf(engine::RectOf(ladder->progressText->object())->WorldCorners(), 0);
+    const Span claim = SpanOf(engine::RectOf(*ladder->btnClaimGift.Get())->WorldCorners(), 0);
+    EXPECT_LT(count.high, claim.low) << "the claim button covers the count";
+    Shot("challenge_ladder_gift");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ChallengeScreens, ::testing::Values(Shape{442, 960}, Shape{540, 960}, Shape{720, 960}),
