@@ -1,12 +1,15 @@
-// How a lipstick challenge stage and its lose screen are laid out on the narrowest, a middling and the widest
-// phone: the glass's percentage beside the glass and on screen, the group's backdrop over the whole view, and the
-// lost stage's words in front of its lipstick.
+// How the lipstick challenge's ladder, a stage and its lose screen are laid out on the narrowest, a middling and
+// the widest phone: the ladder's cards with their icons clear of their statuses, its full gift bar's count clear
+// of its claim button, the glass's percentage beside the glass and on screen, the group's backdrop over the whole
+// view, and the lost stage's words in front of its lipstick.
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/elements/wall_tube.h"
 #include "game/levels/challenge/level_challenge_lipstick.h"
 #include "game/screens/challenge/challenge_screens.h"
@@ -105,6 +108,47 @@ TEST_P(ChallengeScreens, ALostStagesWordsStandInFrontOfAndClearOfItsLipstick) {
     EXPECT_LT(picture.high, words.low) << "the lipstick reaches into the words";
     EXPECT_GT(picture.low, button.high) << "the lipstick reaches into the buttons";
     Shot("challenge_lose");
+}
+
+TEST_P(ChallengeScreens, ALadderCardsIconStandsClearOfItsStatus) {
+    // Won, next and locked cards side by side, each with its own icon.
+    StartAtLevel(99);
+    ASSERT_FALSE(host->SetPreference("CURRENT_CHALLENGE_LIPSTICK_LEVEL", "2"));
+    LaunchHome();
+    ASSERT_TRUE(TapButton("Challenge"));
+    Seconds(1);
+    auto* ladder = Screen<game::PopupChallenge>();
+    ASSERT_TRUE(ladder && ladder->object().ActiveSelf());
+    const engine::Transform& row = *ladder->contentTransform->Children().front();
+    ASSERT_EQ(row.Children().size(), 3u);
+    for (const engine::Transform* card : row.Children()) {
+        const auto& item = *card->object().GetComponent<game::ChallengeItem>();
+        SCOPED_TRACE("stage " + std::to_string(item.index));
+        const Span icon = SpanOf(engine::RectOf(item.icon->object())->WorldCorners(), 1);
+        const Span status = SpanOf(engine::RectOf(item.textContent->object())->WorldCorners(), 1);
+        const Span number = SpanOf(engine::RectOf(item.textIndex->object())->WorldCorners(), 1);
+        const Span whole = SpanOf(engine::RectOf(card->object())->WorldCorners(), 1);
+        EXPECT_GT(icon.low, status.high) << "the icon reaches into the status";
+        EXPECT_GT(status.low, whole.low) << "the status runs off the card";
+        EXPECT_LT(number.high, whole.high) << "the number runs off the card";
+    }
+    Shot("challenge_ladder");
+}
+
+TEST_P(ChallengeScreens, AFullGiftBarsCountStandsClearOfItsClaimButton) {
+    StartAtLevel(99);
+    ASSERT_FALSE(host->SetPreference("CURRENT_CHALLENGE_LIPSTICK_LEVEL", "7"));
+    ASSERT_FALSE(host->SetPreference("CURRENT_CHALLENGE_LIPSTICK_PROGRESS", "6"));
+    LaunchHome();
+    ASSERT_TRUE(TapButton("Challenge"));
+    Seconds(1);
+    auto* ladder = Screen<game::PopupChallenge>();
+    ASSERT_TRUE(ladder && ladder->btnClaimGift->ActiveSelf()) << "the full bar offers its gift";
+    EXPECT_EQ(ladder->progressText->text, "6/6");
+    const Span count = SpanOf(engine::RectOf(ladder->progressText->object())->WorldCorners(), 0);
+    const Span claim = SpanOf(engine::RectOf(*ladder->btnClaimGift.Get())->WorldCorners(), 0);
+    EXPECT_LT(count.high, claim.low) << "the claim button covers the count";
+    Shot("challenge_ladder_gift");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ChallengeScreens, ::testing::Values(Shape{442, 960}, Shape{540, 960}, Shape{720, 960}),

@@ -1,16 +1,26 @@
 // The proof of every level the content holds, story levels and challenge stages alike, found by file so that a
 // new level is proved without a line of code: each is entered as a player enters it and played with real touches.
 // Its stored solution wins it whatever the seed and however unsteady the finger; left alone it is neither won
-// nor lost; its stored wrong play (which every story level past the tutorials has) loses it onto the lose screen;
-// pulling every pin at once does not win it; and every pin's handle is clear for a finger on the narrowest and the
-// widest phones.
+// nor lost; its stored wrong play (which every level past the first few has) loses it onto the lose screen;
+// pulling every pin at once does not win it; every pin's handle is clear for a finger on the narrowest and the
+// widest phones; and a challenge stage's walls, pins and lipsticks stand clear of the strip of buttons and labels
+// over it on every phone.
 //
 // Each level's checks are separate tests, so ctest runs the proof in parallel. The sanitizer build plays each
 // solution once: the other checks prove the content's physics, not the code's memory (the lose screens run under
 // the sanitizers in the wrong-move tests), and the release build runs them all.
 #include "engine/content/assets.h"
 #include "engine/content/codec.h"
+#include "engine/physics/collider2d.h"
+#include "engine/render/camera.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "game/elements/wall_tube.h"
 #include "game/flow/game_manager.h"
+#include "game/screens/challenge/challenge_screens.h"
+#include "game/screens/popup_controller.h"
 #include "level_play.h"
 #include "level_proof.h"
 #include "play_file.h"
@@ -43,6 +53,12 @@ struct Aspect {
     int width, height;
 };
 constexpr Aspect kAspects[] = {{442, 960}, {720, 960}};
+/// The phones a challenge stage's picture must fit under its top strip: the narrowest, a middling, the widest.
+constexpr Aspect kStageAspects[] = {{442, 960}, {540, 960}, {720, 960}};
+/// The parts of the challenge's in-level screen that lie over the stage.
+const char* const kStageStrip[] = {"Top/Back", "Top/Stage", "Moves"};
+/// How finely a wall is walked along, in world units.
+constexpr float kWallStep = 0.1f;
 const char* const kLoseScreens[] = {"PopupLose", "PopupChallengeLose", "PopupReplayLevelSelect"};
 
 class LevelProof : public test::LevelPlay, public ::testing::WithParamInterface<playtest::StoredLevel> {
@@ -106,6 +122,14 @@ protected:
 
 /// The checks of the content's physics and layout, which the release build alone runs.
 class LevelSweep : public LevelProof {};
+/// The layout checks of the challenge stages alone.
+class StageSweep : public LevelProof {};
+
+std::vector<playtest::StoredLevel> ChallengeStages() {
+    std::vector<playtest::StoredLevel> stages = playtest::StoredLevels();
+    std::erase_if(stages, [](const playtest::StoredLevel& level) { return !level.challenge; });
+    return stages;
+}
 
 std::string NameOf(const ::testing::TestParamInfo<playtest::StoredLevel>& info) { return info.param.Name(); }
 
@@ -196,11 +220,75 @@ TEST_P(LevelSweep, EveryPinHandleIsClearForAFingerOnEveryPhone) {
     }
 }
 
+/// A rectangle in the window's pixels, from the lower left.
+struct Pixels {
+    engine::vec2 low, high;
+    [[nodiscard]] bool Meets(engine::vec2 c, float r) const {
+        return c.x + r > low.x && c.x - r < high.x && c.y + r > low.y && c.y - r < high.y;
+    }
+};
+
+TEST_P(StageSweep, ItsPictureStandsClearOfItsTopStripOnEveryPhone) {
+    for (const Aspect aspect : kStageAspects) {
+        SCOPED_TRACE(std::to_string(aspect.width) + "x" + std::to_string(aspect.height));
+        Enter(1, aspect);
+        auto* screen = game::PopupController::Instance()->Get<game::PopupChallengeLipstickInGame>();
+        ASSERT_TRUE(screen && screen->object().ActiveSelf());
+        std::vector<std::pair<std::string, Pixels>> strip;
+        for (const char* path : kStageStrip) {
+            const engine::Transform* part = screen->transform().Find(path);
+            ASSERT_NE(part, nullptr) << path;
+            auto* canvas = part->object().GetComponentInParent<engine::Canvas>(true);
+            const auto corners = engine::RectOf(part->object())->WorldCorners();
+            strip.emplace_back(path, Pixels{canvas->WorldToScreen(engine::vec2(corners[0])),
+                                            canvas->WorldToScreen(engine::vec2(corners[2]))});
+        }
+        // A round piece of the picture, in world units, as the stage's camera shows it.
+        const auto expectClear = [&](const engine::Object& o, engine::vec3 at, float radius) {
+            const engine::Camera& camera = *playtest::GameHost::WorldCameraFor(o);
+            const engine::vec3 c = camera.WorldToScreenPoint(at);
+            const engine::vec3 rim = camera.WorldToScreenPoint(at + engine::vec3(radius, 0, 0));
+            const float r = std::hypot(rim.x - c.x, rim.y - c.y);
+            for (const auto& [path, pixels] : strip)
+                if (pixels.Meets({c.x, c.y}, r)) {
+                    ADD_FAILURE() << o.Name() << " at (" << at.x << ", " << at.y << ") lies under " << path;
+                    return false;
+                }
+            return true;
+        };
+        for (const game::WallTube* wall : engine::World::Main().FindObjectsOfType<game::WallTube>()) {
+            const engine::Transform& t = wall->transform();
+            const float radius = wall->width / 2 * std::abs(t.LossyScale().y);
+            bool clear = true;
+            for (std::size_t i = 1; clear && i < wall->points.size(); ++i) {
+                const engine::vec2 a = wall->points[i - 1], b = wall->points[i];
+                const int steps = std::max(1, static_cast<int>(std::ceil(glm::length(b - a) / kWallStep)));
+                for (int k = 0; clear && k <= steps; ++k)
+                    clear = expectClear(wall->object(),
+                                        t.TransformPoint(engine::vec3(glm::mix(a, b, k / float(steps)), 0)), radius);
+            }
+        }
+        // Pins and lipsticks by their boxes' corners and middles.
+        for (const engine::BoxCollider2D* box : engine::World::Main().FindObjectsOfType<engine::BoxCollider2D>()) {
+            const engine::Object& o = box->object();
+            if (box->isTrigger || !box->IsActiveAndEnabled() ||
+                !(o.CompareTag("Pin") || o.CompareTag("ChallengeLipstick")))
+                continue;
+            const engine::vec2 half = box->size / 2.0f;
+            for (const engine::vec2 corner : {engine::vec2(-half.x, -half.y), engine::vec2(half.x, -half.y),
+                                              engine::vec2(-half.x, half.y), half, engine::vec2(0)})
+                if (!expectClear(o, o.transform().TransformPoint(engine::vec3(box->offset + corner, 0)), 0)) break;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryStoredLevel, LevelProof, ::testing::ValuesIn(playtest::StoredLevels()), NameOf);
 #ifndef PP_SANITIZED
 INSTANTIATE_TEST_SUITE_P(EveryStoredLevel, LevelSweep, ::testing::ValuesIn(playtest::StoredLevels()), NameOf);
+INSTANTIATE_TEST_SUITE_P(EveryChallengeStage, StageSweep, ::testing::ValuesIn(ChallengeStages()), NameOf);
 #else
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LevelSweep);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(StageSweep);
 #endif
 
 TEST(StoredPlays, AShiftedPlayKeepsItsTouchesInOrderAndItsLength) {

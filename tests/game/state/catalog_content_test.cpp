@@ -177,6 +177,17 @@ TEST_F(CatalogContentTest, TheTuningShipsTheDesignedUnlockLevelsAndReadableDates
     EXPECT_GT(challenge->GetChallengeData(ChallengeMode::Lipstick)->pointToGetGift, 0);
 }
 
+// The ladder's gift bar reads as the count of a group's stages: a group won fills it once, whichever group.
+TEST_F(CatalogContentTest, TheChallengeGiftBarFillsOnceForEachGroupWon) {
+    const auto challenge = Assets::Load<ChallengeConfig>("catalogs/challenge_config.yaml");
+    const ChallengeData* lipstick = challenge->GetChallengeData(ChallengeMode::Lipstick);
+    ASSERT_NE(lipstick, nullptr);
+    ASSERT_FALSE(lipstick->levelData.empty());
+    for (const GroupLevelData& group : lipstick->levelData)
+        EXPECT_EQ(static_cast<int>(group.levels.size()), lipstick->pointToGetGift)
+            << "the group opened at level " << group.levelUnlock;
+}
+
 TEST_F(CatalogContentTest, EveryBackgroundHasAPicture) {
     const auto backgrounds = Assets::Load<BackgroundConfig>("catalogs/background_config.yaml");
     constexpr int kBackgrounds = 30;
