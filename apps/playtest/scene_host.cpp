@@ -21,6 +21,7 @@
 #include "platform/ads/ad_network.h"
 #include "platform/ads/house_ads.h"
 #include "platform/audio_ads/audio_ads.h"
+#include "platform/notifications/notifications.h"
 #include "platform/services/later.h"
 #include "platform/services/service_settings.h"
 
@@ -61,6 +62,7 @@ std::optional<std::string> SceneHost::Prepare() {
     platform::HouseAds::Reset();
     platform::AdNetwork::Reset();
     platform::AudioAds::Reset();
+    platform::Notifications::Reset();
     if (!options_.services.empty())
         if (auto why = platform::Services::Load(options_.services)) return why;
     if (options_.profile.empty()) {

@@ -48,6 +48,9 @@ const Mutation kMutations[] = {
     {"TuningOfTheWrongKind", "catalogs/game_config.yaml", 1,
      [](const std::string& b) { return Replaced(b, "maxLevel: ", "maxLevel: many #"); }},
     {"TextsRubbish", "text/en.yaml", 1, Rubbish},
+    {"WinScreenTorn", "screens/result/popup_win.yaml", 1, Torn},
+    {"LevelSceneRubbish", "scenes/game_play.yaml", 1, Rubbish},
+    {"MusicRubbish", "sounds/BG_Ingame.ogg", 1, Rubbish},
 };
 
 /// In the program of its own: plays the level over the mutated content and exits 0 when the game named the file

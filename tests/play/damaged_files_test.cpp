@@ -46,6 +46,12 @@ std::string Flipped(const std::string& b) {
     return out;
 }
 std::string DeadOwner(const std::string&) { return "999999999\n"; }
+/// Reminders each with one field of another kind or past what a clock or a counter holds, and entries that are no
+/// reminder at all.
+std::string RemindersOfTheWrongKind(const std::string&) {
+    return R"([{"id": "seven"}, {"id": 3, "title": 5}, {"id": 4, "at": "tomorrow"}, {"id": 5, "badge": "x"},
+ {"id": 6, "reschedule": "yes"}, {"id": 7, "at": 9223372036854775807}, {"id": 2147483647}, 17, null, "reminder"])";
+}
 
 const Damage kDamages[] = {
     {"StoreTruncated", engine::Preferences::kFileName, Half, {}, true},
@@ -56,6 +62,9 @@ const Damage kDamages[] = {
     {"SaveFileEmpty", "masterdata_0.data", Nothing, {}, false},
     {"ServiceJournalRubbish", "journal.jsonl", Rubbish, {}, false},
     {"ConsentRubbish", "consent", Rubbish, {}, false},
+    {"RemindersRubbish", "notifications.json", Rubbish, {}, false},
+    {"RemindersOfTheWrongKind", "notifications.json", RemindersOfTheWrongKind, {}, false},
+    {"DeviceIdRubbish", "device_id", Rubbish, {}, false},
     {"StaleLock", engine::Profile::kLockName, DeadOwner, {}, false},
     {"ValuesOfTheWrongKind",
      nullptr,

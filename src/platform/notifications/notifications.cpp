@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <ctime>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace platform {
@@ -77,6 +78,55 @@ void Save() {
     }
 }
 
+/// The latest a stored reminder may be due, in seconds since 1970 (the year 2200), and its longest interval (a
+/// year): the game writes nothing past them, and the clock holds them with room to spare.
+constexpr std::int64_t kLatestSeconds = 7'258'118'400;
+constexpr std::int64_t kLongestRepeatMinutes = 366 * 24 * 60;
+
+/// A whole-number field of a stored reminder: `absent` where the entry has none, nothing where it holds another
+/// kind of value or one outside [low, high].
+std::optional<std::int64_t> Whole(const nlohmann::json& j, const char* key, std::int64_t absent, std::int64_t low,
+                                  std::int64_t high) {
+    const auto field = j.find(key);
+    if (field == j.end()) return absent;
+    if (field->is_number_unsigned() && field->get<std::uint64_t>() > static_cast<std::uint64_t>(high))
+        return std::nullopt;
+    if (!field->is_number_integer()) return std::nullopt;
+    const auto value = field->get<std::int64_t>();
+    if (value < low || value > high) return std::nullopt;
+    return value;
+}
+
+/// A stored reminder, or nothing where the entry is not one the game wrote.
+std::optional<PendingNotification> FromJson(const nlohmann::json& j) {
+    if (!j.is_object()) return std::nullopt;
+    constexpr std::int64_t kLastId = std::numeric_limits<int>::max() - 1;
+    const auto id = Whole(j, "id", 0, 0, kLastId);
+    const auto at = Whole(j, "at", 0, 0, kLatestSeconds);
+    const auto badge = Whole(j, "badge", 0, 0, std::numeric_limits<int>::max());
+    const auto repeat = Whole(j, "repeatMinutes", 0, 0, kLongestRepeatMinutes);
+    const auto reschedule = j.find("reschedule");
+    if (!id || !at || !badge || !repeat || (reschedule != j.end() && !reschedule->is_boolean())) return std::nullopt;
+    PendingNotification p;
+    auto& n = p.notification;
+    for (auto [key, text] : {std::pair{"title", &n.title},
+                             {"body", &n.body},
+                             {"group", &n.group},
+                             {"smallIcon", &n.smallIcon},
+                             {"largeIcon", &n.largeIcon}}) {
+        const auto field = j.find(key);
+        if (field == j.end()) continue;
+        if (!field->is_string()) return std::nullopt;
+        *text = field->get<std::string>();
+    }
+    n.id = static_cast<int>(*id);
+    n.deliveryTime = Clock::time_point(std::chrono::seconds(*at));
+    if (j.contains("badge")) n.badgeNumber = static_cast<int>(*badge);
+    if (j.contains("repeatMinutes")) n.repeatInterval = std::chrono::minutes(*repeat);
+    p.reschedule = reschedule != j.end() && reschedule->get<bool>();
+    return p;
+}
+
 void Load() {
     auto& s = S();
     if (s.loaded || !engine::Profile::IsOpen()) return;
@@ -89,23 +139,19 @@ void Load() {
         engine::Log::Warn("The reminders file {} is damaged; it starts afresh", file.string());
         return;
     }
+    std::size_t dropped = 0;
     for (const auto& j : all) {
-        if (!j.is_object()) continue;
-        PendingNotification p;
-        auto& n = p.notification;
-        n.id = j.value("id", 0);
-        n.title = j.value("title", "");
-        n.body = j.value("body", "");
-        n.group = j.value("group", "");
-        n.smallIcon = j.value("smallIcon", "");
-        n.largeIcon = j.value("largeIcon", "");
-        n.deliveryTime = Clock::time_point(std::chrono::seconds(j.value("at", std::int64_t{0})));
-        if (j.contains("badge")) n.badgeNumber = j.value("badge", 0);
-        if (j.contains("repeatMinutes")) n.repeatInterval = std::chrono::minutes(j.value("repeatMinutes", 0));
-        p.reschedule = j.value("reschedule", false);
-        s.nextId = std::max(s.nextId, n.id + 1);
-        s.pending.push_back(std::move(p));
+        auto p = FromJson(j);
+        if (!p) {
+            ++dropped;
+            continue;
+        }
+        s.nextId = std::max(s.nextId, p->notification.id + 1);
+        s.pending.push_back(std::move(*p));
     }
+    if (dropped > 0)
+        engine::Log::Warn("The reminders file {} holds {} entries that are no reminders; they are dropped",
+                          file.string(), dropped);
 }
 
 /// Hands over what is due: delivered while in the background, expired otherwise.
