@@ -184,6 +184,13 @@ TEST_F(PointerTest, ACanvasInTheWorldIsTouchedWhereItsCameraShowsIt) {
     EXPECT_EQ(engine::EventSystem::HitTest(shown + vec2(0, 40)), nullptr);
     EXPECT_EQ(&engine::EventSystem::HitTest(vec2(camera.WorldToScreenPoint(target.Position())))->object(),
               &target.object());
+    // A canvas turned away from the camera is touched in its own plane: just inside its right edge takes the
+    // touch, just outside does not.
+    canvasObject->transform().SetEulerAngles({0, 50, 0});
+    const auto at = [&](float x) { return vec2(camera.WorldToScreenPoint(target.TransformPoint({x, 0, 0}))); };
+    ASSERT_NE(engine::EventSystem::HitTest(at(90)), nullptr);
+    EXPECT_EQ(&engine::EventSystem::HitTest(at(90))->object(), &target.object());
+    EXPECT_EQ(engine::EventSystem::HitTest(at(110)), nullptr);
 }
 
 } // namespace
