@@ -125,12 +125,14 @@ void Input::Process(float deltaTime) {
         f.lastScreenPosition = f.screenPosition;
         f.age += deltaTime;
     }
+    // Fingers held since an earlier frame; those after them in the list went down in this one.
+    std::size_t earlier = s.fingers.size();
     std::vector<Raw> queue;
     queue.swap(s.queue);
     for (Raw& r : queue) {
         switch (r.kind) {
         case Raw::Kind::Down: {
-            if (Find(r.index) || (!s.multiTouch && !s.fingers.empty())) break;
+            if (Find(r.index) || (!s.multiTouch && earlier > 0)) break;
             Finger f;
             f.index = r.index;
             f.screenPosition = f.lastScreenPosition = f.startScreenPosition = r.screen;
@@ -147,6 +149,7 @@ void Input::Process(float deltaTime) {
             auto it =
                 std::find_if(s.fingers.begin(), s.fingers.end(), [&](const Finger& f) { return f.index == r.index; });
             if (it == s.fingers.end()) break;
+            if (static_cast<std::size_t>(it - s.fingers.begin()) < earlier) --earlier;
             Finger copy = *it;
             s.fingers.erase(it);
             fingerUp.Raise(copy);

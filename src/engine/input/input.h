@@ -46,7 +46,8 @@ public:
     static const Finger* FindFinger(int index);
     [[nodiscard]] static bool AnyFingerDown() { return !Fingers().empty(); }
 
-    /// With multi-touch off (the default) only one finger is tracked; others are ignored until it lifts.
+    /// With multi-touch off (the default) a finger that goes down while an earlier one is held is ignored until
+    /// that lifts; fingers that go down in the same frame all count, so two pins touched at once are both pulled.
     static void SetMultiTouch(bool on);
     [[nodiscard]] static bool MultiTouch();
 

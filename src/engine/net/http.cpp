@@ -6,7 +6,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <curl/curl.h>
-#include <deque>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -68,9 +67,11 @@ public:
 
     int Pending() const { return pending_; }
 
-    /// Main thread: runs the callbacks of finished transfers whose owner still lives.
+    /// Main thread: runs the callbacks of finished transfers whose owner still lives. It runs every frame, so a
+    /// frame with nothing arrived allocates nothing.
     void Deliver() {
-        std::deque<std::unique_ptr<Transfer>> finished;
+        if (pending_ == 0) return;
+        std::vector<std::unique_ptr<Transfer>> finished;
         {
             std::lock_guard lock(mutex_);
             finished.swap(finished_);
@@ -146,7 +147,7 @@ private:
 
     void Run() {
         for (;;) {
-            std::deque<std::unique_ptr<Transfer>> arrived;
+            std::vector<std::unique_ptr<Transfer>> arrived;
             {
                 std::lock_guard lock(mutex_);
                 if (stop_) break;
@@ -174,7 +175,8 @@ private:
     CURLM* multi_ = nullptr;
     std::vector<Transfer*> inFlight_; // worker thread only
     std::mutex mutex_;
-    std::deque<std::unique_ptr<Transfer>> incoming_, finished_;
+    // Vectors, not deques: an empty deque allocates, and these are swapped out on every turn.
+    std::vector<std::unique_ptr<Transfer>> incoming_, finished_;
     bool stop_ = false;
     int hook_ = 0;
     int pending_ = 0;

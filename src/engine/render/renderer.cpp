@@ -16,6 +16,7 @@ namespace engine {
 namespace {
 
 std::vector<Renderer*> g_renderers;
+std::vector<const Renderer*> g_subtreeDrawers; // the enabled ones among them that draw what stands below them
 Renderer::PoseSource g_poses;
 
 struct Entry {
@@ -60,7 +61,7 @@ void DrawCamera(Camera& camera) {
     g_queue.clear();
     for (Renderer* r : g_renderers) {
         if (!(camera.cullingMask & (1u << static_cast<unsigned>(r->object().Layer())))) continue;
-        if (r->drawnByCanvas) continue;
+        if (r->DrawnByCanvas()) continue;
         g_queue.push_back({r, glm::dot(r->transform().Position() - ctx.cameraPosition, forward), g_queue.size()});
     }
     std::sort(g_queue.begin(), g_queue.end(), [](const Entry& a, const Entry& b) {
@@ -89,8 +90,23 @@ void Renderer::Describe(engine::Type<Renderer>& type) {
     type.Field("sortingLayer", &Renderer::sortingLayer).Field("sortingOrder", &Renderer::sortingOrder);
 }
 
-void Renderer::OnEnable() { g_renderers.push_back(this); }
-void Renderer::OnDisable() { std::erase(g_renderers, this); }
+void Renderer::OnEnable() {
+    g_renderers.push_back(this);
+    if (DrawsItsSubtree()) g_subtreeDrawers.push_back(this);
+}
+
+void Renderer::OnDisable() {
+    std::erase(g_renderers, this);
+    std::erase(g_subtreeDrawers, this);
+}
+
+bool Renderer::DrawnByCanvas() const {
+    if (g_subtreeDrawers.empty() || DrawsItsSubtree()) return false;
+    for (const Transform* t = &transform(); t; t = t->Parent())
+        for (const Renderer* drawer : g_subtreeDrawers)
+            if (&drawer->transform() == t) return true;
+    return false;
+}
 
 mat4 Renderer::DrawMatrix() const {
     mat4 pose;

@@ -50,16 +50,19 @@ class Renderer : public Component {
 public:
     int sortingLayer = 0;
     int sortingOrder = 0;
-    /// Set by the canvas a model stands in: it is drawn in the canvas's own order, between the interface pieces
-    /// before and after it, and no camera draws it on its own.
-    bool drawnByCanvas = false;
-
     static void Describe(engine::Type<Renderer>& type);
 
     /// Draws for one camera. Draw calls go through Batch2D or count themselves in RenderStats.
     virtual void Render(RenderContext& context) = 0;
     /// Render queue: opaque below kTransparentQueue.
     [[nodiscard]] virtual int Queue() const { return kTransparentQueue; }
+    /// Whether this renderer draws the renderers on its object and below it in its own order (the interface's
+    /// canvas does). Read once, when it is enabled.
+    [[nodiscard]] virtual bool DrawsItsSubtree() const { return false; }
+    /// Whether an enabled renderer on this object or above it draws this one (a model inside a canvas, drawn in the
+    /// canvas's own order between the interface pieces before and after it): no camera draws it on its own. It
+    /// follows the hierarchy, so it holds from the moment the model stands there and ends when it leaves.
+    [[nodiscard]] bool DrawnByCanvas() const;
 
     /// The world matrix to draw with: the pose source's interpolated pose when it has one, else the transform.
     [[nodiscard]] mat4 DrawMatrix() const;

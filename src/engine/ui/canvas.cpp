@@ -8,6 +8,11 @@
 
 namespace engine {
 
+namespace {
+/// Below this cosine between a camera's ray and a canvas's facing, the canvas is seen edge on and meets no ray.
+constexpr float kEdgeOn = 1e-4f;
+} // namespace
+
 void Canvas::Describe(engine::Type<Canvas>& type) {
     type.Field("camera", &Canvas::camera)
         .Field("planeDistance", &Canvas::planeDistance)
@@ -125,10 +130,28 @@ void Canvas::StandInWorld() {
     camera = {};
 }
 
+Camera* Canvas::DrawingCamera() {
+    Canvas& root = RootCanvas();
+    if (Camera* own = root.camera.Get()) return own;
+    // Every window camera that sees its layer draws it; the last one draws it on top, and that is what is touched.
+    const unsigned layer = 1u << static_cast<unsigned>(root.object().Layer());
+    const std::vector<Camera*>& cameras = Camera::AllInOrder();
+    for (auto it = cameras.rbegin(); it != cameras.rend(); ++it)
+        if (((*it)->cullingMask & layer) && !(*it)->TargetTexture()) return *it;
+    return nullptr;
+}
+
 vec2 Canvas::ScreenToWorld(vec2 screen) {
     Canvas& root = RootCanvas();
     root.Refresh();
-    if (Camera* cam = root.camera.Get()) return vec2(cam->ScreenToWorldPoint({screen, root.planeDistance}));
+    if (Camera* cam = DrawingCamera()) {
+        // Where the camera's ray through the point meets the canvas's plane, in perspective too.
+        const Ray ray = cam->ScreenPointToRay(screen);
+        const vec3 normal = root.transform().Forward();
+        const float facing = glm::dot(ray.direction, normal);
+        if (std::abs(facing) > kEdgeOn)
+            return vec2(ray.GetPoint(glm::dot(root.transform().Position() - ray.origin, normal) / facing));
+    }
     vec2 size;
     float worldPerPixel;
     root.View(size, worldPerPixel);
@@ -137,7 +160,7 @@ vec2 Canvas::ScreenToWorld(vec2 screen) {
 
 vec2 Canvas::WorldToScreen(vec2 world) {
     Canvas& root = RootCanvas();
-    if (Camera* cam = root.camera.Get()) return vec2(cam->WorldToScreenPoint({world, root.transform().Position().z}));
+    if (Camera* cam = DrawingCamera()) return vec2(cam->WorldToScreenPoint({world, root.transform().Position().z}));
     vec2 size;
     float worldPerPixel;
     root.View(size, worldPerPixel);

@@ -51,7 +51,11 @@ public:
     [[nodiscard]] Canvas& RootCanvas();
     /// The sorting order in force for this canvas's subtree.
     [[nodiscard]] int EffectiveSortingOrder();
-    /// The point on the canvas plane under a screen point (pixels from the lower left).
+    /// The camera that draws the canvas to the window: its own, or else the last window camera that sees its
+    /// layer (drawn on top of the others). nullptr when none does.
+    [[nodiscard]] Camera* DrawingCamera();
+    /// The point on the canvas plane under a screen point (pixels from the lower left), through the camera that
+    /// draws it, so that what is touched is what is drawn.
     [[nodiscard]] vec2 ScreenToWorld(vec2 screen);
     [[nodiscard]] vec2 WorldToScreen(vec2 world);
 
@@ -64,6 +68,7 @@ public:
     void LateUpdate() override { Refresh(); }
     void Render(RenderContext& context) override;
     [[nodiscard]] int Queue() const override { return kOverlayQueue; }
+    [[nodiscard]] bool DrawsItsSubtree() const override { return true; }
 
 private:
     /// Screen size in pixels and world units per pixel.

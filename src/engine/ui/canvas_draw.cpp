@@ -99,8 +99,7 @@ bool Walk(Transform& t, CanvasDraw& draw, Canvas& owner, bool isRoot) {
     std::vector<Renderer*> renderers;
     o.GetComponents(renderers);
     for (Renderer* r : renderers) {
-        if (dynamic_cast<Canvas*>(r)) continue;
-        r->drawnByCanvas = true;
+        if (r->DrawsItsSubtree()) continue;
         if (r->IsActiveAndEnabled() && draw.context) {
             r->Render(*draw.context);
             model = true;

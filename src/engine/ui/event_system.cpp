@@ -171,13 +171,15 @@ void OnUp(const Finger& f) {
 } // namespace
 
 void EventSystem::Install() {
+    // Every new canvas puts the test back, so that one replaced for a while cannot leave touches passing through
+    // the interface for good.
+    Input::SetInterfaceTest([](vec2 screen) { return IsOverInterface(screen); });
     static bool installed = false;
     if (installed) return;
     installed = true;
     Input::fingerDown.Subscribe(Forever(), [](const Finger& f) { OnDown(f); });
     Input::fingerUpdate.Subscribe(Forever(), [](const Finger& f) { OnUpdate(f); });
     Input::fingerUp.Subscribe(Forever(), [](const Finger& f) { OnUp(f); });
-    Input::SetInterfaceTest([](vec2 screen) { return IsOverInterface(screen); });
 }
 
 std::vector<Graphic*> EventSystem::HitAll(vec2 screen) {

@@ -8,18 +8,22 @@
 #include <gtest/gtest.h>
 #include <new>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
 
 std::atomic<long> g_allocations{0};
+// Tweens run on the main thread; the workers of other modules (requests, sound, saving) allocate on their own
+// schedule, whatever test left them running.
+const std::thread::id g_mainThread = std::this_thread::get_id();
 
 } // namespace
 
-// Counts allocations so that a steady frame can be shown to make none.
+// Counts the main thread's allocations so that a steady frame can be shown to make none.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t n) {
-    ++g_allocations;
+    if (std::this_thread::get_id() == g_mainThread) ++g_allocations;
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }

@@ -62,13 +62,28 @@ TEST_F(InputTest, AnInjectedFingerGoesDownMovesEveryFrameAndLifts) {
     EXPECT_FALSE(engine::Input::AnyFingerDown());
 }
 
-TEST_F(InputTest, ASecondFingerCountsOnlyWithMultiTouch) {
+// Without multi-touch, fingers that land in the same frame all go down; one that lands while an earlier one is held
+// waits until that lifts. With it, every finger counts.
+TEST_F(InputTest, FingersLandingTogetherAllCountAndALaterOneOnlyWithMultiTouch) {
     engine::Input::Press(0, {10, 10});
     engine::Input::Press(1, {20, 20});
+    engine::Input::Press(2, {30, 30});
     Frame();
-    EXPECT_EQ(engine::Input::Fingers().size(), 1u);
+    EXPECT_EQ(engine::Input::Fingers().size(), 3u);
+    EXPECT_EQ(log, (std::vector<std::string>{"down0", "down1", "down2", "update0", "update1", "update2"}));
+    log.clear();
+    engine::Input::Press(3, {40, 40});
+    engine::Input::Release(1);
+    Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"up1", "update0", "update2"})) << "two earlier fingers are still held";
+    log.clear();
+    engine::Input::Release(0);
+    engine::Input::Release(2);
+    engine::Input::Press(3, {40, 40});
+    Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"up0", "up2", "down3", "update3"})) << "the earlier ones have lifted";
     engine::Input::SetMultiTouch(true);
-    engine::Input::Press(1, {20, 20});
+    engine::Input::Press(4, {50, 50});
     Frame();
     EXPECT_EQ(engine::Input::Fingers().size(), 2u);
 }

@@ -186,7 +186,8 @@ TEST_F(HttpTest, TheAnswerIsDroppedOnceItsOwnerIsDestroyed) {
     auto& kept = engine::World::Main().Create("open popup");
     Http::Get(gone, server.Url("/ncsi.txt"), [&](const HttpResponse&) { heard += 1; });
     Http::Get(kept, server.Url("/ncsi.txt"), [&](const HttpResponse&) { heard += 10; });
-    gone.Destroy();
+    // Closed at once: a destruction left to the frame's end may still hear an answer that comes in that frame.
+    gone.DestroyImmediate();
     RunUntilAnswered();
     EXPECT_EQ(heard, 10);
 }

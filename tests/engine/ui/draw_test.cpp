@@ -24,6 +24,14 @@ using engine::vec2;
 
 namespace {
 
+/// Stands in for a model: counts the times it is drawn.
+class CountedModel final : public engine::Renderer {
+public:
+    int draws = 0;
+    void Render(engine::RenderContext&) override { ++draws; }
+    [[nodiscard]] int Queue() const override { return engine::kGeometryQueue; }
+};
+
 constexpr Color kPlum = Color::Rgb8(0x5B, 0x2A, 0x57);
 constexpr Color kInk = Color::Rgb8(0x46, 0x29, 0x8A);
 
@@ -190,6 +198,20 @@ TEST_F(InterfacePicture, GlyphsAddedOnALaterFrameReachTheDevice) {
     const int top = inked(0, shot.height / 2), bottom = inked(shot.height / 2, shot.height);
     EXPECT_GT(top, 100);
     EXPECT_GT(bottom, top / 2) << "the later text's glyphs are missing from the atlas on the device";
+}
+
+// A model inside a canvas is drawn once a frame, in the canvas's order, from its very first frame there; once it
+// leaves the canvas the camera draws it again.
+TEST_F(InterfacePicture, AModelInACanvasIsDrawnOnceFromItsFirstFrame) {
+    auto& holder = Rect("Holder", {400, 400});
+    auto& model = engine::World::Main().Create("Model", &holder).AddComponent<CountedModel>();
+    engine::World::Main().Frame(1 / 60.f);
+    EXPECT_EQ(model.draws, 1);
+    engine::World::Main().Frame(1 / 60.f);
+    EXPECT_EQ(model.draws, 2);
+    model.transform().SetParent(nullptr);
+    engine::World::Main().Frame(1 / 60.f);
+    EXPECT_EQ(model.draws, 3) << "a model out of every canvas is the camera's to draw";
 }
 
 } // namespace

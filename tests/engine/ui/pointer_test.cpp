@@ -1,5 +1,7 @@
 #include "engine/content/templates.h"
 #include "engine/content/type.h"
+#include "engine/render/camera.h"
+#include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
@@ -157,6 +159,38 @@ TEST_F(PointerTest, HigherCanvasesAndLaterSiblingsAreOnTop) {
     lifted.sortingOrder = 5;
     EXPECT_EQ(&engine::EventSystem::HitTest(Screen({0, 0}))->object(), &under.object());
     EXPECT_EQ(engine::EventSystem::HitTest(Screen({300, 0})), nullptr);
+}
+
+// A canvas standing in the world, away from the middle of the screen, takes touches where the camera that draws
+// it shows its widgets, in perspective too.
+TEST_F(PointerTest, ACanvasInTheWorldIsTouchedWhereItsCameraShowsIt) {
+    auto& camera = engine::World::Main().Create("Camera").AddComponent<engine::Camera>();
+    camera.projection = engine::Projection::Perspective;
+    camera.transform().SetPosition({0, 0, -10});
+    canvasObject->transform().SetPosition({4, 3, 5});
+    auto& target = Widget("Target", {200, 100});
+    target.object().AddComponent<Recorder>();
+    const vec2 shown = vec2(camera.WorldToScreenPoint(target.Position()));
+    EXPECT_EQ(canvas->DrawingCamera(), &camera);
+    EXPECT_NEAR(glm::distance(canvas->WorldToScreen(vec2(target.Position())), shown), 0, 0.01f);
+    engine::Input::Press(0, shown);
+    Frame();
+    engine::Input::Release(0);
+    Frame();
+    EXPECT_EQ(g_log,
+              (std::vector<std::string>{"Target.enter", "Target.down", "Target.up", "Target.click", "Target.exit"}));
+    // When the camera backs away, touches follow what it draws.
+    camera.transform().SetPosition({0, 0, -40});
+    EXPECT_EQ(engine::EventSystem::HitTest(shown + vec2(0, 40)), nullptr);
+    EXPECT_EQ(&engine::EventSystem::HitTest(vec2(camera.WorldToScreenPoint(target.Position())))->object(),
+              &target.object());
+    // A canvas turned away from the camera is touched in its own plane: just inside its right edge takes the
+    // touch, just outside does not.
+    canvasObject->transform().SetEulerAngles({0, 50, 0});
+    const auto at = [&](float x) { return vec2(camera.WorldToScreenPoint(target.TransformPoint({x, 0, 0}))); };
+    ASSERT_NE(engine::EventSystem::HitTest(at(90)), nullptr);
+    EXPECT_EQ(&engine::EventSystem::HitTest(at(90))->object(), &target.object());
+    EXPECT_EQ(engine::EventSystem::HitTest(at(110)), nullptr);
 }
 
 } // namespace

@@ -84,13 +84,16 @@ TEST_F(TextTest, GlyphsRasteriseAtTheShownPixelSizeWithAWiderOutline) {
 
 TEST_F(TextTest, ANewGlyphMarksOnlyTheAtlasRowsItWasWrittenTo) {
     auto& atlas = engine::GlyphAtlas::Main();
-    auto glyph = engine::Fonts::Shape("Q", 97).front();
+    // The atlas outlives a test: a size of its own each run keeps the glyph new whatever ran before.
+    static int size = 97;
+    ++size;
+    auto glyph = engine::Fonts::Shape("Q", static_cast<float>(size)).front();
     (void)atlas.TakeChangedRows();
-    const auto& e = atlas.Get({glyph.face, glyph.glyph, 97, 0, false});
+    const auto& e = atlas.Get({glyph.face, glyph.glyph, size, 0, false});
     const auto rows = atlas.TakeChangedRows();
     EXPECT_EQ(rows.top, e.y);
     EXPECT_EQ(rows.bottom, e.y + e.metrics.height);
-    (void)atlas.Get({glyph.face, glyph.glyph, 97, 0, false});
+    (void)atlas.Get({glyph.face, glyph.glyph, size, 0, false});
     const auto again = atlas.TakeChangedRows();
     EXPECT_EQ(again.top, again.bottom) << "a glyph already there writes nothing";
 }

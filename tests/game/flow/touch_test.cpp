@@ -74,6 +74,20 @@ TEST_F(TouchTest, ASwipeAcrossThreePinsPullsAllThree) {
     EXPECT_EQ(PullPin2D::CountDragged(Levels().currentLevel->object()), 3);
 }
 
+TEST_F(TouchTest, ThreeFingersLandingTogetherPullThreePins) {
+    Play();
+    int pulls = 0;
+    Observer::OnMovePullPin.Subscribe(*log, [&pulls] { ++pulls; });
+    for (int finger = 0; finger < 3; ++finger)
+        engine::Input::Press(finger, Screen(static_cast<float>(2 * finger - 2), 0));
+    Frames(1);
+    EXPECT_EQ(pulls, 3);
+    EXPECT_EQ(Moving(), 3);
+    for (int finger = 0; finger < 3; ++finger)
+        engine::Input::Release(finger);
+    Frames(1);
+}
+
 TEST_F(TouchTest, SlidingOverAMovingPinPullsItOnce) {
     Play();
     int pulls = 0;
