@@ -383,14 +383,16 @@ FileRead ReadFile(const std::string& fullPath) {
         const auto count = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
         if (image.component == 4 && image.image.size() == count * 4) {
             rgba.pixels = std::move(image.image);
-            continue;
+        } else {
+            const auto channels = static_cast<std::size_t>(std::min(image.component, 4));
+            rgba.pixels.resize(count * 4, 255);
+            for (std::size_t i = 0; i < count; ++i)
+                for (std::size_t c = 0; c < channels; ++c)
+                    rgba.pixels[i * 4 + c] = image.image[i * static_cast<std::size_t>(image.component) + c];
+            std::vector<unsigned char>().swap(image.image);
         }
-        const auto channels = static_cast<std::size_t>(std::min(image.component, 4));
-        rgba.pixels.resize(count * 4, 255);
-        for (std::size_t i = 0; i < count; ++i)
-            for (std::size_t c = 0; c < channels; ++c)
-                rgba.pixels[i * 4 + c] = image.image[i * static_cast<std::size_t>(image.component) + c];
-        std::vector<unsigned char>().swap(image.image);
+        // Here, on the reading-ahead worker when there is one, rather than on the frame that builds the model.
+        rgba.MakeMipmaps();
     }
     return read;
 }
