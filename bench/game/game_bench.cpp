@@ -161,7 +161,7 @@ void ScreenFrame(benchmark::State& state, const std::function<void(game::PopupCo
         for (int i = 0; i < playtest::kFramesPerSecond / 2; ++i)
             (void)DrawnFrame(*g.host);
         auto& popups = *game::PopupController::Instance();
-        double opening = 0;
+        std::vector<double> opening;
         open(popups);
         int held = 0; // frames the screen waited, undrawn, for its pictures
         const auto waiting = [&popups] {
@@ -170,10 +170,14 @@ void ScreenFrame(benchmark::State& state, const std::function<void(game::PopupCo
         };
         for (int i = 0; i < playtest::kFramesPerSecond / 2; ++i) {
             held += waiting();
-            opening = std::max(opening, DrawnFrame(*g.host));
+            opening.push_back(DrawnFrame(*g.host));
         }
-        Report(state, Measure(*g.host));
-        state.counters["opening_worst_ms"] = opening;
+        const FrameCost steady = Measure(*g.host);
+        Report(state, steady);
+        state.counters["opening_worst_ms"] = *std::max_element(opening.begin(), opening.end());
+        // The opening's frames slower than any of the steady ones after it: those a player sees stutter.
+        state.counters["opening_slow_frames"] = static_cast<double>(
+            std::count_if(opening.begin(), opening.end(), [&](double ms) { return ms > steady.worst; }));
         state.counters["frames_held"] = held;
     }
 }

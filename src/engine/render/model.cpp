@@ -45,7 +45,8 @@ constexpr std::size_t kAttributeFloats = 11;
 struct ModelReader {
     const tinygltf::Model& doc;
     /// The file's pictures as RGBA, one for each of doc.images (empty where it could not be decoded).
-    const std::vector<PixelImage>& pictures;
+    /// Materials moves each into its texture.
+    std::vector<PixelImage>& pictures;
     const std::string& file;
     Model& out;
 
@@ -104,7 +105,7 @@ struct ModelReader {
         std::vector<std::shared_ptr<Texture>> images;
         for (const auto& image : doc.images) {
             if (image.width <= 0 || image.component < 3) Fail("picture '" + image.name + "' could not be decoded");
-            images.push_back(Texture::FromImage(pictures[images.size()]));
+            images.push_back(Texture::FromImage(std::move(pictures[images.size()])));
         }
         // The file's samplers say how each picture tiles; without one it repeats, as the format says.
         auto wrap = [](int mode) {
@@ -383,14 +384,16 @@ FileRead ReadFile(const std::string& fullPath) {
         const auto count = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
         if (image.component == 4 && image.image.size() == count * 4) {
             rgba.pixels = std::move(image.image);
-            continue;
+        } else {
+            const auto channels = static_cast<std::size_t>(std::min(image.component, 4));
+            rgba.pixels.resize(count * 4, 255);
+            for (std::size_t i = 0; i < count; ++i)
+                for (std::size_t c = 0; c < channels; ++c)
+                    rgba.pixels[i * 4 + c] = image.image[i * static_cast<std::size_t>(image.component) + c];
+            std::vector<unsigned char>().swap(image.image);
         }
-        const auto channels = static_cast<std::size_t>(std::min(image.component, 4));
-        rgba.pixels.resize(count * 4, 255);
-        for (std::size_t i = 0; i < count; ++i)
-            for (std::size_t c = 0; c < channels; ++c)
-                rgba.pixels[i * 4 + c] = image.image[i * static_cast<std::size_t>(image.component) + c];
-        std::vector<unsigned char>().swap(image.image);
+        // Here, on the reading-ahead worker when there is one, rather than on the frame that builds the model.
+        rgba.MakeMipmaps();
     }
     return read;
 }

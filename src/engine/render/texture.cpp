@@ -11,10 +11,12 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <stb_image.h>
 #include <stb_image_write.h>
 #include <thread>
 #include <unordered_set>
+#include <utility>
 
 namespace engine {
 
@@ -41,23 +43,13 @@ int MipLevels(int width, int height) {
     return levels;
 }
 
-/// A new texture of RGBA pixels (rows top to bottom) with their mipmaps, linearly filtered: pictures are drawn
-/// smaller than they are (a face picture on a head a few dozen pixels wide), and without mipmaps their thin lines
-/// break up into dots. The room for the mipmaps is made at once: a picture sent alone would be copied whole again
-/// when they are made, and both copies would live for a moment beside the pixels sent.
-unsigned SendWithMipmaps(int width, int height, const std::uint8_t* pixels) {
-    unsigned id = 0;
-    glGenTextures(1, &id);
-    glBindTexture(GL_TEXTURE_2D, id);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (width > 0 && height > 0) {
-        glTexStorage2D(GL_TEXTURE_2D, MipLevels(width, height), GL_RGBA8, width, height);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-        glGenerateMipmap(GL_TEXTURE_2D);
-    }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    return id;
+/// The bytes of a picture of this size with its mipmaps, down to 1x1.
+std::size_t BytesWithMipmaps(int width, int height) {
+    std::size_t bytes = 0;
+    for (int level = 0, w = width, h = height; level < MipLevels(width, height);
+         ++level, w = std::max(1, w / 2), h = std::max(1, h / 2))
+        bytes += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    return bytes;
 }
 
 /// Frames for which a drawn picture keeps its pixels whatever the budget: a second at 60 frames a second.
@@ -132,14 +124,7 @@ unsigned Texture::Id() const {
     return id_;
 }
 
-std::size_t Texture::DeviceBytes() const {
-    // The picture and its mipmaps, down to 1x1.
-    std::size_t bytes = 0;
-    for (int level = 0, w = width_, h = height_; level < MipLevels(width_, height_);
-         ++level, w = std::max(1, w / 2), h = std::max(1, h / 2))
-        bytes += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-    return bytes;
-}
+std::size_t Texture::DeviceBytes() const { return BytesWithMipmaps(width_, height_); }
 
 void Texture::GiveBack() const {
     glDeleteTextures(1, &id_);
@@ -201,6 +186,46 @@ PixelImage PixelImage::Load(const std::string& fullPath, const std::string& disp
 
 namespace {
 
+/// The mipmaps of a picture, each pixel the mean of the four below it (a side of one pixel is its own pair).
+std::vector<std::vector<std::uint8_t>> MipmapsOf(const PixelImage& image) {
+    std::vector<std::vector<std::uint8_t>> mipmaps;
+    const int width = image.width, height = image.height;
+    if (width <= 0 || height <= 0 || image.pixels.size() != static_cast<std::size_t>(width) * height * 4)
+        return mipmaps;
+    int levels = 0;
+    for (int w = width, h = height; w > 1 || h > 1; w = std::max(1, w / 2), h = std::max(1, h / 2))
+        ++levels;
+    mipmaps.reserve(static_cast<std::size_t>(levels)); // each level reads the one before: it must not move
+    const std::uint8_t* from = image.pixels.data();
+    for (int w = width, h = height; w > 1 || h > 1;) {
+        const int halfW = std::max(1, w / 2), halfH = std::max(1, h / 2);
+        auto& level = mipmaps.emplace_back(static_cast<std::size_t>(halfW) * halfH * 4);
+        const std::size_t stride = static_cast<std::size_t>(w) * 4;
+        std::uint8_t* out = level.data();
+        for (int y = 0; y < halfH; ++y) {
+            const std::uint8_t* top = from + static_cast<std::size_t>(std::min(2 * y, h - 1)) * stride;
+            const std::uint8_t* bottom = from + static_cast<std::size_t>(std::min(2 * y + 1, h - 1)) * stride;
+            for (int x = 0; x < halfW; ++x) {
+                const std::size_t left = static_cast<std::size_t>(std::min(2 * x, w - 1)) * 4;
+                const std::size_t right = static_cast<std::size_t>(std::min(2 * x + 1, w - 1)) * 4;
+                for (std::size_t c = 0; c < 4; ++c)
+                    *out++ = static_cast<std::uint8_t>(
+                        (top[left + c] + top[right + c] + bottom[left + c] + bottom[right + c] + 2) / 4);
+            }
+        }
+        from = level.data();
+        w = halfW;
+        h = halfH;
+    }
+    return mipmaps;
+}
+
+} // namespace
+
+void PixelImage::MakeMipmaps() { mipmaps = MipmapsOf(*this); }
+
+namespace {
+
 /// Decodes pictures on worker threads for Texture's decoding ahead; the main thread takes the results.
 class AheadDecoder {
 public:
@@ -229,6 +254,7 @@ public:
             results_.clear();
         }
         wake_.notify_all();
+        decoded_.notify_all();
         for (auto& w : workers_)
             w.join();
         workers_.clear();
@@ -239,38 +265,46 @@ public:
     void Request(const std::shared_ptr<Texture>& texture, std::string path, std::string name) {
         {
             std::lock_guard lock(mutex_);
-            requests_.push_back({texture, std::move(path), std::move(name), PixelBytes(*texture), {}, {}});
+            requests_.push_back(NewJob(texture, std::move(path), std::move(name), false));
         }
         wake_.notify_one();
     }
 
-    /// Puts the texture's request first, or makes one first: unless a worker has it or has decoded it already.
+    /// Puts the texture's request first, or makes one first, unless a worker has it; already decoded, it is sent
+    /// first. A request asked first is decoded even when what is ahead already fills the limit.
     void RequestFirst(const std::shared_ptr<Texture>& texture, std::string path, std::string name) {
         {
             std::lock_guard lock(mutex_);
             const Texture* key = texture.get();
-            if (std::find(busy_.begin(), busy_.end(), key) != busy_.end() ||
-                std::any_of(results_.begin(), results_.end(), [key](const Job& j) { return Is(j, key); }))
+            if (std::find(busy_.begin(), busy_.end(), key) != busy_.end()) return;
+            if (auto done = std::find_if(results_.begin(), results_.end(), [key](const Job& j) { return Is(j, key); });
+                done != results_.end()) {
+                Job job = std::move(*done);
+                results_.erase(done);
+                results_.push_front(std::move(job));
                 return;
+            }
             auto queued = std::find_if(requests_.begin(), requests_.end(), [key](const Job& j) { return Is(j, key); });
             if (queued != requests_.end()) {
                 Job job = std::move(*queued);
                 requests_.erase(queued);
+                job.first = true;
                 requests_.push_front(std::move(job));
-                return;
+            } else {
+                requests_.push_front(NewJob(texture, std::move(path), std::move(name), true));
             }
-            requests_.push_front({texture, std::move(path), std::move(name), PixelBytes(*texture), {}, {}});
         }
-        wake_.notify_one();
+        wake_.notify_all();
     }
 
     struct Job {
         std::weak_ptr<Texture> texture;
         std::string path, name;
-        /// The decoded pixels' bytes, known from the file's header before decoding.
+        /// The decoded pixels' bytes with their mipmaps, known from the file's header before decoding.
         std::size_t bytes = 0;
         PixelImage image;
         std::string error;
+        bool first = false; // asked for first
     };
 
     /// The oldest decoded picture, if any.
@@ -285,16 +319,23 @@ public:
         wake_.notify_all();
         return true;
     }
-    /// The decoded pixels of this texture, when a worker has them; its request is dropped when it is still queued.
+    /// The decoded pixels of this texture, when a worker has them or is decoding them (waited for: it is part way,
+    /// sooner done than a decode started afresh, and its pixels are not held twice); its request is dropped when it
+    /// is still queued.
     bool TakeFor(const Texture* texture, Job& out) {
-        std::lock_guard lock(mutex_);
-        auto same = [texture](const Job& j) { return Is(j, texture); };
-        std::erase_if(requests_, same);
-        auto found = std::find_if(results_.begin(), results_.end(), same);
-        if (found == results_.end()) return false;
-        out = std::move(*found);
-        results_.erase(found);
-        aheadBytes_ -= out.bytes;
+        {
+            std::unique_lock lock(mutex_);
+            auto same = [texture](const Job& j) { return Is(j, texture); };
+            std::erase_if(requests_, same);
+            decoded_.wait(lock, [this, texture] {
+                return stopping_ || std::find(busy_.begin(), busy_.end(), texture) == busy_.end();
+            });
+            auto found = std::find_if(results_.begin(), results_.end(), same);
+            if (found == results_.end()) return false;
+            out = std::move(*found);
+            results_.erase(found);
+            aheadBytes_ -= out.bytes;
+        }
         wake_.notify_all();
         return true;
     }
@@ -305,19 +346,22 @@ public:
 
 private:
     static bool Is(const Job& job, const Texture* texture) { return job.texture.lock().get() == texture; }
-
-    static std::size_t PixelBytes(const Texture& texture) {
-        return static_cast<std::size_t>(texture.Width()) * static_cast<std::size_t>(texture.Height()) * 4;
+    static Job NewJob(const std::shared_ptr<Texture>& texture, std::string path, std::string name, bool first) {
+        return {
+            texture, std::move(path), std::move(name), BytesWithMipmaps(texture->Width(), texture->Height()), {}, {},
+            first};
     }
 
     void Work() {
         std::unique_lock lock(mutex_);
         for (;;) {
-            // Decoded pixels wait in memory for the main thread, and those being decoded will: the next picture
-            // starts only when it fits beside them, or when nothing else is ahead.
+            // Decoded pictures wait in memory for the main thread, and those being decoded will: the next one
+            // starts only when it fits beside them, when nothing else is ahead, or when a screen asked for it first.
             wake_.wait(lock, [this] {
-                return stopping_ || (!requests_.empty() &&
-                                     (aheadBytes_ == 0 || aheadBytes_ + requests_.front().bytes <= kAheadBytes));
+                if (stopping_) return true;
+                if (requests_.empty()) return false;
+                const Job& next = requests_.front();
+                return next.first || aheadBytes_ == 0 || aheadBytes_ + next.bytes <= kAheadBytes;
             });
             if (stopping_) return;
             Job job = std::move(requests_.front());
@@ -329,26 +373,34 @@ private:
             lock.unlock();
             try {
                 job.image = PixelImage::Load(job.path, job.name);
+                job.image.MakeMipmaps();
             } catch (const ContentError& e) {
                 job.error = e.what();
             }
             lock.lock();
             std::erase(busy_, key);
+            decoded_.notify_all();
             if (stopping_) return;
-            results_.push_back(std::move(job));
+            if (job.first)
+                results_.push_front(std::move(job));
+            else
+                results_.push_back(std::move(job));
         }
     }
 
+    /// What decoding ahead holds at most: the pictures being decoded and those waiting to be sent, each with its
+    /// mipmaps.
     static constexpr std::size_t kAheadBytes = std::size_t{32} << 20;
 
     bool on_ = false;
     bool stopping_ = false;
     /// The textures the workers are decoding now; only compared, never reached through.
     std::vector<const Texture*> busy_;
-    /// The decoded pixels of the pictures being decoded and of those waiting to be taken.
+    /// The bytes of the pictures being decoded and of those waiting to be taken, their mipmaps included.
     std::size_t aheadBytes_ = 0;
     std::mutex mutex_;
-    std::condition_variable wake_;
+    /// wake_: a request came, or room did; decoded_: a worker finished a picture.
+    std::condition_variable wake_, decoded_;
     std::deque<Job> requests_, results_;
     std::vector<std::thread> workers_;
 };
@@ -356,12 +408,113 @@ private:
 /// Milliseconds of each frame spent sending decoded pictures to the device.
 constexpr double kUploadBudgetMs = 3.0;
 
+/// Bytes sent to the device between two looks at the clock: a 1080x1920 backdrop with its mipmaps goes in about
+/// 40 strips, so that the slice of a frame sends part of one rather than a whole one at least.
+constexpr std::size_t kStripBytes = std::size_t{256} << 10;
+
+/// A decoded picture on its way to the device, with its mipmaps (made here when it brings none), a strip of rows at
+/// a time; on its own device name until the whole of it is there. Pictures are drawn smaller than they are (a face
+/// picture on a head a few dozen pixels wide), and without mipmaps their thin lines break up into dots. Room for
+/// every level is made at once, and each level's pixels are freed as soon as the device has them.
+class Strips {
+public:
+    using Time = std::chrono::steady_clock::time_point;
+    explicit Strips(PixelImage image) : image_(std::move(image)) {
+        if (image_.mipmaps.empty()) image_.MakeMipmaps();
+    }
+    ~Strips() {
+        if (id_) glDeleteTextures(1, &id_);
+    }
+    Strips(Strips&& other) noexcept
+        : image_(std::move(other.image_)), id_(std::exchange(other.id_, 0)), level_(other.level_), row_(other.row_) {}
+    Strips(const Strips&) = delete;
+    Strips& operator=(const Strips&) = delete;
+    Strips& operator=(Strips&&) = delete;
+
+    /// Sends strips until the deadline has passed, one at least; whether the whole picture is there.
+    bool SendUntil(Time deadline) {
+        if (!id_) Allocate();
+        do {
+            if (Done()) return true;
+            SendStrip();
+        } while (std::chrono::steady_clock::now() < deadline);
+        return Done();
+    }
+    /// Sends what is left, then gives up the device name to its texture.
+    unsigned Finish() {
+        SendUntil(Time::max());
+        return std::exchange(id_, 0);
+    }
+
+private:
+    [[nodiscard]] int LevelWidth() const { return std::max(1, image_.width >> level_); }
+    [[nodiscard]] int LevelHeight() const { return std::max(1, image_.height >> level_); }
+    [[nodiscard]] const std::uint8_t* LevelPixels() const {
+        return level_ == 0 ? image_.pixels.data() : image_.mipmaps[static_cast<std::size_t>(level_ - 1)].data();
+    }
+    [[nodiscard]] std::vector<std::uint8_t>& LevelVector() {
+        return level_ == 0 ? image_.pixels : image_.mipmaps[static_cast<std::size_t>(level_ - 1)];
+    }
+    [[nodiscard]] bool Done() const {
+        return image_.width <= 0 || image_.height <= 0 || level_ > static_cast<int>(image_.mipmaps.size());
+    }
+
+    void Allocate() {
+        glGenTextures(1, &id_);
+        glBindTexture(GL_TEXTURE_2D, id_);
+        if (!Done())
+            glTexStorage2D(GL_TEXTURE_2D, MipLevels(image_.width, image_.height), GL_RGBA8, image_.width,
+                           image_.height);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    }
+    void SendStrip() {
+        const int width = LevelWidth(), height = LevelHeight();
+        const std::size_t stride = static_cast<std::size_t>(width) * 4;
+        const int rows = std::clamp(static_cast<int>(kStripBytes / stride), 1, height - row_);
+        glBindTexture(GL_TEXTURE_2D, id_);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, level_, 0, row_, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        LevelPixels() + static_cast<std::size_t>(row_) * stride);
+        row_ += rows;
+        if (row_ == height) {
+            std::vector<std::uint8_t>().swap(LevelVector()); // the device has them
+            ++level_;
+            row_ = 0;
+        }
+    }
+
+    PixelImage image_;
+    unsigned id_ = 0;
+    int level_ = 0, row_ = 0; // the next strip: its level (0 the picture, then its mipmaps) and first row
+};
+
+/// The decoded picture the upload slice is sending, when one is part way.
+struct InFlight {
+    std::weak_ptr<Texture> texture;
+    Strips strips;
+};
+std::optional<InFlight>& Sending() {
+    static auto* sending = new std::optional<InFlight>(); // never freed at exit, when no device is left to tell
+    return *sending;
+}
+
+/// White pixels in place of those that do not fit the size read at load (a broken or changed file).
+void FitToSize(PixelImage& image, int width, int height) {
+    if (image.width == width && image.height == height) return;
+    image.width = width;
+    image.height = height;
+    image.pixels.assign(static_cast<std::size_t>(width) * height * 4, 255);
+    image.mipmaps.clear();
+}
+
 } // namespace
 
 void Texture::SetDecodeAhead(bool on) {
     auto& decoder = AheadDecoder::Get();
     if (!on) {
         decoder.Stop();
+        Sending().reset();
         return;
     }
     decoder.Start();
@@ -377,7 +530,9 @@ void Texture::SetDecodeAhead(bool on) {
 
 bool Texture::DecodingAhead() { return AheadDecoder::Get().On(); }
 
-std::size_t Texture::DecodeAheadWaiting() { return AheadDecoder::Get().Waiting(); }
+bool Texture::SendingAhead() { return Sending().has_value(); }
+
+std::size_t Texture::DecodeAheadWaiting() { return AheadDecoder::Get().Waiting() + (Sending() ? 1 : 0); }
 
 void Texture::DecodeFirst(std::span<const std::shared_ptr<Texture>> textures) {
     auto& decoder = AheadDecoder::Get();
@@ -389,22 +544,35 @@ void Texture::DecodeFirst(std::span<const std::shared_ptr<Texture>> textures) {
 
 int Texture::UploadDecoded(double budgetMs) {
     using Clock = std::chrono::steady_clock;
-    const auto start = Clock::now();
+    const auto deadline =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(budgetMs));
+    std::optional<InFlight>& sending = Sending();
     int sent = 0;
     AheadDecoder::Job job;
-    while ((sent == 0 || std::chrono::duration<double, std::milli>(Clock::now() - start).count() < budgetMs) &&
-           AheadDecoder::Get().TakeResult(job)) {
-        auto texture = job.texture.lock();
-        // Drawn meanwhile (decoded on the spot) or gone: nothing to send.
-        if (!texture || !texture->waiting_) continue;
-        if (!job.error.empty()) Log::Error("{}", job.error);
-        // Room is made by giving back what was drawn longest ago or sent ahead earliest and not drawn since (a
-        // screen read later is likely to show sooner); without it, the picture waits to be drawn to be decoded.
-        const std::size_t bytes = texture->DeviceBytes(), budget = Files().budget;
-        if (bytes > budget) continue;
-        GiveBackDownTo(budget - bytes);
-        if (Files().deviceBytes + bytes > budget) continue;
-        texture->Upload(job.image);
+    for (bool first = true; first || Clock::now() < deadline; first = false) {
+        if (!sending) {
+            if (!AheadDecoder::Get().TakeResult(job)) break;
+            auto texture = job.texture.lock();
+            // Drawn meanwhile (decoded on the spot) or gone: nothing to send.
+            if (!texture || !texture->waiting_) continue;
+            if (!job.error.empty()) Log::Error("{}", job.error);
+            // Room is made by giving back what was drawn longest ago or sent ahead earliest and not drawn since (a
+            // screen read later is likely to show sooner); without it, the picture waits to be drawn to be decoded.
+            const std::size_t bytes = texture->DeviceBytes(), budget = Files().budget;
+            if (bytes > budget) continue;
+            GiveBackDownTo(budget - bytes);
+            if (Files().deviceBytes + bytes > budget) continue;
+            FitToSize(job.image, texture->width_, texture->height_);
+            sending.emplace(InFlight{texture, Strips(std::move(job.image))});
+        }
+        auto texture = sending->texture.lock();
+        if (!texture || !texture->waiting_) {
+            sending.reset();
+            continue;
+        }
+        if (!sending->strips.SendUntil(deadline)) break;
+        texture->Adopt(sending->strips.Finish());
+        sending.reset();
         texture->lastUse_ = engine::Clock::Main().FrameCount();
         ++sent;
     }
@@ -427,6 +595,13 @@ std::shared_ptr<Texture> Texture::LoadFile(const std::string& fullPath, const st
 }
 
 void Texture::Decode() const {
+    // Part way to the device: the rest is sent now.
+    std::optional<InFlight>& sending = Sending();
+    if (sending && sending->texture.lock().get() == this) {
+        Adopt(sending->strips.Finish());
+        sending.reset();
+        return;
+    }
     PixelImage image;
     AheadDecoder::Job decoded;
     if (AheadDecoder::Get().On() && AheadDecoder::Get().TakeFor(this, decoded)) {
@@ -443,21 +618,23 @@ void Texture::Decode() const {
 }
 
 void Texture::Upload(PixelImage& image) const {
-    if (image.width != width_ || image.height != height_)
-        image.pixels.assign(static_cast<std::size_t>(width_) * height_ * 4, 255);
+    FitToSize(image, width_, height_);
+    Adopt(Strips(std::move(image)).Finish());
+}
+
+void Texture::Adopt(unsigned id) const {
+    id_ = id;
     waiting_ = false;
     Files().deviceBytes += DeviceBytes();
     HookTrim();
-    id_ = SendWithMipmaps(width_, height_, image.pixels.data());
-    std::vector<std::uint8_t>().swap(image.pixels); // the device has them
     ApplyWrap();
 }
 
-std::shared_ptr<Texture> Texture::FromImage(const PixelImage& image) {
+std::shared_ptr<Texture> Texture::FromImage(PixelImage image) {
     std::shared_ptr<Texture> texture(new Texture());
     texture->width_ = image.width;
     texture->height_ = image.height;
-    texture->id_ = SendWithMipmaps(image.width, image.height, image.pixels.data());
+    texture->id_ = Strips(std::move(image)).Finish();
     texture->ApplyWrap();
     return texture;
 }

@@ -26,6 +26,12 @@ enum class TextureWrap { Clamp, Repeat, Mirror };
 struct PixelImage {
     int width = 0, height = 0;
     std::vector<std::uint8_t> pixels;
+    /// The smaller copies a picture is drawn from when drawn smaller, each half the one before (rounded down, at
+    /// least 1), down to 1x1; empty until MakeMipmaps.
+    std::vector<std::vector<std::uint8_t>> mipmaps;
+    /// Makes the mipmaps from the pixels, each pixel the mean of the four below it. Worker threads make them for
+    /// what they decode, so that sending a picture to the device is a copy.
+    void MakeMipmaps();
     [[nodiscard]] Color At(int x, int y) const;
     /// Writes a PNG; false (and an error in the log) when the file cannot be written.
     bool SavePng(const std::string& path) const;
@@ -48,18 +54,22 @@ public:
     /// faces, every state of a button), and most are never drawn. A file whose pixels then prove broken logs an
     /// error and draws white.
     static std::shared_ptr<Texture> LoadFile(const std::string& fullPath, const std::string& displayName);
-    /// Decoding ahead: while on, each picture loaded from a file is decoded on worker threads as soon as it is
-    /// loaded, and the decoded ones are sent to the device a few a frame (within a small time budget, at the
-    /// end of each frame's late update), so that a screen's first frame finds its pictures ready instead of
-    /// decoding them all at once. What is sent ahead shares the budget of pictures from files: to make room, it
-    /// displaces what was drawn longest ago or sent ahead earliest and not drawn since; without room it waits to be
-    /// decoded when drawn. The decoders run no further ahead than 32 MB of decoded pixels, those being decoded
-    /// included. Off by default: a run that starts the game only to test it would otherwise decode every picture
-    /// its templates name. Turning it off drops what waits, decoded or not.
+    /// Decoding ahead: while on, each picture loaded from a file is decoded on worker threads, its mipmaps made
+    /// there too, as soon as it is loaded, and the decoded ones are sent to the device within a small time budget
+    /// a frame (at the end of each frame's late update), so that a screen's first frame finds its pictures ready
+    /// instead of decoding them all at once. What is sent ahead shares the budget of pictures from files: to make room,
+    /// it displaces what was drawn longest ago or sent ahead earliest and not drawn since; without room it waits to be
+    /// decoded when drawn. The decoders run no further ahead than 32 MB of decoded pixels and mipmaps, those being
+    /// decoded included, but for pictures a screen asks for first. Off by default: a run that starts the game only to
+    /// test it would otherwise decode every picture its templates name. Turning it off drops what waits, decoded or
+    /// not.
     static void SetDecodeAhead(bool on);
     [[nodiscard]] static bool DecodingAhead();
-    /// Sends decoded pictures to the device until budgetMs is spent (at least one); the number sent.
+    /// Sends decoded pictures to the device until budgetMs is spent, their rows and mipmaps a strip at a time (a
+    /// strip at least), so that a large picture goes over several frames; the number that are now there whole.
     static int UploadDecoded(double budgetMs);
+    /// Whether a decoded picture is part way to the device. Drawn meanwhile, it sends the rest there and then.
+    [[nodiscard]] static bool SendingAhead();
     /// Pictures loaded while decoding ahead that are not yet on the device.
     [[nodiscard]] static std::size_t DecodeAheadWaiting();
     /// For a screen about to show: puts these pictures before any other in the decoders' queue, those of them from
@@ -82,7 +92,8 @@ public:
     /// Whether this texture's pixels are on the device now.
     [[nodiscard]] bool OnDevice() const { return id_ != 0; }
     /// A picture, with mipmaps so that it stays clean when drawn smaller.
-    static std::shared_ptr<Texture> FromImage(const PixelImage& image);
+    /// Its mipmaps are made here unless it brings them; its pixels are freed once sent.
+    static std::shared_ptr<Texture> FromImage(PixelImage image);
     /// A 1x1 white texture, for untextured quads.
     static Texture& White();
 
@@ -106,8 +117,11 @@ private:
     friend class RenderTarget;
     Texture() = default;
     void Decode() const;
-    /// Sends decoded pixels to the device, with mipmaps; white when they do not fit the size read at load.
+    /// Sends decoded pixels to the device at once, with their mipmaps; white when they do not fit the size read at
+    /// load.
     void Upload(PixelImage& image) const;
+    /// Takes the device copy that was sent for it (in strips, over frames, or at once): the picture is on the device.
+    void Adopt(unsigned id) const;
     void ApplyWrap() const;
     /// Deletes the device copy of a picture from a file; it decodes again when next drawn.
     void GiveBack() const;

@@ -7,6 +7,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "game/services/ads/ad_buttons.h"
@@ -33,6 +34,12 @@ bool DecodeMissing(const engine::Object& screen) {
     std::erase_if(pictures, [](const auto& t) { return !t || t->OnDevice(); });
     engine::Texture::DecodeFirst(pictures);
     return !pictures.empty();
+}
+
+/// The screens held for their pictures, in the order they were shown.
+std::vector<engine::Handle<Popup>>& HeldScreens() {
+    static std::vector<engine::Handle<Popup>> held;
+    return held;
 }
 
 } // namespace
@@ -93,19 +100,33 @@ bool Popup::HoldForPictures() {
     heldInteractable_ = group.interactable;
     group.alpha = 0;
     group.interactable = false;
-    const std::int64_t until = engine::Clock::Main().FrameCount() + kHoldFrames;
-    // Each frame looks again: what the screen shows may change as it starts (a tab chosen, a list filled).
-    hold_ = Tweens().Value(0.0f, 1.0f, 3600.0f, [](float) {}).SetUnscaled().OnUpdate([this, until] {
-        if (DecodeMissing(object()) && engine::Clock::Main().FrameCount() < until) return;
-        EndHold();
-        StartShowing();
-    });
+    holdUntil_ = engine::Clock::Main().FrameCount() + kHoldFrames;
+    static const bool hooked = [] {
+        engine::World::Main().AddHook(engine::Phase::Update, engine::kComponentOrder, LookAtHeldScreens);
+        return true;
+    }();
+    (void)hooked;
+    HeldScreens().emplace_back(this);
     return true;
 }
 
+void Popup::LookAtHeldScreens() {
+    // A copy: a screen that shows leaves the list, and its show may hold another.
+    const std::vector<engine::Handle<Popup>> held = HeldScreens();
+    for (const engine::Handle<Popup>& handle : held) {
+        Popup* popup = handle.Get();
+        if (!popup || !popup->IsWaitingForPictures()) continue;
+        if (DecodeMissing(popup->object()) && engine::Clock::Main().FrameCount() < popup->holdUntil_) continue;
+        popup->EndHold();
+        popup->StartShowing();
+    }
+    std::erase_if(HeldScreens(), [](const engine::Handle<Popup>& h) { return !h.Get(); }); // destroyed while held
+}
+
 bool Popup::EndHold() {
-    if (!hold_.IsActive()) return false;
-    hold_.Kill();
+    if (!IsWaitingForPictures()) return false;
+    holdUntil_ = -1;
+    std::erase_if(HeldScreens(), [this](const engine::Handle<Popup>& h) { return !h.Get() || h.Get() == this; });
     if (auto* group = CanvasGroup()) group->interactable = heldInteractable_;
     return true;
 }

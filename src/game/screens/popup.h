@@ -66,7 +66,7 @@ public:
     /// Whether a fade of this screen is running.
     [[nodiscard]] bool IsFading() const { return fade_.IsActive(); }
     /// Whether the screen is shown but held back, undrawn, while its pictures decode.
-    [[nodiscard]] bool IsWaitingForPictures() const { return hold_.IsActive(); }
+    [[nodiscard]] bool IsWaitingForPictures() const { return holdUntil_ >= 0; }
     /// Frames a screen waits at most for its pictures: a quarter of a second at 60 frames a second.
     static constexpr std::int64_t kHoldFrames = 15;
 
@@ -82,10 +82,13 @@ private:
     bool HoldForPictures();
     /// Ends a hold, giving touches back; whether one was running.
     bool EndHold();
+    /// Once a frame, before the tweens: each held screen looks again at its pictures (what it shows may change as
+    /// it starts: a tab chosen, a list filled), and shows once they are there or its frames are spent.
+    static void LookAtHeldScreens();
 
     engine::Tween fade_;
-    /// Runs each frame of a hold, until the pictures are there or the frames are spent.
-    engine::Tween hold_;
+    /// While the screen is held: the frame at which it shows whatever has come; -1 when not held.
+    std::int64_t holdUntil_ = -1;
     /// The alpha and touch state the screen's group had when its hold began.
     float heldAlpha_ = 1;
     bool heldInteractable_ = true;

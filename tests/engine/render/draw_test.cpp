@@ -375,6 +375,72 @@ TEST_F(SpriteAssets, DecodingAheadSendsPicturesToTheDeviceBeforeTheyAreDrawn) {
     engine::Texture::SetDecodeAhead(false);
 }
 
+/// A 512x512 picture, larger than a strip: its left half columns of black and white a pixel wide, its right half
+/// four bands from top to bottom, red, green, yellow and white.
+void SaveBanded(const std::filesystem::path& file) {
+    constexpr int kSide = 512;
+    const Color bands[] = {Color(1, 0, 0), Color(0, 1, 0), Color(1, 1, 0), Color(1, 1, 1)};
+    engine::PixelImage image{kSide, kSide, std::vector<std::uint8_t>(kSide * kSide * 4, 255)};
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            std::uint8_t* p = &image.pixels[(static_cast<std::size_t>(y) * kSide + x) * 4];
+            const Color c = x < kSide / 2 ? (x % 2 ? Color(1, 1, 1) : Color(0, 0, 0)) : bands[y * 4 / kSide];
+            p[0] = static_cast<std::uint8_t>(c.r * 255);
+            p[1] = static_cast<std::uint8_t>(c.g * 255);
+            p[2] = static_cast<std::uint8_t>(c.b * 255);
+        }
+    ASSERT_TRUE(image.SavePng(file.string()));
+}
+
+// Decoded ahead, a large picture goes to the device a strip at a time, its mipmaps made by the workers; drawn part
+// way, it sends the rest at once. Either way it draws whole, the right way up, and blends when drawn small.
+TEST_F(SpriteAssets, APictureDecodedAheadGoesToTheDeviceInStripsAndDrawsWhole) {
+    std::filesystem::path root = std::filesystem::path(OutputPath("strips")) / "pictures";
+    std::filesystem::create_directories(root);
+    SaveBanded(root / "banded.png");
+    for (const bool drawnPartWay : {false, true}) {
+        SCOPED_TRACE(drawnPartWay ? "drawn part way" : "sent whole by the slices");
+        engine::Texture::SetDecodeAhead(true);
+        auto picture = LoadFrom<engine::Texture>(root.parent_path(), {"pictures/banded.png"})[0];
+        // A slice with no time left sends one strip, once the workers have decoded it.
+        for (int i = 0; i < 500 && !engine::Texture::SendingAhead(); ++i) {
+            engine::Texture::UploadDecoded(0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_TRUE(engine::Texture::SendingAhead());
+        EXPECT_FALSE(picture->OnDevice()) << "one strip is not the whole picture";
+        if (!drawnPartWay) {
+            int slices = 1;
+            for (; slices < 100 && !picture->OnDevice(); ++slices)
+                engine::Texture::UploadDecoded(0);
+            EXPECT_TRUE(picture->OnDevice());
+            EXPECT_GT(slices, 2) << "the picture and its mipmaps went over several slices";
+            EXPECT_FALSE(engine::Texture::SendingAhead());
+        }
+
+        OrthoCamera();
+        auto& o = engine::World::Main().Create("Banded");
+        o.AddComponent<engine::SpriteRenderer>().sprite = std::make_shared<engine::Sprite>(picture);
+        o.transform().SetLocalScale(engine::vec3(0.25f)); // 128 pixels of picture a side on about 123 of the screen
+        engine::World::Main().Frame(1 / 60.f);
+        EXPECT_TRUE(picture->OnDevice());
+        EXPECT_FALSE(engine::Texture::SendingAhead());
+        engine::PixelImage shot = engine::Display::CaptureFrame();
+        const float side = 5.12f * 0.25f * static_cast<float>(shot.height) / 10; // on screen, in pixels
+        const int left = shot.width / 2 - static_cast<int>(side / 4),
+                  right = shot.width / 2 + static_cast<int>(side / 4);
+        const Color bands[] = {Color(1, 0, 0), Color(0, 1, 0), Color(1, 1, 0), Color(1, 1, 1)};
+        for (int band = 0; band < 4; ++band) {
+            const int y = shot.height / 2 - static_cast<int>(side / 2) + static_cast<int>(side * (2 * band + 1) / 8);
+            EXPECT_TRUE(Near(shot.At(right, y), bands[band], 0.1f)) << "band " << band;
+            EXPECT_NEAR(shot.At(left, y).r, 0.5f, 0.15f) << "the fine columns blend, band " << band;
+        }
+        shot.SavePng(OutputPath(drawnPartWay ? "strips_part_way.png" : "strips_whole.png"));
+        engine::Texture::SetDecodeAhead(false);
+        engine::World::Main().Clear();
+    }
+}
+
 TEST_F(SpriteAssets, APictureDecodedAheadWithoutRoomOnTheDeviceWaitsToBeDrawn) {
     std::filesystem::path root = std::filesystem::path(OutputPath("no_room")) / "pictures";
     std::filesystem::create_directories(root);
