@@ -125,12 +125,6 @@ class LevelSweep : public LevelProof {};
 /// The layout checks of the challenge stages alone.
 class StageSweep : public LevelProof {};
 
-std::vector<playtest::StoredLevel> ChallengeStages() {
-    std::vector<playtest::StoredLevel> stages = playtest::StoredLevels();
-    std::erase_if(stages, [](const playtest::StoredLevel& level) { return !level.challenge; });
-    return stages;
-}
-
 std::string NameOf(const ::testing::TestParamInfo<playtest::StoredLevel>& info) { return info.param.Name(); }
 
 TEST_P(LevelProof, IsWonByItsSolution) {
@@ -284,6 +278,13 @@ TEST_P(StageSweep, ItsPictureStandsClearOfItsTopStripOnEveryPhone) {
 
 INSTANTIATE_TEST_SUITE_P(EveryStoredLevel, LevelProof, ::testing::ValuesIn(playtest::StoredLevels()), NameOf);
 #ifndef PP_SANITIZED
+/// The challenge stages, without the story levels.
+std::vector<playtest::StoredLevel> ChallengeStages() {
+    std::vector<playtest::StoredLevel> stages = playtest::StoredLevels();
+    std::erase_if(stages, [](const playtest::StoredLevel& level) { return !level.challenge; });
+    return stages;
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryStoredLevel, LevelSweep, ::testing::ValuesIn(playtest::StoredLevels()), NameOf);
 INSTANTIATE_TEST_SUITE_P(EveryChallengeStage, StageSweep, ::testing::ValuesIn(ChallengeStages()), NameOf);
 #else
