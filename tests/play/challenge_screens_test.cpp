@@ -53,6 +53,17 @@ protected:
         const auto why = host->PlayChallenge();
         ASSERT_FALSE(why) << *why;
     }
+    /// Home at a story level that opens the whole ladder, the ladder's stage and gift bar as given, and the ladder
+    /// opened from home's button as a player would; null when it did not open.
+    game::PopupChallenge* OpenLadder(int stage, int progress) {
+        StartAtLevel(99);
+        EXPECT_FALSE(host->SetPreference("CURRENT_CHALLENGE_LIPSTICK_LEVEL", std::to_string(stage)));
+        EXPECT_FALSE(host->SetPreference("CURRENT_CHALLENGE_LIPSTICK_PROGRESS", std::to_string(progress)));
+        LaunchHome();
+        EXPECT_TRUE(TapButton("Challenge"));
+        Seconds(1);
+        return Screen<game::PopupChallenge>();
+    }
     static game::LevelChallengeLipstick& Stage() {
         return *engine::World::Main().FindObjectOfType<game::LevelChallengeLipstick>();
     }
@@ -112,12 +123,7 @@ TEST_P(ChallengeScreens, ALostStagesWordsStandInFrontOfAndClearOfItsLipstick) {
 
 TEST_P(ChallengeScreens, ALadderCardsIconStandsClearOfItsStatus) {
     // Won, next and locked cards side by side, each with its own icon.
-    StartAtLevel(99);
-    ASSERT_FALSE(host->SetPreference("CURRENT_CHALLENGE_LIPSTICK_LEVEL", "2"));
-    LaunchHome();
-    ASSERT_TRUE(TapButton("Challenge"));
-    Seconds(1);
-    auto* ladder = Screen<game::PopupChallenge>();
+    auto* ladder = OpenLadder(2, 1);
     ASSERT_TRUE(ladder && ladder->object().ActiveSelf());
     const engine::Transform& row = *ladder->contentTransform->Children().front();
     ASSERT_EQ(row.Children().size(), 3u);
@@ -136,13 +142,7 @@ TEST_P(ChallengeScreens, ALadderCardsIconStandsClearOfItsStatus) {
 }
 
 TEST_P(ChallengeScreens, AFullGiftBarsCountStandsClearOfItsClaimButton) {
-    StartAtLevel(99);
-    ASSERT_FALSE(host->SetPreference("CURRENT_CHALLENGE_LIPSTICK_LEVEL", "7"));
-    ASSERT_FALSE(host->SetPreference("CURRENT_CHALLENGE_LIPSTICK_PROGRESS", "6"));
-    LaunchHome();
-    ASSERT_TRUE(TapButton("Challenge"));
-    Seconds(1);
-    auto* ladder = Screen<game::PopupChallenge>();
+    auto* ladder = OpenLadder(7, 6);
     ASSERT_TRUE(ladder && ladder->btnClaimGift->ActiveSelf()) << "the full bar offers its gift";
     EXPECT_EQ(ladder->progressText->text, "6/6");
     const Span count = SpanOf(engine::RectOf(ladder->progressText->object())->WorldCorners(), 0);
