@@ -22,11 +22,13 @@
 #include "game/state/data.h"
 #include "game_host.h"
 
+#include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -57,6 +59,13 @@ protected:
         for (const playtest::Target& t : host->Targets())
             if (t.kind == kind && t.name == name) return !host->Tap(t.x, t.y);
         return false;
+    }
+    /// Plays the level's solution and runs on until the win screen shows; false when it does not.
+    bool SolvedToTheWinScreen(const engine::Object& win) {
+        if (host->SolveLevel()) return false;
+        for (int frame = 0; frame < 20 * playtest::kFramesPerSecond && !win.ActiveSelf(); ++frame)
+            host->RunFrames(1);
+        return win.ActiveSelf();
     }
     static game::GameManager& Flow() { return *game::GameManager::Instance(); }
     static int PinsPulled() {
@@ -124,11 +133,8 @@ TEST_F(LevelFlow, TheFirstFrameAfterContinueShowsTheNextLevelFinished) {
     Seconds(1);
     ASSERT_FALSE(host->PlayLevel());
     Seconds(2);
-    ASSERT_FALSE(host->SolveLevel());
     const auto& win = game::PopupController::Instance()->Get<game::PopupWin>()->object();
-    for (int frame = 0; frame < 20 * playtest::kFramesPerSecond && !win.ActiveSelf(); ++frame)
-        host->RunFrames(1);
-    ASSERT_TRUE(win.ActiveSelf()) << "level 5 is won";
+    ASSERT_TRUE(SolvedToTheWinScreen(win)) << "level 5 is won";
     Seconds(2);
     ASSERT_TRUE(TapTarget("button", "Continue"));
     for (int frame = 0; frame < 5 * playtest::kFramesPerSecond && win.ActiveSelf(); ++frame)
@@ -173,12 +179,14 @@ TEST_F(LevelFlow, AWinDecodesTheNextLevelsBackdropBeforeTheLevelIsBuilt) {
     engine::Texture::SetFileBudget(budget);
     ASSERT_FALSE(backdrop->OnDevice()) << "level 6's backdrop is not level 5's";
 
-    ASSERT_FALSE(host->SolveLevel());
     const auto& win = game::PopupController::Instance()->Get<game::PopupWin>()->object();
-    for (int frame = 0; frame < 20 * playtest::kFramesPerSecond && !win.ActiveSelf(); ++frame)
+    ASSERT_TRUE(SolvedToTheWinScreen(win)) << "level 5 is won";
+    // The decoders work in real time beside the game's frames.
+    for (int frame = 0; frame < 10 * playtest::kFramesPerSecond && !backdrop->OnDevice(); ++frame) {
         host->RunFrames(1);
-    ASSERT_TRUE(win.ActiveSelf()) << "level 5 is won";
-    Seconds(2);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
     EXPECT_TRUE(backdrop->OnDevice());
+    EXPECT_TRUE(win.ActiveSelf());
     EXPECT_EQ(game::LevelController::Instance()->realIndexLevel, 5) << "level 6 is not built yet";
 }
