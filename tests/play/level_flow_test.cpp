@@ -1,16 +1,11 @@
 // The level flow in the whole game, through the playtest host: the first launch plays level one straight after
 // the loading screen, a later launch opens home, and real taps pull a pin and start the level.
-#include "engine/content/assets.h"
-#include "engine/content/templates.h"
 #include "engine/core/log.h"
-#include "engine/render/sprite.h"
-#include "engine/render/texture.h"
 #include "engine/scene/world.h"
 #include "finished_level.h"
 #include "game/cast/woman/woman_pull_pin.h"
 #include "game/elements/pins/pull_pin2d.h"
 #include "game/flow/game_manager.h"
-#include "game/flow/level_backdrop.h"
 #include "game/flow/level_controller.h"
 #include "game/levels/pin/level.h"
 #include "game/screens/daily/popup_daily_reward.h"
@@ -18,17 +13,14 @@
 #include "game/screens/home/popup_home.h"
 #include "game/screens/popup_controller.h"
 #include "game/screens/result/popup_win.h"
-#include "game/state/background_config.h"
 #include "game/state/data.h"
 #include "game_host.h"
 
-#include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -59,13 +51,6 @@ protected:
         for (const playtest::Target& t : host->Targets())
             if (t.kind == kind && t.name == name) return !host->Tap(t.x, t.y);
         return false;
-    }
-    /// Plays the level's solution and runs on until the win screen shows; false when it does not.
-    bool SolvedToTheWinScreen(const engine::Object& win) {
-        if (host->SolveLevel()) return false;
-        for (int frame = 0; frame < 20 * playtest::kFramesPerSecond && !win.ActiveSelf(); ++frame)
-            host->RunFrames(1);
-        return win.ActiveSelf();
     }
     static game::GameManager& Flow() { return *game::GameManager::Instance(); }
     static int PinsPulled() {
@@ -133,8 +118,11 @@ TEST_F(LevelFlow, TheFirstFrameAfterContinueShowsTheNextLevelFinished) {
     Seconds(1);
     ASSERT_FALSE(host->PlayLevel());
     Seconds(2);
+    ASSERT_FALSE(host->SolveLevel());
     const auto& win = game::PopupController::Instance()->Get<game::PopupWin>()->object();
-    ASSERT_TRUE(SolvedToTheWinScreen(win)) << "level 5 is won";
+    for (int frame = 0; frame < 20 * playtest::kFramesPerSecond && !win.ActiveSelf(); ++frame)
+        host->RunFrames(1);
+    ASSERT_TRUE(win.ActiveSelf()) << "level 5 is won";
     Seconds(2);
     ASSERT_TRUE(TapTarget("button", "Continue"));
     for (int frame = 0; frame < 5 * playtest::kFramesPerSecond && win.ActiveSelf(); ++frame)
@@ -147,46 +135,4 @@ TEST_F(LevelFlow, TheFirstFrameAfterContinueShowsTheNextLevelFinished) {
     ASSERT_NE(level, nullptr);
     ASSERT_NE(level->object().GetComponentInChildren<game::WomanPullPin>(), nullptr) << "level 6 has her in it";
     test::ExpectDrawnFinished(level->object());
-}
-
-// With pictures decoded ahead, as the game runs, a win asks for the next level's backdrop at once: it is on the
-// device while the win screen shows, before the next level is built, though it had given its pixels back.
-TEST_F(LevelFlow, AWinDecodesTheNextLevelsBackdropBeforeTheLevelIsBuilt) {
-    host.reset();
-    playtest::HostOptions options;
-    options.profile = profile;
-    options.decodeAhead = true;
-    host = std::make_unique<playtest::GameHost>(options);
-    ASSERT_FALSE(host->Prepare());
-    ASSERT_FALSE(host->SetPreference("DONE_INTRO_Intro", "1"));
-    ASSERT_FALSE(host->SetPreference("INDEX_LEVEL_CURRENT", "5"));
-    ASSERT_FALSE(host->Launch());
-    for (int i = 0; i < 120 && engine::Texture::DecodeAheadWaiting() > 0; ++i)
-        Seconds(0.5f);
-    ASSERT_EQ(engine::Texture::DecodeAheadWaiting(), 0u) << "start-up's pictures are decoded";
-    ASSERT_FALSE(host->PlayLevel());
-    Seconds(2);
-
-    const auto* next = engine::Templates::Load("levels/level_6.yaml").GetComponentInChildren<game::LevelBackdrop>(true);
-    ASSERT_NE(next, nullptr);
-    const auto picture = engine::Assets::Load<game::BackgroundConfig>(game::LevelBackdrop::kConfigPath)
-                             ->GetImageBGbyName(next->backgroundName);
-    ASSERT_NE(picture, nullptr);
-    const std::shared_ptr<engine::Texture> backdrop = picture->GetTexture();
-    const std::size_t budget = engine::Texture::FileBudget();
-    engine::Texture::SetFileBudget(0); // what was not drawn in the last second gives its pixels back
-    engine::Texture::TrimFilePictures();
-    engine::Texture::SetFileBudget(budget);
-    ASSERT_FALSE(backdrop->OnDevice()) << "level 6's backdrop is not level 5's";
-
-    const auto& win = game::PopupController::Instance()->Get<game::PopupWin>()->object();
-    ASSERT_TRUE(SolvedToTheWinScreen(win)) << "level 5 is won";
-    // The decoders work in real time beside the game's frames.
-    for (int frame = 0; frame < 10 * playtest::kFramesPerSecond && !backdrop->OnDevice(); ++frame) {
-        host->RunFrames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    EXPECT_TRUE(backdrop->OnDevice());
-    EXPECT_TRUE(win.ActiveSelf());
-    EXPECT_EQ(game::LevelController::Instance()->realIndexLevel, 5) << "level 6 is not built yet";
 }

@@ -357,8 +357,6 @@ void GameManager::OnWinGame(const std::string& mode) {
     // The new level number is the player's progress: it goes to disk now rather than at the frame's end, so
     // that a game killed on the win screen resumes at the next level.
     engine::Preferences::Save();
-    // The next level is built as the player leaves the win screen: its backdrop decodes meanwhile.
-    if (levels) levels->ReadLevelAndBackdropAhead();
     Observer::LogEventCompletedLevelFunnel.Raise(levels ? levels->realIndexLevel : 0);
     Observer::DisableLoopSound.Raise();
 }

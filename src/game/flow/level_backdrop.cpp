@@ -5,7 +5,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "game/state/background_config.h"
 
@@ -35,14 +34,6 @@ void LevelBackdrop::SetupBackground(BackgroundName name) {
     image->sprite = std::move(picture);
     image->drawMode = engine::SpriteDrawMode::Sliced;
     Fit(height, 0);
-}
-
-void LevelBackdrop::DecodeAhead() const {
-    const auto config = engine::Assets::Load<BackgroundConfig>(kConfigPath);
-    if (std::shared_ptr<engine::Sprite> picture = config->GetImageBGbyName(backgroundName)) {
-        const std::shared_ptr<engine::Texture> textures[] = {picture->GetTexture()};
-        engine::Texture::DecodeFirst(textures);
-    }
 }
 
 void LevelBackdrop::LateUpdate() {

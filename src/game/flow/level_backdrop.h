@@ -31,9 +31,6 @@ public:
     void LateUpdate() override;
     /// Shows the picture listed for that name in the background list.
     void SetupBackground(BackgroundName name);
-    /// Asks the picture decoders for this backdrop's picture before anything else, so that a level built later
-    /// finds it decoded rather than decoding it on its first frame; callable on a level's template.
-    void DecodeAhead() const;
 
 private:
     void Fit(float wantedHeight, float wantedWidth);

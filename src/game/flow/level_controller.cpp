@@ -7,7 +7,6 @@
 #include "engine/core/log.h"
 #include "engine/core/memory.h"
 #include "engine/scene/object.h"
-#include "game/flow/level_backdrop.h"
 #include "game/levels/challenge/level_challenge.h"
 #include "game/levels/long/level_long.h"
 #include "game/levels/pin/level.h"
@@ -36,16 +35,6 @@ const GameConfig& LevelController::Game() {
 void LevelController::PrepareLevel() { GenerateLevel(Data::CurrentLevel()); }
 
 void LevelController::ReadLevelAhead() const { (void)LoadTemplate(TemplateNumber(Data::CurrentLevel(), Game())); }
-
-void LevelController::ReadLevelAndBackdropAhead() const {
-    try {
-        const engine::Object* level = LoadTemplate(TemplateNumber(Data::CurrentLevel(), Game()));
-        if (const auto* backdrop = level ? level->GetComponentInChildren<LevelBackdrop>(true) : nullptr)
-            backdrop->DecodeAhead();
-    } catch (const engine::ContentError&) {
-        // The level's build meets the same fault and reports it.
-    }
-}
 
 namespace {
 

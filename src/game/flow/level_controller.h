@@ -67,10 +67,6 @@ public:
     /// callable on the controller's template (a loading screen does so). A missing template is left for
     /// GenerateLevel to report.
     void ReadLevelAhead() const;
-    /// ReadLevelAhead, and the level's backdrop asked of the picture decoders first: for a level about to be
-    /// built while the one before is still shown (after a win), whose backdrop would otherwise be decoded on the
-    /// frame that first draws it.
-    void ReadLevelAndBackdropAhead() const;
     /// Destroys the current level and builds the one for this level number, inactive. A missing template, or
     /// one without a level, is logged as an error naming the number and the file, and leaves no level.
     void GenerateLevel(int indexLevel);
