@@ -193,6 +193,8 @@ void IntroGame::Finish(CutSceneType type) {
 
 void IntroGame::KeepUnplayedCopy(CutScene& cutScene) {
     // Copied while switched off and never woken, the copy holds the cutscene's parts but not its cast's models.
+    // A copy left by a cutscene that was cut short by this one is not in the list: it goes.
+    if (CutScene* stale = unplayed_.Get()) stale->object().Destroy();
     unplayed_ = {};
     if (cutScene.object().ActiveSelf()) return;
     CutScene& copy = engine::Instantiate(cutScene, cutScene.transform().Parent());
@@ -203,7 +205,11 @@ void IntroGame::KeepUnplayedCopy(CutScene& cutScene) {
 void IntroGame::LetGoOfPlayed(CutScene& played) {
     CutScene* copy = unplayed_.Get();
     unplayed_ = {};
-    if (!copy || copy->cutSceneType != played.cutSceneType) return;
+    if (!copy) return;
+    if (copy->cutSceneType != played.cutSceneType) {
+        copy->object().Destroy();
+        return;
+    }
     for (auto& handle : listCutScenes)
         if (handle.Get() == &played) handle = *copy;
     Timers()
