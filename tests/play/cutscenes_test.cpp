@@ -2,6 +2,7 @@
 // level flow, and leaves pictures of its shots in shots/ for a look.
 #include "engine/content/codec.h"
 #include "engine/core/log.h"
+#include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "game/cutscenes/cut_scene.h"
 #include "game/cutscenes/intro_game.h"
@@ -76,6 +77,14 @@ protected:
         return popup && popup->object().ActiveSelf();
     }
 
+    /// The objects of a subtree, switched off ones included.
+    static std::size_t Count(const engine::Object& root) {
+        std::size_t count = 1;
+        for (const engine::Transform* child : root.transform().Children())
+            count += Count(child->object());
+        return count;
+    }
+
     fs::path profile;
     std::unique_ptr<playtest::GameHost> host;
 };
@@ -133,6 +142,33 @@ TEST_F(Cutscenes, TheFirstLaunchPlaysTheIntroThenEveryCutsceneHandsBackToTheLeve
         // The result's scene stays up for the dating screens; a result is never marked seen.
         EXPECT_EQ(Playing(), group.result);
         EXPECT_FALSE(game::Data::IsDoneIntro(group.result));
+    }
+}
+
+// A story cutscene is let go once it has played, its cast's models with it, and plays again from an unplayed copy:
+// a story choice's ending comes back on the level loop.
+TEST_F(Cutscenes, APlayedStoryCutsceneIsLetGoAndPlaysAgainFromAnUnplayedCopy) {
+    ASSERT_FALSE(host->SetPreference("DONE_INTRO_Intro", "1"));
+    ASSERT_FALSE(host->SetPreference("INDEX_LEVEL_CURRENT", "5"));
+    ASSERT_FALSE(host->Launch());
+    for (int frame = 0; frame < 20 * playtest::kFramesPerSecond && !game::GameManager::Instance(); ++frame)
+        host->RunFrames(1);
+    Seconds(1);
+    ASSERT_FALSE(host->PlayLevel());
+    Seconds(1);
+    ASSERT_NE(game::IntroductionController::Instance(), nullptr);
+    const engine::Object& director = game::IntroductionController::Instance()->introGame->object();
+    const std::size_t unplayed = Count(director);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "first play" : "played again");
+        Flow().PlayCutscene(CutSceneType::cs6);
+        Seconds(1);
+        ASSERT_EQ(Playing(), CutSceneType::cs6);
+        EXPECT_GT(Count(director), unplayed + 100) << "its cast is built as it shows";
+        ASSERT_TRUE(PlayThrough("cs6", 40));
+        EXPECT_EQ(Flow().gameState, game::GameState::PlayingGame);
+        Seconds(game::IntroGame::kLetGoSeconds + 0.5f);
+        EXPECT_EQ(Count(director), unplayed);
     }
 }
 

@@ -43,14 +43,16 @@ int MipLevels(int width, int height) {
     return levels;
 }
 
-/// The bytes of a picture of this size with its mipmaps, down to 1x1.
-std::size_t BytesWithMipmaps(int width, int height) {
+/// The bytes of the first levels of a picture of this size: level 0 the picture, then each mipmap.
+std::size_t BytesOfLevels(int width, int height, int levels) {
     std::size_t bytes = 0;
-    for (int level = 0, w = width, h = height; level < MipLevels(width, height);
-         ++level, w = std::max(1, w / 2), h = std::max(1, h / 2))
+    for (int level = 0, w = width, h = height; level < levels; ++level, w = std::max(1, w / 2), h = std::max(1, h / 2))
         bytes += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
     return bytes;
 }
+
+/// The bytes of a picture of this size with its mipmaps, down to 1x1.
+std::size_t BytesWithMipmaps(int width, int height) { return BytesOfLevels(width, height, MipLevels(width, height)); }
 
 /// Frames for which a drawn picture keeps its pixels whatever the budget: a second at 60 frames a second.
 constexpr std::int64_t kKeepFrames = 60;
@@ -186,22 +188,21 @@ PixelImage PixelImage::Load(const std::string& fullPath, const std::string& disp
 
 namespace {
 
-/// The mipmaps of a picture, each pixel the mean of the four below it (a side of one pixel is its own pair).
-std::vector<std::vector<std::uint8_t>> MipmapsOf(const PixelImage& image) {
-    std::vector<std::vector<std::uint8_t>> mipmaps;
+/// The mipmaps of a picture in one block, each pixel the mean of the four below it (a side of one pixel is its own
+/// pair).
+std::vector<std::uint8_t> MipmapsOf(const PixelImage& image) {
+    std::vector<std::uint8_t> mipmaps;
     const int width = image.width, height = image.height;
     if (width <= 0 || height <= 0 || image.pixels.size() != static_cast<std::size_t>(width) * height * 4)
         return mipmaps;
-    int levels = 0;
-    for (int w = width, h = height; w > 1 || h > 1; w = std::max(1, w / 2), h = std::max(1, h / 2))
-        ++levels;
-    mipmaps.reserve(static_cast<std::size_t>(levels)); // each level reads the one before: it must not move
+    const int count = PixelImage::MipmapCount(width, height);
+    mipmaps.resize(PixelImage::MipmapOffset(width, height, count + 1));
     const std::uint8_t* from = image.pixels.data();
-    for (int w = width, h = height; w > 1 || h > 1;) {
+    std::uint8_t* out = mipmaps.data();
+    for (int level = 1, w = width, h = height; level <= count; ++level) {
         const int halfW = std::max(1, w / 2), halfH = std::max(1, h / 2);
-        auto& level = mipmaps.emplace_back(static_cast<std::size_t>(halfW) * halfH * 4);
         const std::size_t stride = static_cast<std::size_t>(w) * 4;
-        std::uint8_t* out = level.data();
+        std::uint8_t* const start = out;
         for (int y = 0; y < halfH; ++y) {
             const std::uint8_t* top = from + static_cast<std::size_t>(std::min(2 * y, h - 1)) * stride;
             const std::uint8_t* bottom = from + static_cast<std::size_t>(std::min(2 * y + 1, h - 1)) * stride;
@@ -213,7 +214,7 @@ std::vector<std::vector<std::uint8_t>> MipmapsOf(const PixelImage& image) {
                         (top[left + c] + top[right + c] + bottom[left + c] + bottom[right + c] + 2) / 4);
             }
         }
-        from = level.data();
+        from = start;
         w = halfW;
         h = halfH;
     }
@@ -221,6 +222,14 @@ std::vector<std::vector<std::uint8_t>> MipmapsOf(const PixelImage& image) {
 }
 
 } // namespace
+
+int PixelImage::MipmapCount(int width, int height) {
+    return width > 0 && height > 0 ? MipLevels(width, height) - 1 : 0;
+}
+
+std::size_t PixelImage::MipmapOffset(int width, int height, int level) {
+    return BytesOfLevels(width, height, level) - BytesOfLevels(width, height, 1);
+}
 
 void PixelImage::MakeMipmaps() { mipmaps = MipmapsOf(*this); }
 
@@ -415,7 +424,8 @@ constexpr std::size_t kStripBytes = std::size_t{256} << 10;
 /// A decoded picture on its way to the device, with its mipmaps (made here when it brings none), a strip of rows at
 /// a time; on its own device name until the whole of it is there. Pictures are drawn smaller than they are (a face
 /// picture on a head a few dozen pixels wide), and without mipmaps their thin lines break up into dots. Room for
-/// every level is made at once, and each level's pixels are freed as soon as the device has them.
+/// every level is made at once; the picture's pixels are freed as soon as the device has them, its mipmaps' chain
+/// once the device has the last of them.
 class Strips {
 public:
     using Time = std::chrono::steady_clock::time_point;
@@ -450,13 +460,12 @@ private:
     [[nodiscard]] int LevelWidth() const { return std::max(1, image_.width >> level_); }
     [[nodiscard]] int LevelHeight() const { return std::max(1, image_.height >> level_); }
     [[nodiscard]] const std::uint8_t* LevelPixels() const {
-        return level_ == 0 ? image_.pixels.data() : image_.mipmaps[static_cast<std::size_t>(level_ - 1)].data();
-    }
-    [[nodiscard]] std::vector<std::uint8_t>& LevelVector() {
-        return level_ == 0 ? image_.pixels : image_.mipmaps[static_cast<std::size_t>(level_ - 1)];
+        return level_ == 0 ? image_.pixels.data()
+                           : image_.mipmaps.data() + PixelImage::MipmapOffset(image_.width, image_.height, level_);
     }
     [[nodiscard]] bool Done() const {
-        return image_.width <= 0 || image_.height <= 0 || level_ > static_cast<int>(image_.mipmaps.size());
+        const int mipmaps = image_.mipmaps.empty() ? 0 : PixelImage::MipmapCount(image_.width, image_.height);
+        return image_.width <= 0 || image_.height <= 0 || level_ > mipmaps;
     }
 
     void Allocate() {
@@ -478,9 +487,11 @@ private:
                         LevelPixels() + static_cast<std::size_t>(row_) * stride);
         row_ += rows;
         if (row_ == height) {
-            std::vector<std::uint8_t>().swap(LevelVector()); // the device has them
+            // The device has them: the picture's pixels go at once, the mipmaps' chain with its last level.
+            if (level_ == 0) std::vector<std::uint8_t>().swap(image_.pixels);
             ++level_;
             row_ = 0;
+            if (Done()) std::vector<std::uint8_t>().swap(image_.mipmaps);
         }
     }
 

@@ -27,11 +27,17 @@ struct PixelImage {
     int width = 0, height = 0;
     std::vector<std::uint8_t> pixels;
     /// The smaller copies a picture is drawn from when drawn smaller, each half the one before (rounded down, at
-    /// least 1), down to 1x1; empty until MakeMipmaps.
-    std::vector<std::vector<std::uint8_t>> mipmaps;
+    /// least 1), down to 1x1, back to back in one block: freed, a large picture's chain goes back to the system
+    /// whole, where its small levels, each a block of its own, would stay in the heap of the thread that made them.
+    /// Empty until MakeMipmaps.
+    std::vector<std::uint8_t> mipmaps;
     /// Makes the mipmaps from the pixels, each pixel the mean of the four below it. Worker threads make them for
     /// what they decode, so that sending a picture to the device is a copy.
     void MakeMipmaps();
+    /// How many mipmaps a picture of this size has (none for a single pixel), and where mipmap level (1 the first,
+    /// half the picture) starts in the chain.
+    [[nodiscard]] static int MipmapCount(int width, int height);
+    [[nodiscard]] static std::size_t MipmapOffset(int width, int height, int level);
     [[nodiscard]] Color At(int x, int y) const;
     /// Writes a PNG; false (and an error in the log) when the file cannot be written.
     bool SavePng(const std::string& path) const;

@@ -1,6 +1,7 @@
 #include "game/cutscenes/intro_game.h"
 
 #include "engine/content/codec.h"
+#include "engine/content/templates.h"
 #include "engine/content/type.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
@@ -109,6 +110,7 @@ void IntroGame::StartIntro(SoundController* sound, CutSceneType type, Action onE
         return;
     }
     if (SoundController* music = soundController.Get()) music->PlayCutScene(MusicOf(type));
+    if (!IsDatingType(type)) KeepUnplayedCopy(*cutScene);
     PlayCutScene(*cutScene, actionEnd_);
     object().SetActive(true);
     if (auto* popups = popupController.Get()) popups->Hide<PopupInGame>();
@@ -177,13 +179,45 @@ void IntroGame::Finish(CutSceneType type) {
         // A story choice's winning ending starts its next level from its own end action.
         if (flow) flow->PlayCurrentLevel();
     }
-    if (CutScene* c = currentCutScene.Get()) c->object().SetActive(false);
+    if (CutScene* c = currentCutScene.Get()) {
+        c->object().SetActive(false);
+        LetGoOfPlayed(*c);
+    }
     currentCutScene = {};
     playing_.reset();
     object().SetActive(false);
     if (popups) popups->Show<PopupInGame>();
     Data::SetDoneIntro(type, 1);
     RunEndAction();
+}
+
+void IntroGame::KeepUnplayedCopy(CutScene& cutScene) {
+    // Copied while switched off and never woken, the copy holds the cutscene's parts but not its cast's models.
+    // A copy left by a cutscene that was cut short by this one is not in the list: it goes.
+    if (CutScene* stale = unplayed_.Get()) stale->object().Destroy();
+    unplayed_ = {};
+    if (cutScene.object().ActiveSelf()) return;
+    CutScene& copy = engine::Instantiate(cutScene, cutScene.transform().Parent());
+    copy.object().SetName(cutScene.object().Name());
+    unplayed_ = copy;
+}
+
+void IntroGame::LetGoOfPlayed(CutScene& played) {
+    CutScene* copy = unplayed_.Get();
+    unplayed_ = {};
+    if (!copy) return;
+    if (copy->cutSceneType != played.cutSceneType) {
+        copy->object().Destroy();
+        return;
+    }
+    for (auto& handle : listCutScenes)
+        if (handle.Get() == &played) handle = *copy;
+    Timers()
+        .After(kLetGoSeconds,
+               [gone = engine::Handle<engine::Object>(played.object())] {
+                   if (engine::Object* o = gone.Get()) o->Destroy();
+               })
+        .SetUnscaled();
 }
 
 void IntroGame::SetupDefault() {

@@ -64,6 +64,8 @@ public:
     void OnDisable() override;
 
     static constexpr float kShotSettleSeconds = 0.1f;
+    /// How long after its end a played story cutscene is destroyed: not on the frame that starts the level.
+    static constexpr float kLetGoSeconds = 1.0f;
 
 private:
     [[nodiscard]] CutScene* Find(CutSceneType type) const;
@@ -73,9 +75,16 @@ private:
     void HideSkipButton() const;
     void RunEndAction();
 
+    /// A story cutscene goes out of memory once it has played (its cast's models are built as it first shows,
+    /// hundreds of objects each, and most play once): an unplayed copy, made as it starts, takes its place in
+    /// the list, and the played one is destroyed a moment after the level flow has gone on.
+    void KeepUnplayedCopy(CutScene& cutScene);
+    void LetGoOfPlayed(CutScene& played);
+
     std::optional<CutSceneType> playing_;
     Action actionEnd_;
     engine::Tween sequence_;
+    engine::Handle<CutScene> unplayed_;
 };
 
 } // namespace game

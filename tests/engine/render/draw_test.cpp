@@ -232,6 +232,27 @@ TEST_F(DrawScene, ACameraCapturesIntoAPictureOfItsOwn) {
     EXPECT_TRUE(Near(shot.At(270, 480), Color(1, 0.5f, 0)));
 }
 
+// An odd-sized picture's mipmaps, one block: 5x3, then 2x1, then 1x1, each pixel the mean of the four below it.
+TEST(PixelImageMipmaps, LieBackToBackEachTheMeanOfTheFourBelow) {
+    engine::PixelImage image;
+    image.width = 5;
+    image.height = 3;
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+            image.pixels.insert(image.pixels.end(), {static_cast<std::uint8_t>(10 * x + 60 * y), 0, 200, 255});
+    image.MakeMipmaps();
+    ASSERT_EQ(engine::PixelImage::MipmapCount(5, 3), 2);
+    EXPECT_EQ(engine::PixelImage::MipmapOffset(5, 3, 1), 0u);
+    EXPECT_EQ(engine::PixelImage::MipmapOffset(5, 3, 2), 2u * 4);
+    ASSERT_EQ(image.mipmaps.size(), (2u + 1u) * 4);
+    const auto red = [&image](std::size_t pixel) { return image.mipmaps[pixel * 4]; };
+    EXPECT_EQ(red(0), (0 + 10 + 60 + 70 + 2) / 4);        // columns 0-1 of rows 0-1
+    EXPECT_EQ(red(1), (20 + 30 + 80 + 90 + 2) / 4);       // columns 2-3; the fifth column and third row fall away
+    EXPECT_EQ(red(2), (2 * red(0) + 2 * red(1) + 2) / 4); // the 1x1 from the 2x1, its one row its own pair
+    EXPECT_EQ(image.mipmaps[2 * 4 + 2], 200);
+    EXPECT_EQ(engine::PixelImage::MipmapCount(1, 1), 0);
+}
+
 TEST(GameArea, KeepsAspectBetweenLimits) {
     struct Case {
         engine::ivec2 size;
