@@ -78,8 +78,13 @@ void StillPicture::Render(RenderContext& context) {
         pictureLook_ = look_;
     }
     lastLook_.swap(look_);
-    LayOver(*picture_, context.pixelRect);
     drewPicture_ = true;
+    if (drawnBox_.width <= 0) return;
+    const Rect px = context.pixelRect;
+    glScissor(static_cast<GLint>(px.x + drawnBox_.x), static_cast<GLint>(px.y + drawnBox_.y),
+              static_cast<GLsizei>(drawnBox_.width), static_cast<GLsizei>(drawnBox_.height));
+    LayOver(*picture_, px);
+    DrawInto(px);
 }
 
 void StillPicture::Keep(RenderContext& context) {
@@ -99,6 +104,18 @@ void StillPicture::Keep(RenderContext& context) {
     inner.batch.Flush();
     layer.Resolve();
     picture_ = layer.Color();
+    // Read back once, to lay over only where she is (on the podium, a small part of the screen).
+    const PixelImage image = layer.Read();
+    int left = image.width, right = -1, top = image.height, bottom = -1; // rows run top to bottom here
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 4 + 3] != 0) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    drawnBox_ = right < 0 ? Rect{0, 0, 0, 0}
+                          : Rect{static_cast<float>(left), static_cast<float>(image.height - 1 - bottom),
+                                 static_cast<float>(right - left + 1), static_cast<float>(bottom - top + 1)};
     if (context.target)
         context.target->Bind();
     else

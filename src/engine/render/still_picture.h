@@ -8,6 +8,7 @@
 /// from the frame before, or when one of them cannot tell (particles), they draw straight into the frame as they
 /// would without it, so a moving scene costs what it did; the second frame alike draws them into the picture.
 /// The picture keeps its own depth: nothing else the camera draws may stand among them, in front or behind.
+#include "engine/core/math.h"
 #include "engine/render/renderer.h"
 
 #include <cstddef>
@@ -34,6 +35,9 @@ private:
     std::vector<Renderer*> below_;
     std::vector<std::byte> look_, lastLook_, pictureLook_;
     std::shared_ptr<Texture> picture_;
+    /// Where the picture holds anything, in pixels of the camera's rectangle from its bottom-left: only that is laid
+    /// over the frame.
+    Rect drawnBox_{};
     bool drewPicture_ = false;
 };
 
