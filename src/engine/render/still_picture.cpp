@@ -14,6 +14,18 @@
 namespace engine {
 namespace {
 
+// The four-sample layer they are drawn into (17 MB at 540x960), shared by every kept picture while any is enabled
+// (at home and in the wardrobe, not in the levels): made anew for each picture, it cost a frame more than the
+// drawing did.
+std::unique_ptr<RenderTarget> g_layer;
+int g_enabled = 0;
+
+RenderTarget& Layer(int width, int height, int samples) {
+    if (!g_layer || g_layer->Width() != width || g_layer->Height() != height || g_layer->Samples() != samples)
+        g_layer = std::make_unique<RenderTarget>(width, height, samples);
+    return *g_layer;
+}
+
 /// Lays a picture the size of the viewport over it, pixel for pixel; its colours carry their alpha already.
 void LayOver(const Texture& picture, Rect pixelRect) {
     static GLuint program = gl::Program(R"(
@@ -91,7 +103,7 @@ void StillPicture::Keep(RenderContext& context) {
     const Rect px = context.pixelRect;
     GLint samples = 1;
     glGetIntegerv(GL_SAMPLES, &samples); // as many as the frame it is laid over
-    RenderTarget layer(static_cast<int>(px.width), static_cast<int>(px.height), samples);
+    RenderTarget& layer = Layer(static_cast<int>(px.width), static_cast<int>(px.height), samples);
     layer.Bind();
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 0);
@@ -102,8 +114,10 @@ void StillPicture::Keep(RenderContext& context) {
     inner.target = &layer;
     DrawInOrder(below_, inner);
     inner.batch.Flush();
-    layer.Resolve();
-    picture_ = layer.Color();
+    // The picture is a copy: the layer's own resolved picture is drawn into by the next one kept.
+    if (!picture_ || picture_->Size() != ivec2(layer.Width(), layer.Height()))
+        picture_ = std::make_shared<Texture>(layer.Width(), layer.Height(), TextureFormat::Rgba8);
+    layer.ResolveInto(*picture_);
     // Read back once, to lay over only where she is (on the podium, a small part of the screen).
     const PixelImage image = layer.Read();
     int left = image.width, right = -1, top = image.height, bottom = -1; // rows run top to bottom here
@@ -123,8 +137,14 @@ void StillPicture::Keep(RenderContext& context) {
     DrawInto(px);
 }
 
+void StillPicture::OnEnable() {
+    Renderer::OnEnable();
+    ++g_enabled;
+}
+
 void StillPicture::OnDisable() {
     Renderer::OnDisable();
+    if (--g_enabled == 0) g_layer.reset();
     picture_.reset();
     look_.clear();
     lastLook_.clear();

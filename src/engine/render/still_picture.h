@@ -23,6 +23,7 @@ class StillPicture : public Renderer {
 public:
     void Render(RenderContext& context) override;
     [[nodiscard]] bool DrawsItsSubtree() const override { return true; }
+    void OnEnable() override;
     void OnDisable() override;
 
     /// Whether the last frame laid the kept picture over the frame rather than drawing the renderers (tests).
