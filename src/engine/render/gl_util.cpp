@@ -44,4 +44,15 @@ unsigned Program(const char* vertex, const char* fragment, const char* name) {
     return ok ? p : Refuse(p, glGetProgramInfoLog, glDeleteProgram, "link", name);
 }
 
+void DrawCoveringTriangle() {
+    static GLuint vao = [] {
+        GLuint v = 0;
+        glGenVertexArrays(1, &v);
+        return v;
+    }();
+    glBindVertexArray(vao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+}
+
 } // namespace engine::gl

@@ -89,6 +89,7 @@ uniform vec2 uRimEdge;
 uniform float uRim;
 uniform vec3 uInk;
 uniform bool uInkPass;
+uniform bool uBlended; // solids cover what they draw over: their alpha is 1 whatever their paint's
 in vec3 vNormal; in vec2 vUv;
 flat in vec4 vColor; flat in vec4 vPaintTiling; flat in vec3 vShade; flat in vec3 vLook;
 out vec4 outColor;
@@ -106,13 +107,14 @@ void main() {
     vec3 colour = paint.rgb * mix(vShade, vec3(1.0), tone);
     float rim = (1.0 - smoothstep(uRimEdge.x, uRimEdge.y, n.z)) * smoothstep(0.1, 0.7, dot(n, vec3(0.8, 0.6, 0.0)));
     colour = mix(colour, paint.rgb * uRim + vec3(0.05, 0.02, 0.02), rim);
-    outColor = vec4(colour * uLightColor, paint.a);
+    outColor = vec4(colour * uLightColor, uBlended ? paint.a : 1.0);
 }
 )";
 
 struct Shader {
     GLuint program = 0;
-    GLint model, view, projection, joints, skinned, firstPart, color, paintTiling, shade, look, inkPass, lightColor;
+    GLint model, view, projection, joints, skinned, firstPart, color, paintTiling, shade, look, inkPass, blended,
+        lightColor;
 };
 
 Shader& Toon() {
@@ -123,7 +125,7 @@ Shader& Toon() {
         t.model = u("uModel"), t.view = u("uView"), t.projection = u("uProjection"), t.joints = u("uJoints");
         t.skinned = u("uSkinned"), t.firstPart = u("uFirstPart"), t.color = u("uColor");
         t.paintTiling = u("uPaintTiling"), t.shade = u("uShade"), t.look = u("uLook");
-        t.inkPass = u("uInkPass"), t.lightColor = u("uLightColor");
+        t.inkPass = u("uInkPass"), t.blended = u("uBlended"), t.lightColor = u("uLightColor");
         glUseProgram(t.program);
         glUniform1i(u("uPaint"), 0);
         glUniform1i(u("uOverlay"), 1);
@@ -152,6 +154,11 @@ bool DrawTogether(const Material& a, const Material& b) {
 }
 
 enum class Pass { Solid, Ink, Blended };
+
+float FloatOr(const Material& m, const std::string& name, float otherwise) {
+    const auto it = m.floats.find(name);
+    return it != m.floats.end() ? it->second : otherwise;
+}
 
 } // namespace
 
@@ -256,6 +263,32 @@ void MeshRenderer::ApplyMorphs() {
     glBindVertexArray(0);
 }
 
+bool MeshRenderer::AppendLook(const RenderContext& context, std::vector<std::byte>& look) const {
+    (void)context; // the camera's share is the caller's
+    AppendBytes(look, this);
+    AppendBytes(look, model_.get());
+    AppendBytes(look, mesh_);
+    AppendBytes(look, DrawMatrix());
+    JointMatrices(joints_);
+    for (const mat4& j : joints_)
+        AppendBytes(look, j);
+    for (float w : weights_)
+        AppendBytes(look, w);
+    for (const auto& m : materials_) {
+        AppendBytes(look, m.get());
+        if (!m) continue;
+        AppendBytes(look, m->color);
+        AppendBytes(look, m->texture.get());
+        AppendBytes(look, m->overlay.get());
+        AppendBytes(look, std::array<bool, 4>{m->blend, m->doubleSided, m->skin, m->outline});
+        AppendBytes(look, m->textureScale);
+        AppendBytes(look, m->textureOffset);
+        AppendBytes(look, FloatOr(*m, kOverlayFade, 1.f));
+        AppendBytes(look, FloatOr(*m, kOverlayGreen, 0.f));
+    }
+    return true;
+}
+
 void MeshRenderer::Render(RenderContext& context) {
     const ModelMesh* m = Mesh();
     if (!m) return;
@@ -287,6 +320,7 @@ void MeshRenderer::Render(RenderContext& context) {
     auto drawRuns = [&](Pass pass) {
         const bool blended = pass == Pass::Blended;
         glUniform1i(s.inkPass, pass == Pass::Ink);
+        glUniform1i(s.blended, blended);
         for (std::size_t first = 0; first < m->parts.size();) {
             const Material* lead = materialOf(first);
             if (!lead || lead->blend != blended) {

@@ -41,6 +41,7 @@ public:
 
     [[nodiscard]] int Queue() const override;
     void Render(RenderContext& context) override;
+    bool AppendLook(const RenderContext& context, std::vector<std::byte>& look) const override;
 
 protected:
     /// Joint matrices for skinning; empty for rigid meshes.

@@ -54,6 +54,14 @@ void RenderTarget::Resolve() const {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+void RenderTarget::ResolveInto(const Texture& texture) const {
+    Resolve();
+    glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo_);
+    glBindTexture(GL_TEXTURE_2D, texture.Id());
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width_, height_);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 void RenderTarget::CopyToWindow() const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);

@@ -20,6 +20,7 @@ public:
 
     [[nodiscard]] int Width() const { return width_; }
     [[nodiscard]] int Height() const { return height_; }
+    [[nodiscard]] int Samples() const { return samples_; }
     /// The resolved picture; valid after Resolve().
     [[nodiscard]] const std::shared_ptr<Texture>& Color() const { return color_; }
 
@@ -27,6 +28,8 @@ public:
     void Bind() const;
     /// Copies the multisampled pixels into Color() (no-op when not multisampled).
     void Resolve() const;
+    /// Resolves, then copies Color() into a texture of the same size, so that the target can draw something else.
+    void ResolveInto(const Texture& texture) const;
     /// Copies the resolved pixels to the window's own framebuffer, same size.
     void CopyToWindow() const;
     /// Reads the resolved pixels, rows top to bottom.

@@ -11,6 +11,7 @@
 
 #include <GLES3/gl3.h>
 #include <algorithm>
+#include <span>
 
 namespace engine {
 namespace {
@@ -24,15 +25,16 @@ struct Entry {
     float distance;
     std::size_t arrival; // keeps equal keys in a fixed order without a stable sort's buffer
 };
-std::vector<Entry> g_queue; // reused every frame: a steady frame allocates nothing
+std::vector<Entry> g_queue;       // reused every frame: a steady frame allocates nothing
+std::vector<Renderer*> g_visible; // likewise
+
+bool Sees(const Camera& camera, const Renderer& r) {
+    return (camera.cullingMask & (1u << static_cast<unsigned>(r.object().Layer()))) != 0;
+}
 
 void DrawCamera(Camera& camera) {
     Rect px = camera.PixelRect();
-    auto x = static_cast<GLint>(px.x), y = static_cast<GLint>(px.y);
-    auto w = static_cast<GLsizei>(px.width), h = static_cast<GLsizei>(px.height);
-    glViewport(x, y, w, h);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(x, y, w, h);
+    DrawInto(px);
     glDepthMask(GL_TRUE);
     if (camera.clear == CameraClear::SolidColor) {
         Color c = camera.backgroundColor;
@@ -57,14 +59,34 @@ void DrawCamera(Camera& camera) {
         ctx.lightColor = {c.r * light->intensity, c.g * light->intensity, c.b * light->intensity, c.a};
         ctx.shadowStrength = light->shadowStrength;
     }
-    vec3 forward = camera.transform().Forward();
-    g_queue.clear();
-    for (Renderer* r : g_renderers) {
-        if (!(camera.cullingMask & (1u << static_cast<unsigned>(r->object().Layer())))) continue;
-        if (r->DrawnByCanvas()) continue;
-        g_queue.push_back({r, glm::dot(r->transform().Position() - ctx.cameraPosition, forward), g_queue.size()});
-    }
-    std::sort(g_queue.begin(), g_queue.end(), [](const Entry& a, const Entry& b) {
+    g_visible.clear();
+    for (Renderer* r : g_renderers)
+        if (Sees(camera, *r) && !r->DrawnByCanvas()) g_visible.push_back(r);
+    ctx.drawn = g_visible;
+    ctx.batch.Begin(ctx.viewProjection);
+    DrawInOrder(g_visible, ctx);
+    ctx.batch.End();
+    glDisable(GL_SCISSOR_TEST);
+}
+
+} // namespace
+
+void DrawInto(Rect pixelRect) {
+    const auto x = static_cast<GLint>(pixelRect.x), y = static_cast<GLint>(pixelRect.y);
+    const auto w = static_cast<GLsizei>(pixelRect.width), h = static_cast<GLsizei>(pixelRect.height);
+    glViewport(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+}
+
+void DrawInOrder(std::span<Renderer* const> renderers, RenderContext& context) {
+    const vec3 forward = context.camera.transform().Forward();
+    // A renderer drawing its subtree may call this again for the renderers below it.
+    std::vector<Entry> queue;
+    std::vector<Entry>& q = g_queue.empty() ? g_queue : queue;
+    for (Renderer* r : renderers)
+        q.push_back({r, glm::dot(r->transform().Position() - context.cameraPosition, forward), q.size()});
+    std::sort(q.begin(), q.end(), [](const Entry& a, const Entry& b) {
         int qa = a.renderer->Queue(), qb = b.renderer->Queue();
         bool ta = qa >= kTransparentQueue, tb = qb >= kTransparentQueue;
         if (ta != tb) return !ta;
@@ -77,14 +99,10 @@ void DrawCamera(Camera& camera) {
             return a.renderer->sortingOrder < b.renderer->sortingOrder;
         return a.distance != b.distance ? a.distance > b.distance : a.arrival < b.arrival;
     });
-    ctx.batch.Begin(ctx.viewProjection);
-    for (const Entry& e : g_queue)
-        e.renderer->Render(ctx);
-    ctx.batch.End();
-    glDisable(GL_SCISSOR_TEST);
+    for (const Entry& e : q)
+        e.renderer->Render(context);
+    q.clear();
 }
-
-} // namespace
 
 void Renderer::Describe(engine::Type<Renderer>& type) {
     type.Field("sortingLayer", &Renderer::sortingLayer).Field("sortingOrder", &Renderer::sortingOrder);
@@ -101,11 +119,22 @@ void Renderer::OnDisable() {
 }
 
 bool Renderer::DrawnByCanvas() const {
-    if (g_subtreeDrawers.empty() || DrawsItsSubtree()) return false;
+    if (g_subtreeDrawers.empty() || DrawnApart()) return false;
     for (const Transform* t = &transform(); t; t = t->Parent())
         for (const Renderer* drawer : g_subtreeDrawers)
-            if (&drawer->transform() == t) return true;
+            if (drawer != this && &drawer->transform() == t) return true;
     return false;
+}
+
+void Renderer::Below(std::vector<Renderer*>& out) const {
+    out.clear();
+    for (Renderer* r : g_renderers)
+        if (r != this)
+            for (const Transform* t = &r->transform(); t; t = t->Parent())
+                if (t == &transform()) {
+                    out.push_back(r);
+                    break;
+                }
 }
 
 mat4 Renderer::DrawMatrix() const {

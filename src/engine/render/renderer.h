@@ -9,8 +9,11 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
+#include <vector>
 
 namespace engine {
 
@@ -19,6 +22,7 @@ template <class T> class Type;
 class Batch2D;
 class Transform;
 class RenderTarget;
+class Renderer;
 
 /// Below the geometry: painted backdrops behind 3D scenes, drawn first and ordered like transparent ones
 /// (sorting order, then back to front), so that the solids drawn after them cover them.
@@ -44,6 +48,8 @@ struct RenderContext {
     Color lightColor = Color::White();
     /// How deep the shaded side of a model goes: 0 not at all, 1 the look's full shade.
     float shadowStrength = 1;
+    /// What the camera draws this pass, in its order (those a canvas draws stand for the rest of it).
+    std::span<Renderer* const> drawn;
 };
 
 class Renderer : public Component {
@@ -59,6 +65,16 @@ public:
     /// Whether this renderer draws the renderers on its object and below it in its own order (the interface's
     /// canvas does). Read once, when it is enabled.
     [[nodiscard]] virtual bool DrawsItsSubtree() const { return false; }
+    /// Whether a camera draws this one even below another renderer that draws its subtree: a canvas does (a nested
+    /// one sorts apart from the canvas above it); anything else below such a renderer is drawn by it.
+    [[nodiscard]] virtual bool DrawnApart() const { return false; }
+    /// Appends to `look` all that this renderer's picture for the context depends on, so that two frames appending
+    /// the same bytes draw the same; false when it cannot tell (what it draws may change on its own).
+    virtual bool AppendLook(const RenderContext& context, std::vector<std::byte>& look) const {
+        (void)context;
+        (void)look;
+        return false;
+    }
     /// Whether an enabled renderer on this object or above it draws this one (a model inside a canvas, drawn in the
     /// canvas's own order between the interface pieces before and after it): no camera draws it on its own. It
     /// follows the hierarchy, so it holds from the moment the model stands there and ends when it leaves.
@@ -73,7 +89,24 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+protected:
+    /// The enabled renderers below this one: on its object or under it, whatever their layers.
+    void Below(std::vector<Renderer*>& out) const;
 };
+
+/// Appends a value's bytes to a renderer's look.
+template <class T> void AppendBytes(std::vector<std::byte>& look, const T& value) {
+    const auto* bytes = reinterpret_cast<const std::byte*>(&value);
+    look.insert(look.end(), bytes, bytes + sizeof(T));
+}
+
+/// Points drawing at a camera's pixel rectangle (viewport and scissor).
+void DrawInto(Rect pixelRect);
+
+/// Draws renderers in the camera's order: opaque ones front to back, then the rest by queue, sorting layer and order,
+/// back to front.
+void DrawInOrder(std::span<Renderer* const> renderers, RenderContext& context);
 
 /// The Draw phase: every camera in depth order, into the window's offscreen target, then presented.
 /// Installed by Display::Open; the playtest turns World drawing on only for pictures.

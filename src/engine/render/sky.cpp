@@ -21,20 +21,13 @@ in float vHeight; out vec4 outColor;
 void main() { outColor = vec4(mix(uBottom, uTop, clamp(vHeight, 0.0, 1.0)), 1.0); }
 )",
                                         "sky");
-    static GLuint vao = [] {
-        GLuint v = 0;
-        glGenVertexArrays(1, &v);
-        return v;
-    }();
     glUseProgram(program);
     glUniform3f(glGetUniformLocation(program, "uTop"), top.r, top.g, top.b);
     glUniform3f(glGetUniformLocation(program, "uBottom"), bottom.r, bottom.g, bottom.b);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_FALSE);
-    glBindVertexArray(vao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glBindVertexArray(0);
+    gl::DrawCoveringTriangle();
     RenderStats::CountDraw(1);
 }
 

@@ -69,6 +69,7 @@ public:
     void Render(RenderContext& context) override;
     [[nodiscard]] int Queue() const override { return kOverlayQueue; }
     [[nodiscard]] bool DrawsItsSubtree() const override { return true; }
+    [[nodiscard]] bool DrawnApart() const override { return true; }
 
 private:
     /// Screen size in pixels and world units per pixel.

@@ -87,8 +87,9 @@ void DrawShine(CanvasDraw& draw, const Graphic& g) {
 }
 
 /// Draws a subtree in order; answers whether a model stood in it. Models draw with depth among themselves, and the
-/// depth is forgotten once their screen is drawn, so that the screens above cover them.
-bool Walk(Transform& t, CanvasDraw& draw, Canvas& owner, bool isRoot) {
+/// depth is forgotten once their screen is drawn, so that the screens above cover them. Below a renderer that
+/// draws its own subtree (a model kept as a picture), only the interface pieces are left to draw.
+bool Walk(Transform& t, CanvasDraw& draw, Canvas& owner, bool isRoot, bool models = true) {
     Object& o = t.object();
     if (!o.ActiveInHierarchy()) return false;
     if (!isRoot)
@@ -98,8 +99,18 @@ bool Walk(Transform& t, CanvasDraw& draw, Canvas& owner, bool isRoot) {
     bool model = false;
     std::vector<Renderer*> renderers;
     o.GetComponents(renderers);
+    const auto drawsBelow = [](const Renderer* r) {
+        return r->DrawsItsSubtree() && !r->DrawnApart() && r->IsActiveAndEnabled();
+    };
+    if (const auto drawer = std::find_if(renderers.begin(), renderers.end(), drawsBelow); drawer != renderers.end()) {
+        if (models && draw.context) {
+            (*drawer)->Render(*draw.context);
+            model = true;
+        }
+        models = false;
+    }
     for (Renderer* r : renderers) {
-        if (r->DrawsItsSubtree()) continue;
+        if (!models || r->DrawnApart()) continue;
         if (r->IsActiveAndEnabled() && draw.context) {
             r->Render(*draw.context);
             model = true;
@@ -120,7 +131,7 @@ bool Walk(Transform& t, CanvasDraw& draw, Canvas& owner, bool isRoot) {
         }
     if (auto* field = o.GetComponent<InputField>(); field && field->IsActiveAndEnabled()) field->DrawCaret(draw);
     for (Transform* c : t.Children())
-        model = Walk(*c, draw, owner, false) || model;
+        model = Walk(*c, draw, owner, false, models) || model;
     draw.batch.SetClip(saved);
     draw.batch.SetGreyscale(savedGrey);
     if (model && o.GetComponent<Canvas>()) {
