@@ -21,6 +21,7 @@
 #include "platform/ads/ad_network.h"
 #include "platform/ads/house_ads.h"
 #include "platform/audio_ads/audio_ads.h"
+#include "platform/backend/client.h"
 #include "platform/notifications/notifications.h"
 #include "platform/services/later.h"
 #include "platform/services/service_settings.h"
@@ -65,6 +66,8 @@ std::optional<std::string> SceneHost::Prepare() {
     platform::Notifications::Reset();
     if (!options_.services.empty())
         if (auto why = platform::Services::Load(options_.services)) return why;
+    // The backend client is made from the services on first use: one left by an earlier run would keep its backend.
+    platform::backend::Client::Shutdown();
     if (options_.profile.empty()) {
         char pattern[] = "/tmp/pinpolish-playtest-XXXXXX";
         if (!::mkdtemp(pattern)) return "cannot make a temporary profile folder";

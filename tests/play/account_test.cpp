@@ -1,5 +1,6 @@
 // The leaderboard and the cloud backup through the real screens, on profiles sharing one served backend.
 #include "account_play.h"
+#include "engine/storage/files.h"
 #include "engine/ui/effects.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
@@ -144,6 +145,25 @@ protected:
     }
     static bool Showing(const engine::Handle<engine::Object>& frame) { return frame && frame->ActiveSelf(); }
 };
+
+// A run on another backend earlier in the process (its own store here), ended without signing out, leaves no
+// client behind: the next run's services name the server, and its board comes from there.
+TEST_F(AccountTest, AnEarlierRunOnAnotherBackendLeavesTheNextRunOnItsOwn) {
+    const std::string served = engine::Files::ReadAll(services);
+    std::ofstream(services) << "latency: 0\nbackend_store: " << (root / "elsewhere.sqlite").string() << "\n";
+    Launch("elsewhere");
+    ASSERT_TRUE(Tap("Rank"));
+    ASSERT_TRUE(Until([] { return Screen<PopupEnterName>() != nullptr; })) << "signed in on its own store";
+    host.reset();
+    std::ofstream(services) << served;
+    Launch("ann");
+    NameAndOpenBoard("Ann");
+    EXPECT_EQ(RowNames(), std::vector<std::string>{"Ann"});
+    StopServer();
+    EXPECT_EQ(NotificationAfter("Country").rfind("Retrieve your position in the failed country ranking!", 0), 0u)
+        << "the board came from the server";
+    StartServer();
+}
 
 TEST_F(AccountTest, TwoProfilesOnOneServerSeeEachOtherOnBothBoards) {
     Launch("ann");

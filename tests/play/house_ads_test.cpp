@@ -93,6 +93,17 @@ TEST_F(HouseAdsPlay, AFullScreenAdCoversTheGameTakesTheTouchAndFreezesIt) {
     }
 }
 
+TEST_F(HouseAdsPlay, AFullScreenAdClearedAwayWithItsSceneGivesTheTimeBack) {
+    engine::Clock::Main().SetTimeScale(0.5f);
+    platform::HouseAds::Open(platform::HouseAdKind::Interstitial, {});
+    Frames(2);
+    EXPECT_EQ(engine::Clock::Main().TimeScale(), 0.0f);
+    engine::World::Main().Clear();
+    EXPECT_FALSE(platform::HouseAds::AnyFullScreen());
+    EXPECT_EQ(engine::Clock::Main().TimeScale(), 0.5f) << "the game stays frozen with no ad over it";
+    engine::Clock::Main().SetTimeScale(1);
+}
+
 TEST_F(HouseAdsPlay, ASmallAdOpenedUnderAFullScreenAdStaysBeneathIt) {
     platform::HouseAds::Open(platform::HouseAdKind::AppOpen, {});
     platform::HouseAds::Open(platform::HouseAdKind::PopupCard, {});

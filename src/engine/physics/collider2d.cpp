@@ -96,22 +96,22 @@ std::vector<std::array<vec2, 3>> Triangulate(std::vector<vec2> p) {
     return out;
 }
 
-/// Makes the fixtures of one collider on its native body.
+/// Makes the fixtures of one collider on its native body; without a body it only finds which shapes the solver
+/// would refuse.
 struct FixtureSink final : Collider2D::ShapeSink {
-    b2Body* body;
+    b2Body* body = nullptr;
     b2FixtureDef def;
-    std::vector<b2Fixture*>* out;
-    const Collider2D* owner;
-    bool warned = false;
+    std::vector<b2Fixture*>* out = nullptr;
+    /// The kind of the first shape skipped, or nullptr.
+    const char* degenerate = nullptr;
 
     void Add(const b2Shape& shape) {
+        if (!body) return;
         def.shape = &shape;
         out->push_back(body->CreateFixture(&def));
     }
     void Degenerate(const char* what) {
-        if (warned) return;
-        warned = true;
-        Log::Warn("{}: degenerate {} shape skipped", owner->object().Name(), what);
+        if (!degenerate) degenerate = what;
     }
     void Circle(vec2 centre, float radius) override {
         if (!(radius > kMinRadius)) return Degenerate("circle");
@@ -148,6 +148,12 @@ struct FixtureSink final : Collider2D::ShapeSink {
         }
     }
 };
+
+/// The pose without its scale: where the shapes stand at their own size.
+mat4 Unscaled(const mat4& pose) {
+    return glm::translate(mat4(1), vec3(vec2(pose[3]), 0)) *
+           glm::mat4_cast(glm::angleAxis(std::atan2(pose[0][1], pose[0][0]), vec3(0, 0, 1)));
+}
 
 float ZAngle(quat q) {
     vec3 right = q * vec3(1, 0, 0);
@@ -262,13 +268,18 @@ void Collider2D::BuildFixtures() {
     FixtureSink sink;
     sink.body = nb;
     sink.out = &fixtures_;
-    sink.owner = this;
     sink.def.isSensor = isTrigger;
     sink.def.density = 1;
     sink.def.friction = material ? material->friction : 0.4f;
     sink.def.restitution = material ? material->bounciness : 0;
     sink.def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     BuildShapes(builtPose_, sink);
+    if (!sink.degenerate) return;
+    // A shape too small for the solver only at its present scale is shrinking away or growing in (carried off,
+    // collected, punched): it has no shape until it is large enough again. Too small at its own size is a fault.
+    FixtureSink ownSize;
+    BuildShapes(Unscaled(builtPose_), ownSize);
+    if (ownSize.degenerate) Log::Warn("{}: degenerate {} shape skipped", object().Name(), ownSize.degenerate);
 }
 
 void Collider2D::Refresh() {

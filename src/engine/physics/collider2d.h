@@ -1,8 +1,9 @@
 #pragma once
 /// 2D colliders. A collider belongs to the body on its object or its nearest ancestor's; with none, it is static
 /// and follows its transform. Shapes are in the collider's local space (offset, size, points) and scale with its
-/// transform at run time, down to zero (no shape then); resizing keeps its contacts, so no second enter fires.
-/// Degenerate shapes are skipped with a warning instead of reaching the solver.
+/// transform at run time, down to zero (no shape while it is too small for the solver); resizing keeps its
+/// contacts, so no second enter fires. Shapes degenerate at their own size are skipped with a warning instead of
+/// reaching the solver.
 #include "engine/physics/contacts2d.h"
 #include "engine/physics/pair_tracker.h"
 #include "engine/scene/component.h"

@@ -43,6 +43,8 @@ const char* TemplateOf(HouseAdKind kind) {
     return "prefabs/house_ads/interstitial.yaml";
 }
 
+void UpdateFreeze();
+
 /// One screen on the layer: counts its own real time, wakes its close button, reports the close.
 class HouseAdScreen final : public engine::Component {
 public:
@@ -69,6 +71,8 @@ public:
         shown += engine::Clock::Main().UnscaledDeltaTime();
         Refresh();
     }
+    /// However it goes (closed, removed, or the whole scene cleared under it), the freeze follows what stands.
+    void OnDestroy() override;
     void Close() {
         if (!MayClose()) return;
         auto report = std::move(closed);
@@ -145,6 +149,11 @@ void UpdateFreeze() {
         clock.SetTimeScale(s.timeScale);
         s.frozen = false;
     }
+}
+
+void HouseAdScreen::OnDestroy() {
+    std::erase_if(State().screens, [this](auto& h) { return !h || h.Get() == this; });
+    UpdateFreeze();
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 /// Our own house ads, the stand-in networks' creatives: clearly labelled "AD", in the game's look, on a canvas
 /// of their own that sorts above every screen of the game. A full-screen one freezes the game (time scale 0)
-/// while it stands, and gives the time back as it was when the last one closes.
+/// while it stands, and gives the time back as it was when the last one goes (closed, removed or cleared away).
 ///
 /// Screens are templates in prefabs/house_ads/, one per kind; each has a "Close" button and may have
 /// "Countdown" and "Body" texts. The close button wakes after the kind's delay.

@@ -387,50 +387,85 @@ TEST_F(Physics2DTest, ContactsReadThroughAFilterOfLayersAndNormalAngle) {
 }
 
 TEST_F(Physics2DTest, DegenerateAndZeroSizedShapesAreSkippedWithoutAborting) {
+    // Content too small for the solver is reported; a sound shape scaled down past it (carried off through a
+    // teleport, collected, punched or squashed by a tween) just has no shape until it grows back.
     struct Case {
         const char* name;
+        bool reported;
         std::function<void(Object&)> add;
     };
     const Case cases[] = {
-        {"collinear polygon",
+        {"collinear polygon", true,
          [](Object& o) {
              o.AddComponent<PolygonCollider2D>().SetPoints({{0, 0}, {1, 0}, {2, 0}});
          }},
-        {"repeated points",
+        {"repeated points", true,
          [](Object& o) {
              o.AddComponent<PolygonCollider2D>().SetPoints({{0, 0}, {0, 0}, {0, 0}});
          }},
-        {"one-point edge",
+        {"one-point edge", true,
          [](Object& o) {
              o.AddComponent<EdgeCollider2D>().SetPoints({{1, 1}, {1, 1}});
          }},
-        {"zero box",
+        {"zero box", true,
          [](Object& o) {
              o.AddComponent<BoxCollider2D>().SetSize({0, 0});
          }},
-        {"zero circle", [](Object& o) { o.AddComponent<CircleCollider2D>().SetRadius(0); }},
-        {"scaled to zero",
+        {"zero circle", true, [](Object& o) { o.AddComponent<CircleCollider2D>().SetRadius(0); }},
+        {"scaled to zero", false,
          [](Object& o) {
              o.AddComponent<BoxCollider2D>();
              o.transform().SetLocalScale(vec3(0));
          }},
+        {"circle scaled below the solver's size", false,
+         [](Object& o) {
+             o.AddComponent<CircleCollider2D>().SetRadius(0.25f);
+             o.transform().SetLocalScale(vec3(0.003f));
+         }},
+        {"box scaled below the solver's size", false,
+         [](Object& o) {
+             o.AddComponent<BoxCollider2D>();
+             o.transform().SetLocalScale(vec3(0.002f));
+         }},
+        {"box squashed flat", false,
+         [](Object& o) {
+             o.AddComponent<BoxCollider2D>();
+             o.transform().SetLocalScale({0.001f, 1, 1});
+         }},
+        {"concave outline scaled below the solver's size", false,
+         [](Object& o) {
+             o.AddComponent<PolygonCollider2D>().SetPoints({{-1, 0}, {1, 0}, {1, 1}, {0, 0.5f}, {-1, 1}});
+             o.transform().SetLocalScale(vec3(0.002f));
+         }},
+        {"zero circle scaled up", true,
+         [](Object& o) {
+             o.AddComponent<CircleCollider2D>().SetRadius(0);
+             o.transform().SetLocalScale(vec3(4));
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        Log::ResetCounts();
         Object& o = World::Main().Create(c.name);
         o.AddComponent<Rigidbody2D>();
         c.add(o);
         Run(2);
         EXPECT_FALSE(o.GetComponent<Collider2D>()->HasShape());
+        EXPECT_EQ(Log::WarningCount() > 0, c.reported);
         o.DestroyImmediate();
     }
-    Object& grows = Wall("Grows", {0, 0}, {1, 1});
-    grows.transform().SetLocalScale(vec3(0));
-    Run(1);
-    EXPECT_FALSE(grows.GetComponent<Collider2D>()->HasShape());
+    // Shrinking away and growing back in steps, as a tween does, passes every size between quietly.
+    Log::ResetCounts();
+    Object& grows = Ball("Grows", {0, 0});
+    for (float scale : {1.f, 0.1f, 0.004f, 0.001f, 0.f, 0.001f, 0.004f, 0.05f}) {
+        grows.transform().SetLocalScale(vec3(scale));
+        Run(1);
+        EXPECT_EQ(grows.GetComponent<Collider2D>()->HasShape(), scale >= 0.05f) << scale;
+    }
     grows.transform().SetLocalScale(vec3(1));
     Run(1);
     EXPECT_TRUE(grows.GetComponent<Collider2D>()->HasShape());
+    EXPECT_EQ(Log::WarningCount(), 0);
 }
 
 TEST_F(Physics2DTest, AConcavePolygonCollidesInItsNotch) {
