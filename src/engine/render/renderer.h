@@ -97,8 +97,8 @@ protected:
 
 /// Appends a value's bytes to a renderer's look.
 template <class T> void AppendBytes(std::vector<std::byte>& look, const T& value) {
-    const auto* bytes = reinterpret_cast<const std::byte*>(&value);
-    look.insert(look.end(), bytes, bytes + sizeof(T));
+    const auto bytes = std::as_bytes(std::span(&value, 1));
+    look.insert(look.end(), bytes.begin(), bytes.end());
 }
 
 /// Points drawing at a camera's pixel rectangle (viewport and scissor).
