@@ -5,11 +5,17 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/owner.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/flow/game_manager.h"
+#include "game/screens/home/popup_home.h"
+#include "game/screens/popup_controller.h"
 #include "game/services/analytics/firebase_controller.h"
 #include "game/state/observer.h"
+#include "game/wardrobe/women_anim_in_home.h"
 #include "game_host.h"
 #include "platform/journal/journal.h"
 #include "script.h"
@@ -17,6 +23,7 @@
 #include "tamsel/core/runtime.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -46,12 +53,22 @@ protected:
         fs::remove_all(profile);
         EXPECT_EQ(engine::Log::ErrorCount(), 0) << "errors were logged";
     }
-    void Launch() {
+    /// The game from its loading screen; `decodeAhead` as the game's program has it, past the intro to home.
+    void Launch(bool decodeAhead = false) {
         playtest::HostOptions options;
         options.profile = profile;
+        options.decodeAhead = decodeAhead;
         host = std::make_unique<playtest::GameHost>(options);
         ASSERT_FALSE(host->Prepare());
+        if (decodeAhead) {
+            ASSERT_FALSE(host->SetPreference("DONE_INTRO_Intro", "1"));
+        }
         ASSERT_FALSE(host->Launch());
+    }
+    /// A frame, then about the rest of a frame's time, so that the decoders keep the pace they keep in the game.
+    void PacedFrame() {
+        host->RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000 / playtest::kFramesPerSecond));
     }
     void Seconds(float s) { host->RunFrames(static_cast<int>(s * playtest::kFramesPerSecond)); }
     [[nodiscard]] fs::path SaveFile() const { return profile / "masterdata_0.data"; }
@@ -87,6 +104,29 @@ TEST_F(StartUp, TheDriverIsReadyAfterTheLoadingScreenWokeAndBeforeItsFirstFrame)
     EXPECT_TRUE(seen.loadingScreenUp);
     EXPECT_TRUE(seen.analyticsAwake);
     EXPECT_EQ(seen.clock, before) << "a frame ran before the driver was ready";
+}
+
+TEST_F(StartUp, WhatHomeFirstShowsIsOnTheDeviceAsTheGameScreenSwitchesIn) {
+    Launch(true);
+    for (int frame = 0; frame < 12 * playtest::kFramesPerSecond && !game::GameManager::Instance(); ++frame)
+        PacedFrame();
+    ASSERT_NE(game::GameManager::Instance(), nullptr);
+    const auto* woman = engine::World::Main().FindObjectOfType<game::WomenAnimInHome>();
+    ASSERT_NE(woman, nullptr);
+    // Her look as the screen wakes, then the face her first idle poses a frame later.
+    for (int look = 0; look < 2; ++look) {
+        for (const auto* mesh : woman->object().GetComponentsInChildren<engine::SkinnedMeshRenderer>())
+            for (std::size_t slot = 0; slot < mesh->MaterialCount(); ++slot)
+                if (const auto& material = mesh->GetMaterial(slot)) {
+                    for (const auto& picture : {material->texture, material->overlay}) {
+                        EXPECT_TRUE(!picture || picture->OnDevice()) << mesh->object().Name() << " " << slot;
+                    }
+                }
+        PacedFrame();
+    }
+    const auto* home = game::PopupController::Instance()->Get<game::PopupHome>();
+    ASSERT_TRUE(home && home->object().ActiveInHierarchy());
+    EXPECT_FALSE(home->IsWaitingForPictures()) << "home waits for none of its pictures";
 }
 
 TEST_F(StartUp, TheFivePhasesRunInTheirOrderWithinAFrame) {

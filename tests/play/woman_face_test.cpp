@@ -1,5 +1,6 @@
 // Her face in a real level and on the win screen's podium: the painted layers show the pose her clip keys, and a
 // pose a key leaves out holds from the key before.
+#include "engine/animation/player.h"
 #include "engine/content/assets.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -15,6 +16,7 @@
 #include "game/wardrobe/face_expression.h"
 #include "level_play.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -41,6 +43,13 @@ TEST(FaceKeys, APoseHoldsUntilALaterKeyNamesAnotherBlinksIncluded) {
     EXPECT_EQ(keys->PosesAt("no such clip", 0.5f), Poses(3)) << "a clip without keys keeps the plain face";
 }
 
+TEST(FaceKeys, AClipNamesEachPoseOfATrackOnceInTheOrderKeyed) {
+    const auto keys = game::FaceKeys::Load("models/woman.yaml");
+    EXPECT_EQ(keys->PosesOf("idleStandHurry", game::FaceKeys::Eyes), (Poses{"open", "closed"}));
+    EXPECT_EQ(keys->PosesOf("idleStandHurry", game::FaceKeys::Mouth), Poses{"pout"});
+    EXPECT_TRUE(keys->PosesOf("no such clip", game::FaceKeys::Brows).empty());
+}
+
 class WomanFace : public test::LevelPlay {
 protected:
     /// The face of the level's woman (the win screen has a woman of its own).
@@ -56,6 +65,22 @@ protected:
         Seconds(3);
         ASSERT_TRUE(Pull("PinShelf"));
         Seconds(1.5f);
+    }
+    /// Every picture her face layers show now: the body's painted slots and the eyes', brows' and lashes'.
+    static std::vector<const engine::Texture*> FacePictures(const game::FaceExpression& face) {
+        std::vector<const engine::Texture*> shown;
+        const game::BodynFaceGameplayHandler& handler = *face.face;
+        std::vector<const engine::SkinnedMeshRenderer*> layers{handler.smrBody.Get(), handler.smrEyelashes.Get()};
+        for (const auto& r : handler.smrEyes)
+            layers.push_back(r.Get());
+        for (const auto& r : handler.smrEyeBrows)
+            layers.push_back(r.Get());
+        for (const engine::SkinnedMeshRenderer* layer : layers)
+            for (std::size_t slot = 0; layer && slot < layer->MaterialCount(); ++slot)
+                if (const auto& material = layer->GetMaterial(slot))
+                    for (const auto& picture : {material->texture, material->overlay})
+                        if (picture) shown.push_back(picture.get());
+        return shown;
     }
     static const engine::Texture* Picture(const std::string& name) {
         return engine::Assets::Load<engine::Texture>("pictures/woman/face/" + name + ".png").get();
@@ -73,6 +98,27 @@ TEST_F(WomanFace, SheIsSadWhileSheWaitsAndLaughsWithHerNewLipstick) {
     ASSERT_EQ(State(), game::GameState::WinGame);
     EXPECT_EQ(Face().Poses()[game::FaceKeys::Mouth], "laugh");
     EXPECT_EQ(Lips(), Picture("23_normal_laugh")) << "the new lipstick, laughing";
+}
+
+TEST_F(WomanFace, EveryPictureHerFaceShowsThroughHerClipIsNamedAheadOfIt) {
+    PlayLevel(kLipstickLevel);
+    game::FaceExpression& face = Face();
+    const engine::AnimationState* state = face.player->Current();
+    ASSERT_NE(state, nullptr);
+    const std::string clip = state->Clip().name;
+    std::vector<const engine::Texture*> named;
+    for (const auto& picture : face.PicturesPlaying(clip))
+        named.push_back(picture.get());
+    EXPECT_NE(std::find(named.begin(), named.end(), Picture("0_normal_pout")), named.end()) << "a posed face";
+    // Once round the clip, and a little more.
+    const int frames = static_cast<int>(state->Clip().length * 60) + 10;
+    for (int frame = 0; frame < frames; ++frame) {
+        host->RunFrames(1);
+        const engine::AnimationState* now = face.player->Current();
+        if (!now || now->Clip().name != clip) break;
+        for (const engine::Texture* shown : FacePictures(face))
+            ASSERT_NE(std::find(named.begin(), named.end(), shown), named.end()) << clip << ", frame " << frame;
+    }
 }
 
 TEST_F(WomanFace, OnTheWinScreenSheCheersOnThePodiumWithHerNewLipstick) {

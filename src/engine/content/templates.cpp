@@ -388,15 +388,16 @@ Object& Instantiate(std::string_view templatePath, Transform* parent) {
 }
 
 namespace {
-/// Puts a scene's built roots into the world as live objects.
+/// Puts a scene's built roots into the world as live objects. They are templates that nothing else holds, so they
+/// are switched on where they stand, as a copy of them would be, rather than copied and thrown away: for a large
+/// scene the copy is a good part of the frame it switches in at.
 void SwitchIn(const std::string& path, LoadSceneMode mode, const std::vector<Object*>& built) {
     if (mode == LoadSceneMode::Single) World::Main().DestroySceneObjects();
-    std::vector<Object*> roots;
     for (Object* r : built) {
-        roots.push_back(&Instantiate(*r));
-        r->DestroyImmediate();
+        ObjectBuilder::SetTemplate(*r, false);
+        r->RefreshActive();
     }
-    detail::SceneOpened(path, mode, roots);
+    detail::SceneOpened(path, mode, built);
 }
 } // namespace
 

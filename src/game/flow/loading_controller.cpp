@@ -7,14 +7,20 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/render/model.h"
+#include "engine/render/texture.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/localization.h"
+#include "game/flow/level_backdrop.h"
 #include "game/flow/level_controller.h"
+#include "game/screens/home/popup_home.h"
+#include "game/screens/popup_controller.h"
 #include "game/services/analytics/attribution_events.h"
 #include "game/services/analytics/firebase_controller.h"
+#include "game/state/background_config.h"
 #include "game/state/data.h"
 #include "game/state/observer.h"
 #include "game/wardrobe/face_expression.h"
+#include "game/wardrobe/women_anim_in_home.h"
 #include "platform/device/device.h"
 
 #include <algorithm>
@@ -62,6 +68,7 @@ void LoadingController::OnDisable() { sequence_.Kill(); }
 
 void LoadingController::SetProgress(float fill) {
     fill = std::clamp(fill, 0.0f, 1.0f);
+    fill_ = fill;
     if (auto* bar = progressBar.Get()) bar->fillAmount = fill;
     if (auto* text = loadingText.Get()) text->SetParameter("value", std::to_string(static_cast<int>(fill * kPercent)));
 }
@@ -144,6 +151,8 @@ engine::Routine LoadingController::WaitThenEnter() {
     co_await built;
     engine::Routine prepare = PrepareFirstFrames();
     co_await prepare;
+    engine::Routine ask = AskForFirstPictures();
+    co_await ask;
     co_await engine::Until([this] { return flagDoneProgress; });
     // A check that never answers would hold the full bar on screen for ever.
     float waited = 0;
@@ -161,7 +170,8 @@ engine::Routine LoadingController::WaitThenEnter() {
 }
 
 engine::Routine LoadingController::PrepareFirstFrames() {
-    // Home builds the current level behind it and keys her face as it first shows: read both now, a frame each.
+    // Home builds the current level behind it and keys her face as it first shows: read what they read now, a
+    // frame each.
     const LevelController* levels = nullptr;
     std::set<std::string> manifests;
     for (const engine::Object* root : operation_->Built()) {
@@ -171,6 +181,9 @@ engine::Routine LoadingController::PrepareFirstFrames() {
     }
     std::vector<std::function<void()>> reads;
     if (levels) reads.emplace_back([levels] { levels->ReadLevelAhead(); });
+    // The level's backdrop reads the list of every backdrop as it wakes, which loads them all: read here, their
+    // decoding and sending fall in the bar rather than in home's first second.
+    reads.emplace_back([] { (void)engine::Assets::Load<BackgroundConfig>(LevelBackdrop::kConfigPath); });
     for (const std::string& manifest : manifests)
         reads.emplace_back([manifest] { (void)FaceKeys::Load(manifest); });
     for (const auto& read : reads) {
@@ -183,6 +196,32 @@ engine::Routine LoadingController::PrepareFirstFrames() {
             // The level's build or the face's first frame meets the same fault and reports it.
         }
     }
+}
+
+engine::Routine LoadingController::AskForFirstPictures() {
+    const float askAt = timeLoading > kAskAheadSeconds ? 1 - kAskAheadSeconds / timeLoading : 0;
+    co_await engine::Until([this, askAt] { return fill_ >= askAt || operation_->IsDone(); });
+    if (operation_->IsDone()) co_return;
+    std::vector<std::shared_ptr<engine::Texture>> pictures;
+    const auto add = [&pictures](const std::vector<std::shared_ptr<engine::Texture>>& more) {
+        pictures.insert(pictures.end(), more.begin(), more.end());
+    };
+    for (const engine::Object* root : operation_->Built()) {
+        if (const auto* popups = root->GetComponentInChildren<PopupController>(true))
+            for (const engine::Handle<Popup>& popup : popups->popups)
+                if (dynamic_cast<const PopupHome*>(popup.Get())) add(Popup::Pictures(popup->object(), false));
+        if (const auto* home = root->GetComponentInChildren<WomenAnimInHome>(true)) {
+            const ClipTransition& idle = home->FirstIdle();
+            const auto* face = home->GetComponentInChildren<FaceExpression>(true);
+            try {
+                if (face && idle) add(face->PicturesPlaying(idle.clip->name));
+            } catch (const engine::ContentError&) {
+                // Her face's first frame meets the same fault and reports it.
+            }
+        }
+    }
+    std::erase_if(pictures, [](const auto& t) { return t->OnDevice(); });
+    engine::Texture::DecodeFirst(pictures);
 }
 
 void LoadingController::RecordLaunch() {

@@ -61,9 +61,18 @@ private:
     engine::Routine WaitThenEnter();
     /// While the built game screen waits for the bar: what its first frames would otherwise read from files.
     engine::Routine PrepareFirstFrames();
+    /// Once the bar is nearly full: asks the decoders first for what the game screen's first frames draw (every
+    /// picture of home's screen, whose parts switch on as it shows; her look and the faces her first idle poses),
+    /// which the pictures sent ahead earlier in the bar may have displaced from the device.
+    engine::Routine AskForFirstPictures();
     /// What the first launch records, and the leg hair kept within its range, once the game screen may enter.
     static void RecordLaunch();
 
+    /// Seconds before the bar is full at which the first frames' pictures are asked for: time enough for the
+    /// decoders and the upload slice, late enough that nothing sent ahead after them displaces them.
+    static constexpr float kAskAheadSeconds = 1;
+
+    float fill_ = 0;
     std::shared_ptr<engine::SceneLoad> operation_;
     std::future<void> modelsAhead_;
     engine::Tween sequence_;

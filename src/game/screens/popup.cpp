@@ -7,6 +7,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
+#include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -18,20 +19,32 @@ namespace game {
 
 namespace {
 
-/// Asks the decoders first for the pictures a screen draws now that are not on the device: its images' and its
-/// models' (her face and clothes), in drawing order. Whether any was missing.
+/// Whether a component below a screen is drawn while the screen is: enabled, on objects switched on up to the
+/// screen. A template's answer is its copy's once shown.
+bool ShownWith(const engine::Component& part, const engine::Object& screen) {
+    if (!part.Enabled()) return false;
+    for (const engine::Transform* at = &part.object().transform(); at && &at->object() != &screen; at = at->Parent())
+        if (!at->object().ActiveSelf()) return false;
+    return true;
+}
+
+/// Every sprite a part names in its fields: an image's own, and those it swaps in (a locked button's look).
+void AddNamedSprites(const engine::Component& part, std::vector<std::shared_ptr<engine::Texture>>& pictures) {
+    const engine::TypeInfo* type = part.Type();
+    if (!type) return;
+    void* fields = const_cast<engine::Component*>(&part);
+    type->ForEachField([&](const engine::FieldInfo& field) {
+        if (!field.valueClass || *field.valueClass != typeid(std::shared_ptr<engine::Sprite>)) return;
+        if (const auto& sprite = *static_cast<const std::shared_ptr<engine::Sprite>*>(field.address(fields)))
+            pictures.push_back(sprite->GetTexture());
+    });
+}
+
+/// Asks the decoders first for the pictures a screen draws now that are not on the device. Whether any was
+/// missing.
 bool DecodeMissing(const engine::Object& screen) {
-    std::vector<std::shared_ptr<engine::Texture>> pictures;
-    for (const engine::Image* image : screen.GetComponentsInChildren<engine::Image>())
-        if (image->IsActiveAndEnabled() && image->sprite) pictures.push_back(image->sprite->GetTexture());
-    for (const engine::MeshRenderer* mesh : screen.GetComponentsInChildren<engine::MeshRenderer>())
-        if (mesh->IsActiveAndEnabled())
-            for (const auto& material : mesh->Materials())
-                if (material) {
-                    pictures.push_back(material->texture);
-                    pictures.push_back(material->overlay);
-                }
-    std::erase_if(pictures, [](const auto& t) { return !t || t->OnDevice(); });
+    std::vector<std::shared_ptr<engine::Texture>> pictures = Popup::Pictures(screen, true);
+    std::erase_if(pictures, [](const auto& t) { return t->OnDevice(); });
     engine::Texture::DecodeFirst(pictures);
     return !pictures.empty();
 }
@@ -55,6 +68,29 @@ void Popup::Describe(engine::Type<Popup>& type) {
         .Field("useAnimation", &Popup::useAnimation)
         .Field("nativeAdsObject", &Popup::nativeAdsObject)
         .Field("nativeAdPlacement", &Popup::nativeAdPlacement);
+}
+
+std::vector<std::shared_ptr<engine::Texture>> Popup::Pictures(const engine::Object& screen, bool shownOnly) {
+    const auto wanted = [&screen, shownOnly](const engine::Component& part) {
+        return !shownOnly || ShownWith(part, screen);
+    };
+    std::vector<std::shared_ptr<engine::Texture>> pictures;
+    if (shownOnly) {
+        for (const engine::Image* image : screen.GetComponentsInChildren<engine::Image>(true))
+            if (image->sprite && wanted(*image)) pictures.push_back(image->sprite->GetTexture());
+    } else {
+        for (const engine::Component* part : screen.GetComponentsInChildren<engine::Component>(true))
+            AddNamedSprites(*part, pictures);
+    }
+    for (const engine::MeshRenderer* mesh : screen.GetComponentsInChildren<engine::MeshRenderer>(true))
+        if (wanted(*mesh))
+            for (const auto& material : mesh->Materials())
+                if (material) {
+                    pictures.push_back(material->texture);
+                    pictures.push_back(material->overlay);
+                }
+    std::erase_if(pictures, [](const auto& t) { return !t; });
+    return pictures;
 }
 
 engine::CanvasGroup* Popup::CanvasGroup() const { return GetComponent<engine::CanvasGroup>(); }

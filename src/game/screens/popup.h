@@ -16,12 +16,16 @@
 #include "engine/scene/component.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 template <class T> class Type;
 class Canvas;
 class CanvasGroup;
+class Object;
+class Texture;
 } // namespace engine
 
 namespace game {
@@ -67,6 +71,12 @@ public:
     [[nodiscard]] bool IsFading() const { return fade_.IsActive(); }
     /// Whether the screen is shown but held back, undrawn, while its pictures decode.
     [[nodiscard]] bool IsWaitingForPictures() const { return holdUntil_ >= 0; }
+    /// The pictures of a screen: with `shownOnly`, those it draws once shown, its images' and its models' (her
+    /// face and clothes) of the parts switched on below it, in drawing order; else every picture its parts name,
+    /// those they switch on or swap in as it shows included. A screen's template answers as its copy would, so
+    /// that they may be asked for before it is made.
+    [[nodiscard]] static std::vector<std::shared_ptr<engine::Texture>> Pictures(const engine::Object& screen,
+                                                                                bool shownOnly);
     /// Frames a screen waits at most for its pictures: a quarter of a second at 60 frames a second.
     static constexpr std::int64_t kHoldFrames = 15;
 

@@ -99,15 +99,21 @@ void BodynFaceGameplayHandler::SetBody(Materials materials) const {
     if (engine::SkinnedMeshRenderer* body = smrBody.Get()) body->SetMaterials(std::move(materials));
 }
 
+BodynFaceGameplayHandler::FaceLook BodynFaceGameplayHandler::NormalLook() const {
+    if (!faceMaterialConfig) return {};
+    return {Look(LegHairSkin(), faceMaterialConfig->normalFaceMaterials), Normal(Data::CurrentWomenEyeBrowId()),
+            Normal(Data::CurrentWomenEyesId()), Normal(kLashesId)};
+}
+
 void BodynFaceGameplayHandler::SetupFace() {
     if (setupBodyAndFaceType == SetupBodyAndFaceType::Force || !faceMaterialConfig) return;
-    Materials look = Look(LegHairSkin(), faceMaterialConfig->normalFaceMaterials);
+    FaceLook look = NormalLook();
     for (const auto& brow : smrEyeBrows)
-        if (brow) brow->SetMaterial(0, Normal(Data::CurrentWomenEyeBrowId()));
+        if (brow) brow->SetMaterial(0, look.brows);
     for (const auto& eye : smrEyes)
-        if (eye) eye->SetMaterial(0, Normal(Data::CurrentWomenEyesId()));
-    SetBody(std::move(look));
-    if (smrEyelashes) smrEyelashes->SetMaterial(0, Normal(kLashesId));
+        if (eye) eye->SetMaterial(0, look.eyes);
+    SetBody(std::move(look.body));
+    if (smrEyelashes) smrEyelashes->SetMaterial(0, look.lashes);
 }
 
 void BodynFaceGameplayHandler::OnFire() {

@@ -37,6 +37,14 @@ public:
     void SetupBody();
     /// The same plus 50: swollen after bad food or drink.
     void SetupBodyBad();
+    /// What the normal look puts on: the body's five slots, and the brows', eyes' and lashes' material.
+    struct FaceLook {
+        std::vector<std::shared_ptr<engine::Material>> body;
+        std::shared_ptr<engine::Material> brows, eyes, lashes;
+    };
+    /// The normal look of the saved makeup; empty without a face catalog. It reads only the save and this
+    /// component's fields, so a template answers as its copy will.
+    [[nodiscard]] FaceLook NormalLook() const;
     /// The normal look from the saved makeup; nothing in `Force` mode.
     void SetupFace();
     void OnFire();

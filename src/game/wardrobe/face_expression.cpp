@@ -11,6 +11,7 @@
 #include "game/wardrobe/body_face_handler.h"
 #include "game/wardrobe/face_material_config.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -35,6 +36,15 @@ bool Identify(const FaceMaterialConfig& config, const engine::Material* material
                 return true;
             }
     return false;
+}
+
+/// The picture of a plain face material of the catalog in a pose; empty when it has none.
+std::string PosedPicture(const FaceMaterialConfig& config, const engine::Material* plain, const std::string& pose) {
+    int id = 0;
+    std::string look;
+    if (pose.empty() || !Identify(config, plain, id, look)) return {};
+    std::string picture = "pictures/woman/face/" + std::to_string(id) + "_" + look + "_" + pose + ".png";
+    return engine::Assets::Exists(picture) ? picture : std::string();
 }
 
 } // namespace
@@ -73,6 +83,17 @@ std::vector<std::string> FaceKeys::PosesAt(const std::string& clip, float t) con
     return poses;
 }
 
+std::vector<std::string> FaceKeys::PosesOf(const std::string& clip, Track track) const {
+    std::vector<std::string> poses;
+    const auto it = clips.find(clip);
+    if (it == clips.end()) return poses;
+    for (const Key& key : it->second) {
+        const std::string& pose = key.pose[track];
+        if (!pose.empty() && std::find(poses.begin(), poses.end(), pose) == poses.end()) poses.push_back(pose);
+    }
+    return poses;
+}
+
 void FaceExpression::Describe(engine::Type<FaceExpression>& type) {
     type.Field("manifest", &FaceExpression::manifest)
         .Field("player", &FaceExpression::player)
@@ -86,14 +107,12 @@ FaceExpression::MaterialPtr FaceExpression::Posed(const MaterialPtr& current, co
     const FaceMaterialConfig* config = handler ? handler->faceMaterialConfig.get() : nullptr;
     MaterialPtr plain = current;
     if (auto it = plainOf_.find(current.get()); it != plainOf_.end()) plain = it->second;
-    int id = 0;
-    std::string look;
-    if (pose.empty() || !config || !Identify(*config, plain.get(), id, look)) return plain;
+    if (pose.empty() || !config) return plain;
     const auto key = std::make_pair(plain.get(), pose);
     if (auto it = posed_.find(key); it != posed_.end()) return it->second;
-    const std::string picture = "pictures/woman/face/" + std::to_string(id) + "_" + look + "_" + pose + ".png";
+    const std::string picture = PosedPicture(*config, plain.get(), pose);
     MaterialPtr copy = plain;
-    if (engine::Assets::Exists(picture)) {
+    if (!picture.empty()) {
         copy = std::make_shared<engine::Material>(*plain);
         copy->texture = engine::Assets::Load<engine::Texture>(picture);
         plainOf_[copy.get()] = plain;
@@ -129,6 +148,32 @@ void FaceExpression::LateUpdate() {
     if (engine::SkinnedMeshRenderer* lashes = handler->smrEyelashes.Get()) Apply(*lashes, 0, eyes);
     for (const auto& b : handler->smrEyeBrows)
         if (engine::SkinnedMeshRenderer* r = b.Get()) Apply(*r, 0, poses_[FaceKeys::Brows]);
+}
+
+std::vector<std::shared_ptr<engine::Texture>> FaceExpression::PicturesPlaying(const std::string& clip) const {
+    std::vector<std::shared_ptr<engine::Texture>> pictures;
+    const BodynFaceGameplayHandler* handler = face.Get();
+    if (!handler || !handler->faceMaterialConfig) return pictures;
+    const BodynFaceGameplayHandler::FaceLook look = handler->NormalLook();
+    for (const MaterialPtr& material : look.body)
+        if (material) pictures.insert(pictures.end(), {material->texture, material->overlay});
+    for (const MaterialPtr& material : {look.brows, look.eyes, look.lashes})
+        if (material) pictures.push_back(material->texture);
+    // The layers LateUpdate poses, each with the track that poses it.
+    const auto slot = [&look](std::size_t i) { return i < look.body.size() ? look.body[i] : nullptr; };
+    const std::pair<MaterialPtr, FaceKeys::Track> posed[] = {{slot(kLipsSlot), FaceKeys::Mouth},
+                                                             {slot(kShadowSlot), FaceKeys::Eyes},
+                                                             {look.eyes, FaceKeys::Eyes},
+                                                             {look.lashes, FaceKeys::Eyes},
+                                                             {look.brows, FaceKeys::Brows}};
+    const std::shared_ptr<const FaceKeys> keys = FaceKeys::Load(manifest);
+    for (const auto& [material, track] : posed)
+        for (const std::string& pose : keys->PosesOf(clip, track))
+            if (const std::string picture = PosedPicture(*handler->faceMaterialConfig, material.get(), pose);
+                !picture.empty())
+                pictures.push_back(engine::Assets::Load<engine::Texture>(picture));
+    std::erase_if(pictures, [](const auto& t) { return !t; });
+    return pictures;
 }
 
 } // namespace game

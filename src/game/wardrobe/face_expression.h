@@ -15,6 +15,7 @@ namespace engine {
 class AnimationPlayer;
 struct Material;
 class SkinnedMeshRenderer;
+class Texture;
 template <class T> class Type;
 } // namespace engine
 
@@ -36,6 +37,8 @@ struct FaceKeys {
     static std::shared_ptr<const FaceKeys> Load(const std::string& manifest);
     /// The pose of each track at normalised time `t` (0-1) of `clip`; empty where nothing is keyed.
     [[nodiscard]] std::vector<std::string> PosesAt(const std::string& clip, float t) const;
+    /// Every pose `clip` keys on a track, each once, in the order keyed.
+    [[nodiscard]] std::vector<std::string> PosesOf(const std::string& clip, Track track) const;
 };
 
 class FaceExpression final : public engine::Component {
@@ -48,6 +51,11 @@ public:
     static void Describe(engine::Type<FaceExpression>& type);
 
     void LateUpdate() override;
+
+    /// The pictures her normal look shows while she plays `clip`: its plain layers' and those of every pose the
+    /// clip keys, loaded (not decoded) here, so that they may be asked of the decoders before she is first drawn.
+    /// A template answers as its copy will.
+    [[nodiscard]] std::vector<std::shared_ptr<engine::Texture>> PicturesPlaying(const std::string& clip) const;
 
     /// The poses shown now, eyes, mouth and brows; empty before the first clip.
     [[nodiscard]] const std::vector<std::string>& Poses() const { return poses_; }

@@ -28,10 +28,14 @@ void WomenAnimInHome::OnEnable() {
 
 void WomenAnimInHome::OnDisable() { wait_.Kill(); }
 
+const ClipTransition& WomenAnimInHome::FirstIdle() const {
+    return Data::CurrentLevel() < LevelController::Game().levelUnlockRoom ? idleStandSad : idleRelaxHome1;
+}
+
 void WomenAnimInHome::PlayIdle() {
     PlayAnimByAnimancer* anim = playAnimByAnimancer.Get();
     if (!anim) return;
-    if (Data::CurrentLevel() < LevelController::Game().levelUnlockRoom) {
+    if (&FirstIdle() == &idleStandSad) {
         anim->PlayAnim(idleStandSad, {}, kFade);
         return;
     }

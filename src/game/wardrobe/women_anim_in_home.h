@@ -26,6 +26,8 @@ public:
     static void Describe(engine::Type<WomenAnimInHome>& type);
 
     void PlayIdle();
+    /// The idle she stands in as home first shows: sad before her rooms open, else the first relaxed one.
+    [[nodiscard]] const ClipTransition& FirstIdle() const;
 
     void Start() override;
     void OnEnable() override;

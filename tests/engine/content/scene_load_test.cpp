@@ -63,6 +63,21 @@ TEST_F(SceneLoadTest, BuildsAFrameAtATimeAndSwitchesInOnlyWhenAllowed) {
     EXPECT_NE(engine::World::Main().FindObject("Child"), nullptr);
 }
 
+TEST_F(SceneLoadTest, WhatWasBuiltIsWhatSwitchesInSoThatTheSwitchCopiesNothing) {
+    auto load = engine::LoadSceneAsync("scenes/two.yaml");
+    load->SetAllowActivation(false);
+    Frames(3);
+    const std::vector<engine::Object*> built = load->Built();
+    ASSERT_EQ(built.size(), 2u);
+    EXPECT_TRUE(built[0]->IsTemplate());
+    load->SetAllowActivation(true);
+    Frames(1);
+    EXPECT_EQ(Find("First"), built[0]);
+    EXPECT_EQ(Find("Second"), built[1]);
+    EXPECT_FALSE(built[1]->IsTemplate());
+    EXPECT_TRUE(Find("Child")->ActiveInHierarchy()) << "switched on, children and all";
+}
+
 TEST_F(SceneLoadTest, AFaultWhileBuildingEndsTheLoadAndKeepsTheCurrentScene) {
     engine::World::Main().Create("Old");
     auto load = engine::LoadSceneAsync("scenes/broken.yaml");
