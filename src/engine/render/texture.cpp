@@ -148,7 +148,18 @@ ivec2 Texture::DeviceSize() const {
     return {SideLeftOut(width_, levelsLeftOut_), SideLeftOut(height_, levelsLeftOut_)};
 }
 
-int Texture::LevelsLeftOutNow() const { return LevelsLeftOutOf(Size()); }
+int Texture::LevelsLeftOutNow() const { return whole_ ? 0 : LevelsLeftOutOf(Size()); }
+
+void Texture::DrawnAt(float screenPixelsPerPixel) const {
+    // A pixel of the smaller copy spread over more than this many of the screen's is seen blurred; below it the
+    // copy's own mipmaps blend as the whole picture's would.
+    constexpr float kSpreadSeen = 1.2f;
+    const int levels = LeftOut().load();
+    if (whole_ || file_.empty() || levels == 0) return;
+    if (screenPixelsPerPixel * static_cast<float>(1 << levels) <= kSpreadSeen) return;
+    whole_ = true;
+    if (id_ && levelsLeftOut_ > 0) GiveBack();
+}
 
 void Texture::GiveBack() const {
     glDeleteTextures(1, &id_);
@@ -160,8 +171,10 @@ void Texture::GiveBack() const {
 Texture::FileMemory Texture::FilePictures() {
     FileMemory m;
     m.pictures = Files().pictures.size();
-    for (const Texture* t : Files().pictures)
+    for (const Texture* t : Files().pictures) {
         m.onDevice += t->id_ != 0;
+        m.whole += t->whole_;
+    }
     m.deviceBytes = Files().deviceBytes;
     return m;
 }
@@ -375,8 +388,9 @@ public:
     struct Job {
         std::weak_ptr<Texture> texture;
         std::string path, name;
-        /// The picture's size, read at load.
+        /// The picture's size, read at load, and whether it keeps every level.
         ivec2 size{0};
+        bool whole = false;
         /// The decoded pixels' bytes with their mipmaps, known from the file's header before decoding; once decoded,
         /// those of the levels kept.
         std::size_t bytes = 0;
@@ -431,6 +445,7 @@ private:
                 std::move(path),
                 std::move(name),
                 texture->Size(),
+                texture->KeepsEveryLevel(),
                 BytesWithMipmaps(texture->Width(), texture->Height()),
                 {},
                 {},
@@ -456,7 +471,7 @@ private:
             aheadBytes_ += job.bytes;
             busy_.push_back(key);
             lock.unlock();
-            job.levelsLeftOut = LevelsLeftOutOf(job.size);
+            job.levelsLeftOut = job.whole ? 0 : LevelsLeftOutOf(job.size);
             job.image = ForDevice(job.path, job.name, job.size, job.levelsLeftOut, job.error);
             const std::size_t sent = BytesWithMipmaps(job.image.width, job.image.height);
             lock.lock();

@@ -87,9 +87,9 @@ public:
     static void DecodeFirst(std::span<const std::shared_ptr<Texture>> textures);
 
     /// What the pictures loaded from files hold: how many there are, how many have their pixels on the
-    /// device, and the bytes those take there (mipmaps included).
+    /// device, and the bytes those take there (mipmaps included); how many keep every level, drawn large.
     struct FileMemory {
-        std::size_t pictures = 0, onDevice = 0, deviceBytes = 0;
+        std::size_t pictures = 0, onDevice = 0, deviceBytes = 0, whole = 0;
     };
     [[nodiscard]] static FileMemory FilePictures();
     /// The device bytes that pictures from files may hold before the least recently drawn give theirs back.
@@ -109,6 +109,12 @@ public:
     [[nodiscard]] bool OnDevice() const { return id_ != 0; }
     /// The size of its copy on the device: its own, or smaller by the levels a picture from a file left out.
     [[nodiscard]] ivec2 DeviceSize() const;
+    /// Told by what draws it how large it is drawn, in screen pixels per pixel of the picture. A picture from a file
+    /// drawn so large that its smaller copy would show blurred (a small picture stretched by its layout, an icon
+    /// scaled up) keeps every level from then on: given back now, it decodes whole when next drawn.
+    void DrawnAt(float screenPixelsPerPixel) const;
+    /// Whether it keeps every level whatever the window, having been drawn large.
+    [[nodiscard]] bool KeepsEveryLevel() const { return whole_; }
     /// A picture, with mipmaps so that it stays clean when drawn smaller.
     /// Its mipmaps are made here unless it brings them; its pixels are freed once sent.
     static std::shared_ptr<Texture> FromImage(PixelImage image);
@@ -146,6 +152,7 @@ private:
     [[nodiscard]] int LevelsLeftOutNow() const;
     mutable unsigned id_ = 0;
     mutable int levelsLeftOut_ = 0;
+    mutable bool whole_ = false;
     /// The file and the name it was asked for by, for a picture from a file; empty for any other texture.
     std::string file_, fileName_;
     /// A picture from a file whose pixels are not on the device: not yet decoded, or given back.

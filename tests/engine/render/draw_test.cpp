@@ -634,6 +634,27 @@ TEST_F(SpriteAssets, APictureFromAFileHoldsOnTheDeviceTheDetailTheWindowDrawsItA
     EXPECT_EQ(nearest.DeviceSize(), engine::ivec2(64, 64));
 }
 
+// A picture drawn larger than its smaller copy could show sharply (here nearly at its own size in a 540x960 window)
+// keeps every level from then on.
+TEST_F(SpriteAssets, APictureFromAFileDrawnLargeKeepsEveryLevel) {
+    std::filesystem::path root = std::filesystem::path(OutputPath("drawn_large")) / "pictures";
+    std::filesystem::create_directories(root);
+    SaveBanded(root / "banded.png");
+    auto picture = LoadFrom<engine::Texture>(root.parent_path(), {"pictures/banded.png"})[0];
+    ExpectBandedDrawn(picture);
+    EXPECT_FALSE(picture->KeepsEveryLevel()) << "a quarter of its size a side";
+    OrthoCamera();
+    engine::World::Main().Create("Large").AddComponent<engine::SpriteRenderer>().sprite =
+        std::make_shared<engine::Sprite>(picture);
+    for (int i = 0; i < 2; ++i)
+        engine::World::Main().Frame(1 / 60.f);
+    EXPECT_TRUE(picture->KeepsEveryLevel());
+    ASSERT_TRUE(picture->OnDevice());
+    EXPECT_EQ(picture->DeviceSize(), engine::ivec2(512, 512));
+    ExpectBandedDrawn(picture);
+    EXPECT_EQ(picture->DeviceSize(), engine::ivec2(512, 512)) << "drawn small again, it stays whole";
+}
+
 // Decoded ahead for one window and then sent for a larger one: on its way when the window grows, it is decoded
 // again and reaches the device whole without being drawn.
 TEST_F(SpriteAssets, APictureDecodedAheadForASmallerWindowIsDecodedAgainForALargerOne) {
