@@ -150,17 +150,6 @@ ivec2 Texture::DeviceSize() const {
 
 int Texture::LevelsLeftOutNow() const { return whole_ ? 0 : LevelsLeftOutOf(Size()); }
 
-void Texture::DrawnAt(float screenPixelsPerPixel) const {
-    // A pixel of the smaller copy spread over more than this many of the screen's is seen blurred; below it the
-    // copy's own mipmaps blend as the whole picture's would.
-    constexpr float kSpreadSeen = 1.2f;
-    const int levels = LeftOut().load();
-    if (whole_ || file_.empty() || levels == 0) return;
-    if (screenPixelsPerPixel * static_cast<float>(1 << levels) <= kSpreadSeen) return;
-    whole_ = true;
-    if (id_ && levelsLeftOut_ > 0) GiveBack();
-}
-
 void Texture::GiveBack() const {
     glDeleteTextures(1, &id_);
     id_ = 0;
@@ -377,6 +366,7 @@ public:
                 Job job = std::move(*queued);
                 requests_.erase(queued);
                 job.first = true;
+                job.whole = texture->KeepsEveryLevel();
                 requests_.push_front(std::move(job));
             } else {
                 requests_.push_front(NewJob(texture, std::move(path), std::move(name), true));
@@ -640,6 +630,21 @@ void Texture::SetDecodeAhead(bool on) {
 
 bool Texture::DecodingAhead() { return AheadDecoder::Get().On(); }
 
+void Texture::DrawnAt(float screenPixelsPerPixel) const {
+    // A pixel of the smaller copy spread over more than this many of the screen's is seen blurred; below it the
+    // copy's own mipmaps blend as the whole picture's would.
+    constexpr float kSpreadSeen = 1.2f;
+    const int levels = LeftOut().load();
+    if (whole_ || file_.empty() || levels == 0) return;
+    if (screenPixelsPerPixel * static_cast<float>(1 << levels) <= kSpreadSeen) return;
+    whole_ = true;
+    if (!id_ || levelsLeftOut_ == 0) return;
+    if (AheadDecoder::Get().On())
+        AheadDecoder::Get().RequestFirst(std::const_pointer_cast<Texture>(shared_from_this()), file_, fileName_);
+    else
+        GiveBack();
+}
+
 bool Texture::SendingAhead() { return Sending().has_value(); }
 
 std::size_t Texture::DecodeAheadWaiting() { return AheadDecoder::Get().Waiting() + (Sending() ? 1 : 0); }
@@ -664,7 +669,7 @@ int Texture::UploadDecoded(double budgetMs) {
             if (!AheadDecoder::Get().TakeResult(job)) break;
             auto texture = job.texture.lock();
             // Drawn meanwhile (decoded on the spot) or gone: nothing to send.
-            if (!texture || !texture->waiting_) continue;
+            if (!texture || texture->OnDeviceAsNeeded()) continue;
             // Decoded before the window changed the detail it needs: decoded again.
             if (job.levelsLeftOut != texture->LevelsLeftOutNow()) {
                 AheadDecoder::Get().Request(texture, texture->file_, texture->fileName_);
@@ -680,7 +685,7 @@ int Texture::UploadDecoded(double budgetMs) {
             sending.emplace(InFlight{texture, Strips(std::move(job.image)), job.levelsLeftOut});
         }
         auto texture = sending->texture.lock();
-        if (!texture || !texture->waiting_) {
+        if (!texture || texture->OnDeviceAsNeeded()) {
             sending.reset();
             continue;
         }
@@ -731,6 +736,11 @@ void Texture::Decode() const {
 }
 
 void Texture::Adopt(unsigned id, int levelsLeftOut) const {
+    // A picture drawn large had gone on drawing from its smaller copy until now.
+    if (id_) {
+        glDeleteTextures(1, &id_);
+        Files().deviceBytes -= DeviceBytes();
+    }
     id_ = id;
     levelsLeftOut_ = levelsLeftOut;
     waiting_ = false;

@@ -48,7 +48,7 @@ struct PixelImage {
     static PixelImage Load(const std::string& fullPath, const std::string& displayName);
 };
 
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     /// A texture of the given size; pixels (rows top to bottom) may be empty for an uninitialised one.
     /// Needs an open Display.
@@ -111,7 +111,9 @@ public:
     [[nodiscard]] ivec2 DeviceSize() const;
     /// Told by what draws it how large it is drawn, in screen pixels per pixel of the picture. A picture from a file
     /// drawn so large that its smaller copy would show blurred (a small picture stretched by its layout, an icon
-    /// scaled up) keeps every level from then on: given back now, it decodes whole when next drawn.
+    /// scaled up) keeps every level from then on. While decoding ahead, it goes on drawing from its smaller copy
+    /// until the decoders have sent the whole one, asked for first; otherwise it is given back now and decodes whole
+    /// when next drawn.
     void DrawnAt(float screenPixelsPerPixel) const;
     /// Whether it keeps every level whatever the window, having been drawn large.
     [[nodiscard]] bool KeepsEveryLevel() const { return whole_; }
@@ -150,6 +152,8 @@ private:
     [[nodiscard]] std::size_t DeviceBytes() const;
     /// The levels its copy on the device leaves out, or would if it were sent now.
     [[nodiscard]] int LevelsLeftOutNow() const;
+    /// Whether its pixels are on the device at the detail it needs now: nothing to send.
+    [[nodiscard]] bool OnDeviceAsNeeded() const { return id_ != 0 && levelsLeftOut_ == LevelsLeftOutNow(); }
     mutable unsigned id_ = 0;
     mutable int levelsLeftOut_ = 0;
     mutable bool whole_ = false;

@@ -635,24 +635,40 @@ TEST_F(SpriteAssets, APictureFromAFileHoldsOnTheDeviceTheDetailTheWindowDrawsItA
 }
 
 // A picture drawn larger than its smaller copy could show sharply (here nearly at its own size in a 540x960 window)
-// keeps every level from then on.
+// keeps every level from then on. Decoding ahead, it draws from its smaller copy until the whole one is sent;
+// otherwise it is decoded whole there and then.
 TEST_F(SpriteAssets, APictureFromAFileDrawnLargeKeepsEveryLevel) {
     std::filesystem::path root = std::filesystem::path(OutputPath("drawn_large")) / "pictures";
     std::filesystem::create_directories(root);
     SaveBanded(root / "banded.png");
-    auto picture = LoadFrom<engine::Texture>(root.parent_path(), {"pictures/banded.png"})[0];
-    ExpectBandedDrawn(picture);
-    EXPECT_FALSE(picture->KeepsEveryLevel()) << "a quarter of its size a side";
-    OrthoCamera();
-    engine::World::Main().Create("Large").AddComponent<engine::SpriteRenderer>().sprite =
-        std::make_shared<engine::Sprite>(picture);
-    for (int i = 0; i < 2; ++i)
+    for (const bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead ? "decoding ahead" : "decoded when drawn");
+        engine::Texture::SetDecodeAhead(ahead);
+        auto picture = LoadFrom<engine::Texture>(root.parent_path(), {"pictures/banded.png"})[0];
+        ExpectBandedDrawn(picture);
+        EXPECT_FALSE(picture->KeepsEveryLevel()) << "a quarter of its size a side";
+        const std::size_t others = engine::Texture::FilePictures().deviceBytes - ChainBytes(256, 256);
+        engine::World::Main().Clear();
+        OrthoCamera();
+        engine::World::Main().Create("Large").AddComponent<engine::SpriteRenderer>().sprite =
+            std::make_shared<engine::Sprite>(picture);
         engine::World::Main().Frame(1 / 60.f);
-    EXPECT_TRUE(picture->KeepsEveryLevel());
-    ASSERT_TRUE(picture->OnDevice());
-    EXPECT_EQ(picture->DeviceSize(), engine::ivec2(512, 512));
-    ExpectBandedDrawn(picture);
-    EXPECT_EQ(picture->DeviceSize(), engine::ivec2(512, 512)) << "drawn small again, it stays whole";
+        EXPECT_TRUE(picture->KeepsEveryLevel());
+        ASSERT_TRUE(picture->OnDevice());
+        if (ahead) {
+            EXPECT_EQ(picture->DeviceSize(), engine::ivec2(256, 256)) << "drawn from its smaller copy meanwhile";
+            for (int i = 0; i < 500 && picture->DeviceSize().x < 512; ++i) {
+                engine::World::Main().Frame(1 / 60.f);
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        }
+        EXPECT_EQ(picture->DeviceSize(), engine::ivec2(512, 512));
+        EXPECT_EQ(engine::Texture::FilePictures().deviceBytes - others, ChainBytes(512, 512))
+            << "the smaller copy's bytes went with it";
+        ExpectBandedDrawn(picture);
+        EXPECT_EQ(picture->DeviceSize(), engine::ivec2(512, 512)) << "drawn small again, it stays whole";
+        engine::Texture::SetDecodeAhead(false);
+    }
 }
 
 // Decoded ahead for one window and then sent for a larger one: on its way when the window grows, it is decoded
