@@ -27,8 +27,9 @@ namespace {
 struct FileRegistry {
     std::unordered_set<const Texture*> pictures;
     std::size_t deviceBytes = 0;
-    /// Room for what a level and the screens around it show at once (a background with its mipmaps is 10.5 MB),
-    /// chosen for the game's whole resident memory: see "Memory over a long session" in docs/benchmarks.md.
+    /// Room for what a level and the screens around it show at once (a background with its mipmaps is 10.5 MB at
+    /// full detail), chosen for the game's whole resident memory: see "Memory over a long session" in
+    /// docs/benchmarks.md.
     std::size_t budget = std::size_t{64} << 20;
 };
 FileRegistry& Files() {
@@ -66,6 +67,9 @@ std::atomic<int>& LeftOut() {
 
 /// The levels a picture of this size leaves out now: never down past its last mipmap.
 int LevelsLeftOutOf(ivec2 size) { return std::min(LeftOut().load(), PixelImage::MipmapCount(size.x, size.y)); }
+
+/// The budget at the detail the pictures are sent at: halved for each level they leave out.
+std::size_t BudgetNow() { return Files().budget >> LeftOut().load(); }
 
 /// Frames for which a drawn picture keeps its pixels whatever the budget: a second at 60 frames a second.
 constexpr std::int64_t kKeepFrames = 60;
@@ -172,7 +176,7 @@ void Texture::SetFileBudget(std::size_t bytes) { Files().budget = bytes; }
 
 std::size_t Texture::FileBudget() { return Files().budget; }
 
-int Texture::TrimFilePictures() { return GiveBackDownTo(Files().budget); }
+int Texture::TrimFilePictures() { return GiveBackDownTo(BudgetNow()); }
 
 int Texture::GiveBackDownTo(std::size_t bytes) {
     FileRegistry& files = Files();
@@ -678,7 +682,7 @@ int Texture::UploadDecoded(double budgetMs) {
             if (!job.error.empty()) Log::Error("{}", job.error);
             // Room is made by giving back what was drawn longest ago or sent ahead earliest and not drawn since (a
             // screen read later is likely to show sooner); without it, the picture waits to be drawn to be decoded.
-            const std::size_t bytes = job.bytes, budget = Files().budget;
+            const std::size_t bytes = job.bytes, budget = BudgetNow();
             if (bytes > budget) continue;
             GiveBackDownTo(budget - bytes);
             if (Files().deviceBytes + bytes > budget) continue;

@@ -92,7 +92,9 @@ public:
         std::size_t pictures = 0, onDevice = 0, deviceBytes = 0, whole = 0;
     };
     [[nodiscard]] static FileMemory FilePictures();
-    /// The device bytes that pictures from files may hold before the least recently drawn give theirs back.
+    /// The device bytes that pictures from files may hold at full detail before the least recently drawn give theirs
+    /// back. Each level the pictures leave out halves it: their copies are a quarter of the size, so it holds twice
+    /// as many.
     static void SetFileBudget(std::size_t bytes);
     [[nodiscard]] static std::size_t FileBudget();
     /// How many of their largest levels the device copies of pictures from files leave out, so that they hold the

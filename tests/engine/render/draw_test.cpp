@@ -571,7 +571,7 @@ TEST_F(SpriteAssets, PicturesPastTheBudgetGiveBackTheirPixelsAndDecodeAgainWhenD
     const std::size_t onePicture = engine::Texture::FilePictures().deviceBytes;
     const engine::ivec2 device = red->DeviceSize();
     EXPECT_GT(onePicture, static_cast<std::size_t>(device.x) * device.y * 4) << "its mipmaps count too";
-    engine::Texture::SetFileBudget(onePicture);
+    engine::Texture::SetFileBudget(onePicture << engine::Texture::LevelsLeftOut()); // room for one at this detail
 
     shown.sprite = std::make_shared<engine::Sprite>(green);
     frames(1);
