@@ -130,7 +130,7 @@ void Batch2D::Draw(const Quad2D& quad, const Texture* texture, const Color (&cor
         box = vec4(std::min(box.x, onScreen[i].x), std::min(box.y, onScreen[i].y), std::max(box.z, onScreen[i].x),
                    std::max(box.w, onScreen[i].y));
     }
-    if (inFront) TellDrawnSize(quad, onScreen, *texture);
+    if (inFront && !coverage) TellDrawnSize(quad, onScreen, *texture); // glyphs come from no file
     auto overlaps = [&box](const vec4& o) { return box.x < o.z && o.x < box.z && box.y < o.w && o.y < box.w; };
     auto covers = [&](const Run& run) {
         return overlaps(run.box) && std::any_of(run.boxes.begin(), run.boxes.end(), overlaps);
