@@ -384,6 +384,7 @@ void LapMemory(benchmark::State& state) {
         state.counters["pictures_last_mb"] = last.pictures;
         state.counters["pictures_on_device_last"] = static_cast<double>(last.picturesOnDevice);
         state.counters["pictures_from_files"] = static_cast<double>(engine::Texture::FilePictures().pictures);
+        state.counters["pictures_whole_last"] = static_cast<double>(engine::Texture::FilePictures().whole);
         state.counters["last_level"] = reached;
     }
 }

@@ -118,6 +118,15 @@ Rect Display::GameAreaFor(ivec2 size) {
 
 Rect Display::GameArea() { return GameAreaFor(g.pixels); }
 
+int Display::LevelsLeftOutFor(Rect area) {
+    float scale =
+        std::max(area.width / static_cast<float>(kReferenceSize.x), area.height / static_cast<float>(kReferenceSize.y));
+    int levels = 0;
+    for (; scale > 0 && scale * 2 <= 1; scale *= 2)
+        ++levels;
+    return levels;
+}
+
 void Display::SetSize(int width, int height) {
     if (!g.window) return;
     SDL_SetWindowSize(g.window, width, height);
@@ -132,6 +141,7 @@ void Display::Refresh() {
     if (w <= 0 || h <= 0) SDL_GetWindowSize(g.window, &w, &h);
     g.pixels = {std::max(1, w), std::max(1, h)};
     MakeFrameTarget();
+    Texture::SetLevelsLeftOut(LevelsLeftOutFor(GameArea()));
 }
 
 void Display::BeginFrame() {

@@ -47,6 +47,10 @@ public:
     [[nodiscard]] static Rect GameArea();
     /// The letterboxed area for a drawable size; a pure function for layout and tests.
     [[nodiscard]] static Rect GameAreaFor(ivec2 pixelSize);
+    /// How many of their largest levels pictures from files leave out on the device for a game area of this size:
+    /// one for each halving of the reference size that the area fits in across and down (a 540x960 area draws
+    /// them at half their size or less, from their first mipmap). Refresh sets it on the pictures.
+    [[nodiscard]] static int LevelsLeftOutFor(Rect gameArea);
     /// Resizes the window (tests, the playtest's --size).
     static void SetSize(int width, int height);
     /// Re-reads the drawable size; the input module calls it on a window size event.

@@ -7,6 +7,7 @@
 
 #include <GLES3/gl3.h>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -26,8 +27,9 @@ namespace {
 struct FileRegistry {
     std::unordered_set<const Texture*> pictures;
     std::size_t deviceBytes = 0;
-    /// Room for what a level and the screens around it show at once (a background with its mipmaps is 10.5 MB),
-    /// chosen for the game's whole resident memory: see "Memory over a long session" in docs/benchmarks.md.
+    /// Room for what a level and the screens around it show at once (a background with its mipmaps is 10.5 MB at
+    /// full detail), chosen for the game's whole resident memory: see "Memory over a long session" in
+    /// docs/benchmarks.md.
     std::size_t budget = std::size_t{64} << 20;
 };
 FileRegistry& Files() {
@@ -53,6 +55,21 @@ std::size_t BytesOfLevels(int width, int height, int levels) {
 
 /// The bytes of a picture of this size with its mipmaps, down to 1x1.
 std::size_t BytesWithMipmaps(int width, int height) { return BytesOfLevels(width, height, MipLevels(width, height)); }
+
+/// A side of a picture with so many of its largest levels left out.
+int SideLeftOut(int side, int levels) { return std::max(1, side >> levels); }
+
+/// The levels that the device copies of pictures from files leave out; the decoders read it as they start a picture.
+std::atomic<int>& LeftOut() {
+    static std::atomic<int> levels{0};
+    return levels;
+}
+
+/// The levels a picture of this size leaves out now: never down past its last mipmap.
+int LevelsLeftOutOf(ivec2 size) { return std::min(LeftOut().load(), PixelImage::MipmapCount(size.x, size.y)); }
+
+/// The budget at the detail the pictures are sent at: halved for each level they leave out.
+std::size_t BudgetNow() { return Files().budget >> LeftOut().load(); }
 
 /// Frames for which a drawn picture keeps its pixels whatever the budget: a second at 60 frames a second.
 constexpr std::int64_t kKeepFrames = 60;
@@ -126,7 +143,16 @@ unsigned Texture::Id() const {
     return id_;
 }
 
-std::size_t Texture::DeviceBytes() const { return BytesWithMipmaps(width_, height_); }
+std::size_t Texture::DeviceBytes() const {
+    const ivec2 size = DeviceSize();
+    return BytesWithMipmaps(size.x, size.y);
+}
+
+ivec2 Texture::DeviceSize() const {
+    return {SideLeftOut(width_, levelsLeftOut_), SideLeftOut(height_, levelsLeftOut_)};
+}
+
+int Texture::LevelsLeftOutNow() const { return whole_ ? 0 : LevelsLeftOutOf(Size()); }
 
 void Texture::GiveBack() const {
     glDeleteTextures(1, &id_);
@@ -138,8 +164,10 @@ void Texture::GiveBack() const {
 Texture::FileMemory Texture::FilePictures() {
     FileMemory m;
     m.pictures = Files().pictures.size();
-    for (const Texture* t : Files().pictures)
+    for (const Texture* t : Files().pictures) {
         m.onDevice += t->id_ != 0;
+        m.whole += t->whole_;
+    }
     m.deviceBytes = Files().deviceBytes;
     return m;
 }
@@ -148,7 +176,7 @@ void Texture::SetFileBudget(std::size_t bytes) { Files().budget = bytes; }
 
 std::size_t Texture::FileBudget() { return Files().budget; }
 
-int Texture::TrimFilePictures() { return GiveBackDownTo(Files().budget); }
+int Texture::TrimFilePictures() { return GiveBackDownTo(BudgetNow()); }
 
 int Texture::GiveBackDownTo(std::size_t bytes) {
     FileRegistry& files = Files();
@@ -233,6 +261,50 @@ std::size_t PixelImage::MipmapOffset(int width, int height, int level) {
 
 void PixelImage::MakeMipmaps() { mipmaps = MipmapsOf(*this); }
 
+void PixelImage::LeaveOutLevels(int levels) {
+    levels = std::min(levels, MipmapCount(width, height));
+    if (levels <= 0) return;
+    if (mipmaps.empty()) MakeMipmaps();
+    const int w = SideLeftOut(width, levels), h = SideLeftOut(height, levels);
+    const auto top = mipmaps.begin() + static_cast<std::ptrdiff_t>(MipmapOffset(width, height, levels));
+    const auto below = top + static_cast<std::ptrdiff_t>(w) * h * 4;
+    // Copied out rather than shrunk in place, so that the larger blocks go back whole.
+    std::vector<std::uint8_t> picture(top, below), rest(below, mipmaps.end());
+    pixels = std::move(picture);
+    mipmaps = std::move(rest);
+    width = w;
+    height = h;
+}
+
+namespace {
+
+/// White pixels in place of those that do not fit the size read at load (a broken or changed file).
+void FitToSize(PixelImage& image, ivec2 size) {
+    if (image.width == size.x && image.height == size.y) return;
+    image.width = size.x;
+    image.height = size.y;
+    image.pixels.assign(static_cast<std::size_t>(size.x) * size.y * 4, 255);
+    image.mipmaps.clear();
+}
+
+/// A picture from a file as its device copy holds it: decoded and fitted to the size read at load (white when its
+/// pixels are broken, the reason in error), its mipmaps made and its largest levels left out.
+PixelImage ForDevice(const std::string& path, const std::string& name, ivec2 size, int levelsLeftOut,
+                     std::string& error) {
+    PixelImage image;
+    try {
+        image = PixelImage::Load(path, name);
+    } catch (const ContentError& e) {
+        error = e.what();
+    }
+    FitToSize(image, size);
+    image.MakeMipmaps();
+    image.LeaveOutLevels(levelsLeftOut);
+    return image;
+}
+
+} // namespace
+
 namespace {
 
 /// Decodes pictures on worker threads for Texture's decoding ahead; the main thread takes the results.
@@ -298,6 +370,7 @@ public:
                 Job job = std::move(*queued);
                 requests_.erase(queued);
                 job.first = true;
+                job.whole = texture->KeepsEveryLevel();
                 requests_.push_front(std::move(job));
             } else {
                 requests_.push_front(NewJob(texture, std::move(path), std::move(name), true));
@@ -309,11 +382,17 @@ public:
     struct Job {
         std::weak_ptr<Texture> texture;
         std::string path, name;
-        /// The decoded pixels' bytes with their mipmaps, known from the file's header before decoding.
+        /// The picture's size, read at load, and whether it keeps every level.
+        ivec2 size{0};
+        bool whole = false;
+        /// The decoded pixels' bytes with their mipmaps, known from the file's header before decoding; once decoded,
+        /// those of the levels kept.
         std::size_t bytes = 0;
         PixelImage image;
         std::string error;
         bool first = false; // asked for first
+        /// The largest levels left out of the image (the detail as it was decoded).
+        int levelsLeftOut = 0;
     };
 
     /// The oldest decoded picture, if any.
@@ -356,9 +435,15 @@ public:
 private:
     static bool Is(const Job& job, const Texture* texture) { return job.texture.lock().get() == texture; }
     static Job NewJob(const std::shared_ptr<Texture>& texture, std::string path, std::string name, bool first) {
-        return {
-            texture, std::move(path), std::move(name), BytesWithMipmaps(texture->Width(), texture->Height()), {}, {},
-            first};
+        return {texture,
+                std::move(path),
+                std::move(name),
+                texture->Size(),
+                texture->KeepsEveryLevel(),
+                BytesWithMipmaps(texture->Width(), texture->Height()),
+                {},
+                {},
+                first};
     }
 
     void Work() {
@@ -380,13 +465,13 @@ private:
             aheadBytes_ += job.bytes;
             busy_.push_back(key);
             lock.unlock();
-            try {
-                job.image = PixelImage::Load(job.path, job.name);
-                job.image.MakeMipmaps();
-            } catch (const ContentError& e) {
-                job.error = e.what();
-            }
+            job.levelsLeftOut = job.whole ? 0 : LevelsLeftOutOf(job.size);
+            job.image = ForDevice(job.path, job.name, job.size, job.levelsLeftOut, job.error);
+            const std::size_t sent = BytesWithMipmaps(job.image.width, job.image.height);
             lock.lock();
+            // What waits to be sent is the picture at the detail the device holds, smaller than it was decoded.
+            aheadBytes_ = aheadBytes_ - job.bytes + sent;
+            job.bytes = sent;
             std::erase(busy_, key);
             decoded_.notify_all();
             if (stopping_) return;
@@ -504,22 +589,30 @@ private:
 struct InFlight {
     std::weak_ptr<Texture> texture;
     Strips strips;
+    int levelsLeftOut = 0;
 };
 std::optional<InFlight>& Sending() {
     static auto* sending = new std::optional<InFlight>(); // never freed at exit, when no device is left to tell
     return *sending;
 }
 
-/// White pixels in place of those that do not fit the size read at load (a broken or changed file).
-void FitToSize(PixelImage& image, int width, int height) {
-    if (image.width == width && image.height == height) return;
-    image.width = width;
-    image.height = height;
-    image.pixels.assign(static_cast<std::size_t>(width) * height * 4, 255);
-    image.mipmaps.clear();
+} // namespace
+
+void Texture::SetLevelsLeftOut(int levels) {
+    levels = std::max(0, levels);
+    if (LeftOut().exchange(levels) == levels) return;
+    // What was decoded at the old detail is decoded again: the picture on its way now, and those the decoders hold
+    // as they come to be sent.
+    if (std::optional<InFlight>& sending = Sending()) {
+        if (auto texture = sending->texture.lock())
+            AheadDecoder::Get().Request(texture, texture->file_, texture->fileName_);
+        sending.reset();
+    }
+    for (const Texture* t : Files().pictures)
+        if (t->id_ && t->levelsLeftOut_ != t->LevelsLeftOutNow()) t->GiveBack();
 }
 
-} // namespace
+int Texture::LevelsLeftOut() { return LeftOut().load(); }
 
 void Texture::SetDecodeAhead(bool on) {
     auto& decoder = AheadDecoder::Get();
@@ -540,6 +633,21 @@ void Texture::SetDecodeAhead(bool on) {
 }
 
 bool Texture::DecodingAhead() { return AheadDecoder::Get().On(); }
+
+void Texture::DrawnAt(float screenPixelsPerPixel) const {
+    // A pixel of the smaller copy spread over more than this many of the screen's is seen blurred; below it the
+    // copy's own mipmaps blend as the whole picture's would.
+    constexpr float kSpreadSeen = 1.2f;
+    const int levels = LeftOut().load();
+    if (whole_ || file_.empty() || levels == 0) return;
+    if (screenPixelsPerPixel * static_cast<float>(1 << levels) <= kSpreadSeen) return;
+    whole_ = true;
+    if (!id_ || levelsLeftOut_ == 0) return;
+    if (AheadDecoder::Get().On())
+        AheadDecoder::Get().RequestFirst(std::const_pointer_cast<Texture>(shared_from_this()), file_, fileName_);
+    else
+        GiveBack();
+}
 
 bool Texture::SendingAhead() { return Sending().has_value(); }
 
@@ -565,24 +673,28 @@ int Texture::UploadDecoded(double budgetMs) {
             if (!AheadDecoder::Get().TakeResult(job)) break;
             auto texture = job.texture.lock();
             // Drawn meanwhile (decoded on the spot) or gone: nothing to send.
-            if (!texture || !texture->waiting_) continue;
+            if (!texture || texture->OnDeviceAsNeeded()) continue;
+            // Decoded before the window changed the detail it needs: decoded again.
+            if (job.levelsLeftOut != texture->LevelsLeftOutNow()) {
+                AheadDecoder::Get().Request(texture, texture->file_, texture->fileName_);
+                continue;
+            }
             if (!job.error.empty()) Log::Error("{}", job.error);
             // Room is made by giving back what was drawn longest ago or sent ahead earliest and not drawn since (a
             // screen read later is likely to show sooner); without it, the picture waits to be drawn to be decoded.
-            const std::size_t bytes = texture->DeviceBytes(), budget = Files().budget;
+            const std::size_t bytes = job.bytes, budget = BudgetNow();
             if (bytes > budget) continue;
             GiveBackDownTo(budget - bytes);
             if (Files().deviceBytes + bytes > budget) continue;
-            FitToSize(job.image, texture->width_, texture->height_);
-            sending.emplace(InFlight{texture, Strips(std::move(job.image))});
+            sending.emplace(InFlight{texture, Strips(std::move(job.image)), job.levelsLeftOut});
         }
         auto texture = sending->texture.lock();
-        if (!texture || !texture->waiting_) {
+        if (!texture || texture->OnDeviceAsNeeded()) {
             sending.reset();
             continue;
         }
         if (!sending->strips.SendUntil(deadline)) break;
-        texture->Adopt(sending->strips.Finish());
+        texture->Adopt(sending->strips.Finish(), sending->levelsLeftOut);
         sending.reset();
         texture->lastUse_ = engine::Clock::Main().FrameCount();
         ++sent;
@@ -609,32 +721,32 @@ void Texture::Decode() const {
     // Part way to the device: the rest is sent now.
     std::optional<InFlight>& sending = Sending();
     if (sending && sending->texture.lock().get() == this) {
-        Adopt(sending->strips.Finish());
+        Adopt(sending->strips.Finish(), sending->levelsLeftOut);
         sending.reset();
         return;
     }
+    const int levels = LevelsLeftOutNow();
     PixelImage image;
+    std::string error;
     AheadDecoder::Job decoded;
-    if (AheadDecoder::Get().On() && AheadDecoder::Get().TakeFor(this, decoded)) {
-        if (!decoded.error.empty()) Log::Error("{}", decoded.error);
+    if (AheadDecoder::Get().On() && AheadDecoder::Get().TakeFor(this, decoded) && decoded.levelsLeftOut == levels) {
         image = std::move(decoded.image);
+        error = std::move(decoded.error);
     } else {
-        try {
-            image = PixelImage::Load(file_, fileName_);
-        } catch (const ContentError& e) {
-            Log::Error("{}", e.what());
-        }
+        image = ForDevice(file_, fileName_, Size(), levels, error);
     }
-    Upload(image);
+    if (!error.empty()) Log::Error("{}", error);
+    Adopt(Strips(std::move(image)).Finish(), levels);
 }
 
-void Texture::Upload(PixelImage& image) const {
-    FitToSize(image, width_, height_);
-    Adopt(Strips(std::move(image)).Finish());
-}
-
-void Texture::Adopt(unsigned id) const {
+void Texture::Adopt(unsigned id, int levelsLeftOut) const {
+    // A picture drawn large had gone on drawing from its smaller copy until now.
+    if (id_) {
+        glDeleteTextures(1, &id_);
+        Files().deviceBytes -= DeviceBytes();
+    }
     id_ = id;
+    levelsLeftOut_ = levelsLeftOut;
     waiting_ = false;
     Files().deviceBytes += DeviceBytes();
     HookTrim();

@@ -34,6 +34,9 @@ struct PixelImage {
     /// Makes the mipmaps from the pixels, each pixel the mean of the four below it. Worker threads make them for
     /// what they decode, so that sending a picture to the device is a copy.
     void MakeMipmaps();
+    /// Leaves out the largest levels (at most every mipmap): the first one left becomes the picture, those below
+    /// it its mipmaps, each in a block of its own. Makes the mipmaps first when there are none.
+    void LeaveOutLevels(int levels);
     /// How many mipmaps a picture of this size has (none for a single pixel), and where mipmap level (1 the first,
     /// half the picture) starts in the chain.
     [[nodiscard]] static int MipmapCount(int width, int height);
@@ -45,7 +48,7 @@ struct PixelImage {
     static PixelImage Load(const std::string& fullPath, const std::string& displayName);
 };
 
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     /// A texture of the given size; pixels (rows top to bottom) may be empty for an uninitialised one.
     /// Needs an open Display.
@@ -84,19 +87,38 @@ public:
     static void DecodeFirst(std::span<const std::shared_ptr<Texture>> textures);
 
     /// What the pictures loaded from files hold: how many there are, how many have their pixels on the
-    /// device, and the bytes those take there (mipmaps included).
+    /// device, and the bytes those take there (mipmaps included); how many keep every level, drawn large.
     struct FileMemory {
-        std::size_t pictures = 0, onDevice = 0, deviceBytes = 0;
+        std::size_t pictures = 0, onDevice = 0, deviceBytes = 0, whole = 0;
     };
     [[nodiscard]] static FileMemory FilePictures();
-    /// The device bytes that pictures from files may hold before the least recently drawn give theirs back.
+    /// The device bytes that pictures from files may hold at full detail before the least recently drawn give theirs
+    /// back. Each level the pictures leave out halves it: their copies are a quarter of the size, so it holds twice
+    /// as many.
     static void SetFileBudget(std::size_t bytes);
     [[nodiscard]] static std::size_t FileBudget();
+    /// How many of their largest levels the device copies of pictures from files leave out, so that they hold the
+    /// detail the window draws them at (Display sets it from the game area): 0, the whole picture, by default. A
+    /// picture keeps its size (Width, Height, and so every layout); only its copy on the device is smaller, never
+    /// below a pixel. On a change, the pictures on the device at another detail give their pixels back and decode
+    /// again when next drawn.
+    static void SetLevelsLeftOut(int levels);
+    [[nodiscard]] static int LevelsLeftOut();
     /// Gives back the pixels of pictures from files, those drawn longest ago first, until they fit the budget,
     /// sparing those drawn within the last second; the number given back. Runs at the end of every frame.
     static int TrimFilePictures();
     /// Whether this texture's pixels are on the device now.
     [[nodiscard]] bool OnDevice() const { return id_ != 0; }
+    /// The size of its copy on the device: its own, or smaller by the levels a picture from a file left out.
+    [[nodiscard]] ivec2 DeviceSize() const;
+    /// Told by what draws it how large it is drawn, in screen pixels per pixel of the picture. A picture from a file
+    /// drawn so large that its smaller copy would show blurred (a small picture stretched by its layout, an icon
+    /// scaled up) keeps every level from then on. While decoding ahead, it goes on drawing from its smaller copy
+    /// until the decoders have sent the whole one, asked for first; otherwise it is given back now and decodes whole
+    /// when next drawn.
+    void DrawnAt(float screenPixelsPerPixel) const;
+    /// Whether it keeps every level whatever the window, having been drawn large.
+    [[nodiscard]] bool KeepsEveryLevel() const { return whole_; }
     /// A picture, with mipmaps so that it stays clean when drawn smaller.
     /// Its mipmaps are made here unless it brings them; its pixels are freed once sent.
     static std::shared_ptr<Texture> FromImage(PixelImage image);
@@ -123,16 +145,20 @@ private:
     friend class RenderTarget;
     Texture() = default;
     void Decode() const;
-    /// Sends decoded pixels to the device at once, with their mipmaps; white when they do not fit the size read at
-    /// load.
-    void Upload(PixelImage& image) const;
-    /// Takes the device copy that was sent for it (in strips, over frames, or at once): the picture is on the device.
-    void Adopt(unsigned id) const;
+    /// Takes the device copy that was sent for it (in strips, over frames, or at once), with so many of its largest
+    /// levels left out: the picture is on the device.
+    void Adopt(unsigned id, int levelsLeftOut) const;
     void ApplyWrap() const;
     /// Deletes the device copy of a picture from a file; it decodes again when next drawn.
     void GiveBack() const;
     [[nodiscard]] std::size_t DeviceBytes() const;
+    /// The levels its copy on the device leaves out, or would if it were sent now.
+    [[nodiscard]] int LevelsLeftOutNow() const;
+    /// Whether its pixels are on the device at the detail it needs now: nothing to send.
+    [[nodiscard]] bool OnDeviceAsNeeded() const { return id_ != 0 && levelsLeftOut_ == LevelsLeftOutNow(); }
     mutable unsigned id_ = 0;
+    mutable int levelsLeftOut_ = 0;
+    mutable bool whole_ = false;
     /// The file and the name it was asked for by, for a picture from a file; empty for any other texture.
     std::string file_, fileName_;
     /// A picture from a file whose pixels are not on the device: not yet decoded, or given back.

@@ -253,6 +253,35 @@ TEST(PixelImageMipmaps, LieBackToBackEachTheMeanOfTheFourBelow) {
     EXPECT_EQ(engine::PixelImage::MipmapCount(1, 1), 0);
 }
 
+TEST(PixelImageMipmaps, LeftOutTheLargestLevelsTheFirstKeptIsThePictureAndTheRestItsMipmaps) {
+    engine::PixelImage image{8, 4, {}};
+    for (int i = 0; i < 8 * 4; ++i)
+        image.pixels.insert(image.pixels.end(), {static_cast<std::uint8_t>(7 * i), 0, 0, 255});
+    image.MakeMipmaps();
+    const engine::PixelImage whole = image;
+    struct Case {
+        int levels;
+        engine::ivec2 size;
+    } cases[] = {{0, {8, 4}}, {1, {4, 2}}, {2, {2, 1}}, {3, {1, 1}}, {9, {1, 1}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.levels);
+        engine::PixelImage left = whole;
+        left.LeaveOutLevels(c.levels);
+        ASSERT_EQ(engine::ivec2(left.width, left.height), c.size);
+        // The chain as it was, from the first level kept: the picture, then its mipmaps.
+        std::vector<std::uint8_t> chain = whole.pixels;
+        chain.insert(chain.end(), whole.mipmaps.begin(), whole.mipmaps.end());
+        const std::size_t from =
+            std::min(c.levels, 3) == 0
+                ? 0
+                : whole.pixels.size() + engine::PixelImage::MipmapOffset(8, 4, std::min(c.levels, 3));
+        std::vector<std::uint8_t> kept = left.pixels;
+        kept.insert(kept.end(), left.mipmaps.begin(), left.mipmaps.end());
+        EXPECT_EQ(kept, std::vector<std::uint8_t>(chain.begin() + static_cast<std::ptrdiff_t>(from), chain.end()));
+        EXPECT_EQ(left.pixels.size(), static_cast<std::size_t>(c.size.x) * c.size.y * 4);
+    }
+}
+
 TEST(GameArea, KeepsAspectBetweenLimits) {
     struct Case {
         engine::ivec2 size;
@@ -265,6 +294,19 @@ TEST(GameArea, KeepsAspectBetweenLimits) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(engine::Display::GameAreaFor(c.size), c.expected) << c.size.x << "x" << c.size.y;
+}
+
+TEST(GameArea, PicturesLeaveOutALevelForEachHalvingOfTheReferenceSizeItFitsIn) {
+    struct Case {
+        engine::Rect area;
+        int levels;
+    } cases[] = {
+        {{0, 0, 1080, 1920}, 0}, {{0, 0, 1440, 2560}, 0}, {{0, 0, 541, 960}, 0}, // a little over half across
+        {{0, 0, 720, 961}, 0},   {{0, 0, 540, 960}, 1},   {{0, 0, 442, 960}, 1},
+        {{0, 0, 270, 480}, 2},   {{0, 0, 200, 300}, 2},   {{0, 0, 0, 0}, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::Display::LevelsLeftOutFor(c.area), c.levels) << c.area.width << "x" << c.area.height;
 }
 
 } // namespace
@@ -413,6 +455,37 @@ void SaveBanded(const std::filesystem::path& file) {
     ASSERT_TRUE(image.SavePng(file.string()));
 }
 
+/// Draws the banded picture a quarter of its size a side (sampled from its second mipmap) and checks its bands and
+/// the blend of its fine columns.
+engine::PixelImage ExpectBandedDrawn(const std::shared_ptr<engine::Texture>& picture) {
+    engine::World::Main().Clear();
+    OrthoCamera();
+    auto& o = engine::World::Main().Create("Banded");
+    o.AddComponent<engine::SpriteRenderer>().sprite = std::make_shared<engine::Sprite>(picture);
+    o.transform().SetLocalScale(engine::vec3(0.25f)); // 128 pixels of picture a side on about 123 of a 960 screen
+    engine::World::Main().Frame(1 / 60.f);
+    engine::PixelImage shot = engine::Display::CaptureFrame();
+    const float side = 5.12f * 0.25f * static_cast<float>(shot.height) / 10; // on screen, in pixels
+    const int left = shot.width / 2 - static_cast<int>(side / 4), right = shot.width / 2 + static_cast<int>(side / 4);
+    const Color bands[] = {Color(1, 0, 0), Color(0, 1, 0), Color(1, 1, 0), Color(1, 1, 1)};
+    for (int band = 0; band < 4; ++band) {
+        const int y = shot.height / 2 - static_cast<int>(side / 2) + static_cast<int>(side * (2 * band + 1) / 8);
+        EXPECT_TRUE(Near(shot.At(right, y), bands[band], 0.1f)) << "band " << band;
+        EXPECT_NEAR(shot.At(left, y).r, 0.5f, 0.15f) << "the fine columns blend, band " << band;
+    }
+    return shot;
+}
+
+/// Runs slices with no time left, each sending one strip, until the workers have decoded a picture and its first
+/// strip is on its way; whether it is.
+bool SendOneStrip() {
+    for (int i = 0; i < 500 && !engine::Texture::SendingAhead(); ++i) {
+        engine::Texture::UploadDecoded(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return engine::Texture::SendingAhead();
+}
+
 // Decoded ahead, a large picture goes to the device a strip at a time, its mipmaps made by the workers; drawn part
 // way, it sends the rest at once. Either way it draws whole, the right way up, and blends when drawn small.
 TEST_F(SpriteAssets, APictureDecodedAheadGoesToTheDeviceInStripsAndDrawsWhole) {
@@ -423,12 +496,7 @@ TEST_F(SpriteAssets, APictureDecodedAheadGoesToTheDeviceInStripsAndDrawsWhole) {
         SCOPED_TRACE(drawnPartWay ? "drawn part way" : "sent whole by the slices");
         engine::Texture::SetDecodeAhead(true);
         auto picture = LoadFrom<engine::Texture>(root.parent_path(), {"pictures/banded.png"})[0];
-        // A slice with no time left sends one strip, once the workers have decoded it.
-        for (int i = 0; i < 500 && !engine::Texture::SendingAhead(); ++i) {
-            engine::Texture::UploadDecoded(0);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        ASSERT_TRUE(engine::Texture::SendingAhead());
+        ASSERT_TRUE(SendOneStrip());
         EXPECT_FALSE(picture->OnDevice()) << "one strip is not the whole picture";
         if (!drawnPartWay) {
             int slices = 1;
@@ -439,23 +507,9 @@ TEST_F(SpriteAssets, APictureDecodedAheadGoesToTheDeviceInStripsAndDrawsWhole) {
             EXPECT_FALSE(engine::Texture::SendingAhead());
         }
 
-        OrthoCamera();
-        auto& o = engine::World::Main().Create("Banded");
-        o.AddComponent<engine::SpriteRenderer>().sprite = std::make_shared<engine::Sprite>(picture);
-        o.transform().SetLocalScale(engine::vec3(0.25f)); // 128 pixels of picture a side on about 123 of the screen
-        engine::World::Main().Frame(1 / 60.f);
+        engine::PixelImage shot = ExpectBandedDrawn(picture);
         EXPECT_TRUE(picture->OnDevice());
         EXPECT_FALSE(engine::Texture::SendingAhead());
-        engine::PixelImage shot = engine::Display::CaptureFrame();
-        const float side = 5.12f * 0.25f * static_cast<float>(shot.height) / 10; // on screen, in pixels
-        const int left = shot.width / 2 - static_cast<int>(side / 4),
-                  right = shot.width / 2 + static_cast<int>(side / 4);
-        const Color bands[] = {Color(1, 0, 0), Color(0, 1, 0), Color(1, 1, 0), Color(1, 1, 1)};
-        for (int band = 0; band < 4; ++band) {
-            const int y = shot.height / 2 - static_cast<int>(side / 2) + static_cast<int>(side * (2 * band + 1) / 8);
-            EXPECT_TRUE(Near(shot.At(right, y), bands[band], 0.1f)) << "band " << band;
-            EXPECT_NEAR(shot.At(left, y).r, 0.5f, 0.15f) << "the fine columns blend, band " << band;
-        }
         shot.SavePng(OutputPath(drawnPartWay ? "strips_part_way.png" : "strips_whole.png"));
         engine::Texture::SetDecodeAhead(false);
         engine::World::Main().Clear();
@@ -515,8 +569,9 @@ TEST_F(SpriteAssets, PicturesPastTheBudgetGiveBackTheirPixelsAndDecodeAgainWhenD
     frames(90);
     EXPECT_TRUE(red->OnDevice());
     const std::size_t onePicture = engine::Texture::FilePictures().deviceBytes;
-    EXPECT_GT(onePicture, std::size_t{16 * 8 * 4}) << "its mipmaps count too";
-    engine::Texture::SetFileBudget(onePicture);
+    const engine::ivec2 device = red->DeviceSize();
+    EXPECT_GT(onePicture, static_cast<std::size_t>(device.x) * device.y * 4) << "its mipmaps count too";
+    engine::Texture::SetFileBudget(onePicture << engine::Texture::LevelsLeftOut()); // room for one at this detail
 
     shown.sprite = std::make_shared<engine::Sprite>(green);
     frames(1);
@@ -538,6 +593,103 @@ TEST_F(SpriteAssets, PicturesPastTheBudgetGiveBackTheirPixelsAndDecodeAgainWhenD
     shown.sprite.reset();
     red.reset();
     EXPECT_EQ(engine::Texture::FilePictures().deviceBytes, 0u);
+}
+
+/// The device bytes of a picture of this size with its mipmaps.
+std::size_t ChainBytes(int width, int height) {
+    std::size_t bytes = 0;
+    for (;; width = std::max(1, width / 2), height = std::max(1, height / 2)) {
+        bytes += static_cast<std::size_t>(width) * height * 4;
+        if (width == 1 && height == 1) return bytes;
+    }
+}
+
+// At 540x960 a picture from a file is drawn at half its size or less: its device copy starts at its first mipmap.
+// A larger window gets the whole picture back, a smaller one the smaller copy again; its size never changes.
+TEST_F(SpriteAssets, APictureFromAFileHoldsOnTheDeviceTheDetailTheWindowDrawsItAt) {
+    std::filesystem::path root = std::filesystem::path(OutputPath("detail")) / "pictures";
+    std::filesystem::create_directories(root);
+    SaveBanded(root / "banded.png");
+    auto picture = LoadFrom<engine::Texture>(root.parent_path(), {"pictures/banded.png"})[0];
+    struct Step {
+        engine::ivec2 window, device;
+    } steps[] = {{{540, 960}, {256, 256}}, {{1080, 1920}, {512, 512}}, {{442, 960}, {256, 256}}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::to_string(step.window.x) + "x" + std::to_string(step.window.y));
+        engine::Display::SetSize(step.window.x, step.window.y);
+        EXPECT_FALSE(picture->OnDevice()) << "what is on the device at another detail is given back";
+        const std::size_t others = engine::Texture::FilePictures().deviceBytes;
+        ExpectBandedDrawn(picture);
+        ASSERT_TRUE(picture->OnDevice());
+        EXPECT_EQ(picture->Size(), engine::ivec2(512, 512));
+        EXPECT_EQ(picture->DeviceSize(), step.device);
+        EXPECT_EQ(engine::Texture::FilePictures().deviceBytes - others, ChainBytes(step.device.x, step.device.y));
+    }
+
+    // Pictures made in memory keep every pixel, whatever the window: the shop's captured icons, glyphs, targets.
+    engine::Display::SetSize(540, 960);
+    const auto made = engine::Texture::FromImage({64, 64, std::vector<std::uint8_t>(64 * 64 * 4, 255)});
+    const engine::Texture nearest(64, 64, engine::TextureFormat::Rgba8, {}, engine::TextureFilter::Nearest);
+    EXPECT_EQ(made->DeviceSize(), engine::ivec2(64, 64));
+    EXPECT_EQ(nearest.DeviceSize(), engine::ivec2(64, 64));
+}
+
+// A picture drawn larger than its smaller copy could show sharply (here nearly at its own size in a 540x960 window)
+// keeps every level from then on. Decoding ahead, it draws from its smaller copy until the whole one is sent;
+// otherwise it is decoded whole there and then.
+TEST_F(SpriteAssets, APictureFromAFileDrawnLargeKeepsEveryLevel) {
+    std::filesystem::path root = std::filesystem::path(OutputPath("drawn_large")) / "pictures";
+    std::filesystem::create_directories(root);
+    SaveBanded(root / "banded.png");
+    for (const bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead ? "decoding ahead" : "decoded when drawn");
+        engine::Texture::SetDecodeAhead(ahead);
+        auto picture = LoadFrom<engine::Texture>(root.parent_path(), {"pictures/banded.png"})[0];
+        ExpectBandedDrawn(picture);
+        EXPECT_FALSE(picture->KeepsEveryLevel()) << "a quarter of its size a side";
+        const std::size_t others = engine::Texture::FilePictures().deviceBytes - ChainBytes(256, 256);
+        engine::World::Main().Clear();
+        OrthoCamera();
+        engine::World::Main().Create("Large").AddComponent<engine::SpriteRenderer>().sprite =
+            std::make_shared<engine::Sprite>(picture);
+        engine::World::Main().Frame(1 / 60.f);
+        EXPECT_TRUE(picture->KeepsEveryLevel());
+        ASSERT_TRUE(picture->OnDevice());
+        if (ahead) {
+            EXPECT_EQ(picture->DeviceSize(), engine::ivec2(256, 256)) << "drawn from its smaller copy meanwhile";
+            for (int i = 0; i < 500 && picture->DeviceSize().x < 512; ++i) {
+                engine::World::Main().Frame(1 / 60.f);
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        }
+        EXPECT_EQ(picture->DeviceSize(), engine::ivec2(512, 512));
+        EXPECT_EQ(engine::Texture::FilePictures().deviceBytes - others, ChainBytes(512, 512))
+            << "the smaller copy's bytes went with it";
+        ExpectBandedDrawn(picture);
+        EXPECT_EQ(picture->DeviceSize(), engine::ivec2(512, 512)) << "drawn small again, it stays whole";
+        engine::Texture::SetDecodeAhead(false);
+    }
+}
+
+// Decoded ahead for one window and then sent for a larger one: on its way when the window grows, it is decoded
+// again and reaches the device whole without being drawn.
+TEST_F(SpriteAssets, APictureDecodedAheadForASmallerWindowIsDecodedAgainForALargerOne) {
+    std::filesystem::path root = std::filesystem::path(OutputPath("detail_ahead")) / "pictures";
+    std::filesystem::create_directories(root);
+    SaveBanded(root / "banded.png");
+    engine::Texture::SetDecodeAhead(true);
+    auto picture = LoadFrom<engine::Texture>(root.parent_path(), {"pictures/banded.png"})[0];
+    ASSERT_TRUE(SendOneStrip());
+    engine::Display::SetSize(1080, 1920);
+    EXPECT_FALSE(engine::Texture::SendingAhead());
+    for (int i = 0; i < 500 && !picture->OnDevice(); ++i) {
+        engine::Texture::UploadDecoded(5);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(picture->OnDevice());
+    EXPECT_EQ(picture->DeviceSize(), engine::ivec2(512, 512));
+    ExpectBandedDrawn(picture);
+    engine::Texture::SetDecodeAhead(false);
 }
 
 } // namespace
