@@ -11,6 +11,7 @@
 #include "engine/core/math.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -86,6 +87,7 @@ private:
     Rect clip_ = kNoClip;
     bool grey_ = false;
     mat4 viewProjection_{1};
+    std::unique_ptr<Texture> noCoverage_;
     unsigned program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0;
     int uViewProjection_ = -1;
     bool begun_ = false;
