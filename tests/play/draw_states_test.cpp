@@ -5,14 +5,11 @@
 #include "engine/content/assets.h"
 #include "engine/render/draw_states.h"
 #include "engine/scene/world.h"
-#include "game/screens/home/popup_home.h"
-#include "game/screens/leaderboard/popup_leaderboard.h"
 #include "game/screens/popup_controller.h"
+#include "hub_screens.h"
 #include "level_play.h"
 
-#include <functional>
 #include <gtest/gtest.h>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -81,37 +78,23 @@ TEST_F(DrawStatesListed, TheLoadingScreenAndHomeDrawInListedStatesOnly) {
     EXPECT_EQ(Unlisted(), "");
 }
 
-template <void (game::PopupHome::*Click)()> void Tap(game::PopupController& popups) {
-    if (auto* home = popups.Get<game::PopupHome>()) (home->*Click)();
-}
-
-/// Each hub screen, opened as its button on home opens it.
-const std::map<std::string, std::function<void(game::PopupController&)>, std::less<>> kScreens = {
-    {"Shop", Tap<&game::PopupHome::OnClickShop>},
-    {"Makeup", Tap<&game::PopupHome::OnClickMakeup>},
-    {"Accessory", Tap<&game::PopupHome::OnClickAccessory>},
-    {"Room", Tap<&game::PopupHome::OnClickRoom>},
-    {"LuckyWheel", Tap<&game::PopupHome::OnClickLuckyWheel>},
-    {"Task", Tap<&game::PopupHome::OnClickTask>},
-    {"DailyReward", Tap<&game::PopupHome::OnClickDailyReward>},
-    {"LimitedEvent", Tap<&game::PopupHome::OnClickLimitedEvent>},
-    {"Setting", Tap<&game::PopupHome::OnClickSetting>},
-    {"Leaderboard", [](game::PopupController& p) { p.Show<Tamsel::GameService::PopupLeaderboard>(); }},
-};
-
 class DrawStatesOfScreens : public DrawStatesListed, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(DrawStatesOfScreens, AScreenOpenedOverHomeDrawsInListedStatesOnly) {
     LaunchHome();
     Drawn(0.5f);
-    kScreens.at(GetParam())(*game::PopupController::Instance());
+    for (const auto& [name, open] : playtest::HubScreens())
+        if (GetParam() == name) open(*game::PopupController::Instance());
     Drawn(2);
     EXPECT_EQ(Unlisted(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Hub, DrawStatesOfScreens,
-                         ::testing::Values("Shop", "Makeup", "Accessory", "Room", "LuckyWheel", "Task", "DailyReward",
-                                           "LimitedEvent", "Setting", "Leaderboard"),
+INSTANTIATE_TEST_SUITE_P(Hub, DrawStatesOfScreens, ::testing::ValuesIn([] {
+                             std::vector<std::string> names;
+                             for (const auto& screen : playtest::HubScreens())
+                                 names.emplace_back(screen.first);
+                             return names;
+                         }()),
                          [](const auto& info) { return info.param; });
 
 class DrawStatesOfLevels : public DrawStatesListed, public ::testing::WithParamInterface<int> {};
