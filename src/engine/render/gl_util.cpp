@@ -75,7 +75,7 @@ const Texture& PlainPicture() {
         constexpr int kSide = 3;
         PixelImage image;
         image.width = image.height = kSide;
-        image.pixels.assign(static_cast<std::size_t>(kSide * kSide * 4), 255);
+        image.pixels.assign(static_cast<std::size_t>(kSide) * kSide * 4, 255);
         return Texture::FromImage(std::move(image));
     }());
     return **picture;
