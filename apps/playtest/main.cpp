@@ -1,4 +1,6 @@
 // playtest: drives the game (or a content scene) by script, headless, on a virtual clock.
+#include "engine/content/node.h"
+#include "engine/render/draw_states.h"
 #include "game_host.h"
 #include "level_proof.h"
 #include "scene_host.h"
@@ -8,11 +10,33 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <memory>
+#include <set>
 #include <sstream>
+
+namespace {
+
+/// Adds the states noted in this run to the list in a file, made when missing.
+bool AddDrawStates(const std::string& path) {
+    std::set<std::string> states = engine::DrawStates::Noted();
+    if (std::filesystem::exists(path)) {
+        try {
+            for (std::string& state : engine::DrawStates::Load(path))
+                states.insert(std::move(state));
+        } catch (const engine::ContentError& e) {
+            std::fprintf(stderr, "playtest: %s\n", e.what());
+            return false;
+        }
+    }
+    std::printf("draw states: %zu noted, %zu in %s\n", engine::DrawStates::Noted().size(), states.size(), path.c_str());
+    return engine::DrawStates::Save(path, states);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"playtest: runs Pin & Polish headless and answers a script of commands, one a line."};
@@ -27,6 +51,10 @@ int main(int argc, char** argv) {
     std::string sheets;
     app.add_option("--contact-sheets", sheets,
                    "instead of a script, draw every level at its start and just before its result into sheets in DIR");
+    std::string drawStates;
+    app.add_option("--draw-states", drawStates,
+                   "draw every frame and add each draw state met to the list in FILE (made if missing), as the "
+                   "game ships it for warming");
     app.add_option("SCRIPT", script, "the script file (default: standard input)");
     app.set_version_flag("--version", std::string("playtest ") + PP_VERSION);
     CLI11_PARSE(app, argc, argv);
@@ -48,6 +76,8 @@ int main(int argc, char** argv) {
         options.now = std::chrono::system_clock::from_time_t(timegm(&tm));
     }
     options.profile = profile;
+    options.drawEveryFrame = !drawStates.empty();
+    engine::DrawStates::SetNoting(!drawStates.empty());
     // The playtest never needs a display server.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
 
@@ -63,11 +93,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "playtest: %s\n", why->c_str());
         return 2;
     }
-    if (script.empty()) return playtest::Run(host, std::cin, std::cout, std::cerr);
-    std::ifstream file(script);
-    if (!file) {
-        std::fprintf(stderr, "playtest: cannot read %s\n", script.c_str());
-        return 2;
+    std::ifstream file;
+    if (!script.empty()) {
+        file.open(script);
+        if (!file) {
+            std::fprintf(stderr, "playtest: cannot read %s\n", script.c_str());
+            return 2;
+        }
     }
-    return playtest::Run(host, file, std::cout, std::cerr);
+    const int status = playtest::Run(host, script.empty() ? std::cin : file, std::cout, std::cerr);
+    if (!drawStates.empty() && !AddDrawStates(drawStates)) return 1;
+    return status;
 }

@@ -102,7 +102,7 @@ std::optional<std::string> SceneHost::Launch() {
         return opened.error;
     if (options_.decodeAhead) engine::Texture::SetDecodeAhead(true);
     engine::Application::Install();
-    engine::World::Main().SetDrawing(false);
+    engine::World::Main().SetDrawing(options_.drawEveryFrame);
     try {
         OpenFirstScreen();
     } catch (const engine::ContentError& e) {
@@ -222,7 +222,7 @@ std::optional<std::string> SceneHost::Type(const std::string& text) {
 engine::PixelImage SceneHost::Capture() {
     engine::World::Main().SetDrawing(true);
     engine::RenderPipeline::DrawFrame(false);
-    engine::World::Main().SetDrawing(false);
+    engine::World::Main().SetDrawing(options_.drawEveryFrame);
     return engine::Display::CaptureFrame();
 }
 

@@ -25,6 +25,8 @@ struct HostOptions {
     /// Decodes the pictures ahead on worker threads, as the game's own program does (engine::Texture). Off for
     /// tests, which would otherwise decode every picture the game's templates name at each start.
     bool decodeAhead = false;
+    /// Draws every frame, as the game's own program does, rather than only those a picture is taken of.
+    bool drawEveryFrame = false;
 };
 
 class SceneHost : public Host {

@@ -12,11 +12,10 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/level_controller.h"
 #include "game/flow/loading_controller.h"
-#include "game/screens/home/popup_home.h"
-#include "game/screens/leaderboard/popup_leaderboard.h"
 #include "game/screens/popup_controller.h"
 #include "game/state/game_config.h"
 #include "game_host.h"
+#include "hub_screens.h"
 #include "level_proof.h"
 #include "play/campaign.h"
 
@@ -151,7 +150,7 @@ double DrawnFrame(playtest::GameHost& host) {
 /// Each hub screen opened over home, once home has been on screen for a while as a player sees it: the frames
 /// of its opening (the worst of them must stay in a frame's budget), then its steady cost. decodeAhead off
 /// shows what the opening costs when its pictures are decoded as they are first drawn.
-void ScreenFrame(benchmark::State& state, const std::function<void(game::PopupController&)>& open, bool decodeAhead) {
+void ScreenFrame(benchmark::State& state, const playtest::OpenScreen& open, bool decodeAhead) {
     for (auto _ : state) {
         Game g(decodeAhead);
         if (!g.LaunchHome(3)) {
@@ -389,31 +388,12 @@ void LapMemory(benchmark::State& state) {
     }
 }
 
-template <class T> void Show(game::PopupController& popups) { popups.Show<T>(); }
-
-/// Opens a screen as its button on home does: the wardrobe screens, the wheel, the room and the event hide home and
-/// switch the scene behind them, the others stand over it.
-template <void (game::PopupHome::*Click)()> void Tap(game::PopupController& popups) {
-    if (auto* home = popups.Get<game::PopupHome>()) (home->*Click)();
-}
-
 const bool registered = [] {
     benchmark::RegisterBenchmark("Loading", Loading)->Iterations(1)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BuildLevels", BuildLevels)->Iterations(1)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("LapMemory", LapMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
-    const std::vector<std::pair<const char*, std::function<void(game::PopupController&)>>> screens = {
-        {"Home", [](game::PopupController&) {}},
-        {"Shop", Tap<&game::PopupHome::OnClickShop>},
-        {"Makeup", Tap<&game::PopupHome::OnClickMakeup>},
-        {"Accessory", Tap<&game::PopupHome::OnClickAccessory>},
-        {"Room", Tap<&game::PopupHome::OnClickRoom>},
-        {"LuckyWheel", Tap<&game::PopupHome::OnClickLuckyWheel>},
-        {"Task", Tap<&game::PopupHome::OnClickTask>},
-        {"DailyReward", Tap<&game::PopupHome::OnClickDailyReward>},
-        {"LimitedEvent", Tap<&game::PopupHome::OnClickLimitedEvent>},
-        {"Setting", Tap<&game::PopupHome::OnClickSetting>},
-        {"Leaderboard", Show<Tamsel::GameService::PopupLeaderboard>},
-    };
+    std::vector<std::pair<const char*, playtest::OpenScreen>> screens = {{"Home", [](game::PopupController&) {}}};
+    screens.insert(screens.end(), playtest::HubScreens().begin(), playtest::HubScreens().end());
     for (const bool ahead : {true, false})
         for (const auto& [name, open] : screens)
             benchmark::RegisterBenchmark((std::string(ahead ? "Screen/" : "ScreenDecodedOnDraw/") + name).c_str(),

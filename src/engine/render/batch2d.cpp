@@ -1,6 +1,7 @@
 #include "engine/render/batch2d.h"
 
 #include "engine/core/log.h"
+#include "engine/render/draw_states.h"
 #include "engine/render/gl_util.h"
 #include "engine/render/stats.h"
 #include "engine/render/texture.h"
@@ -45,6 +46,7 @@ void main() {
 )";
 
 Batch2D* g_batch = nullptr;
+const bool g_warmable = DrawStates::Maker("batch2d", [] { (void)Batch2D::Get(); });
 
 } // namespace
 
@@ -61,6 +63,11 @@ void Batch2D::Release() {
 
 Batch2D::Batch2D() {
     vertices_.reserve(kMaxQuads * 4);
+    // A run without glyphs binds a coverage of the glyph atlases' kind (R8, sides powers of two), not white:
+    // the rasteriser builds a program for each kind of texture it samples, and pictures drawn with and without
+    // text would need two.
+    const std::uint8_t covered = 255;
+    noCoverage_ = std::make_unique<Texture>(1, 1, TextureFormat::R8, std::span(&covered, 1));
     program_ = gl::Program(kVertex, kFragment, "batch2d");
     glUseProgram(program_);
     uViewProjection_ = glGetUniformLocation(program_, "uViewProjection");
@@ -112,7 +119,7 @@ void Batch2D::Draw(const Quad2D& quad, const Texture* texture) {
 }
 
 void Batch2D::Draw(const Quad2D& quad, const Texture* texture, const Color (&cornerColors)[4]) {
-    if (!texture) texture = &Texture::White();
+    if (!texture) texture = &gl::PlainPicture();
     const bool coverage = texture->Format() == TextureFormat::R8;
     if (quads_ >= kMaxQuads) Flush();
     vec4 box(1e30f, 1e30f, -1e30f, -1e30f);
@@ -218,11 +225,14 @@ void Batch2D::Flush() {
     std::size_t first = 0;
     for (std::size_t i = 0; i < used_; ++i) {
         const Run& run = runs_[i];
+        const Texture* bound[] = {run.picture ? run.picture : &gl::PlainPicture(),
+                                  run.coverage ? run.coverage : noCoverage_.get()};
         glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, (run.picture ? run.picture : &Texture::White())->Id());
+        glBindTexture(GL_TEXTURE_2D, bound[0]->Id());
         glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, (run.coverage ? run.coverage : &Texture::White())->Id());
+        glBindTexture(GL_TEXTURE_2D, bound[1]->Id());
         glActiveTexture(GL_TEXTURE0);
+        DrawStates::Note(bound);
         const std::size_t quads = run.vertices.size() / 4;
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_SHORT,
                        reinterpret_cast<void*>(first * 6 * sizeof(std::uint16_t)));

@@ -11,6 +11,7 @@
 #include "engine/core/math.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -90,6 +91,7 @@ private:
     vec2 halfViewport_{0};
     /// Tells a picture how large a quad draws it, in screen pixels per pixel of the picture.
     void TellDrawnSize(const Quad2D& quad, const vec2 (&onScreen)[4], const Texture& texture) const;
+    std::unique_ptr<Texture> noCoverage_;
     unsigned program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0;
     int uViewProjection_ = -1;
     bool begun_ = false;

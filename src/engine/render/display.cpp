@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/batch2d.h"
+#include "engine/render/draw_states.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 #include "engine/render/stats.h"
@@ -84,6 +85,7 @@ void Display::Close() {
     g.hook = 0;
     g.frame.reset();
     Batch2D::Release();
+    DrawStates::Release();
     if (g.context) SDL_GL_DeleteContext(g.context);
     if (g.window) SDL_DestroyWindow(g.window);
     g.context = nullptr;

@@ -4,6 +4,7 @@
 #include "engine/render/batch2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/render/draw_states.h"
 #include "engine/render/gl_util.h"
 #include "engine/render/render_target.h"
 #include "engine/render/stats.h"
@@ -84,6 +85,12 @@ void main() {
     outColor = vec4(min(c, vec3(1.0)), k == 3 ? 0.92 : 0.95);
 })";
 
+unsigned Program() {
+    if (!g_pass.program) g_pass.program = gl::Program(kVertex, kFragment, "liquid");
+    return g_pass.program;
+}
+const bool g_warmable = DrawStates::Maker("liquid", [] { (void)Program(); });
+
 void Prepare(ivec2 size) {
     if (!g_pass.blob) {
         std::vector<std::uint8_t> px(kBlobTexture * kBlobTexture * 4);
@@ -96,7 +103,7 @@ void Prepare(ivec2 size) {
                 std::fill_n(&px[(static_cast<std::size_t>(y) * kBlobTexture + x) * 4], 4, b);
             }
         g_pass.blob = std::make_unique<Texture>(kBlobTexture, kBlobTexture, TextureFormat::Rgba8, px);
-        g_pass.program = gl::Program(kVertex, kFragment, "liquid");
+        (void)Program();
         glGenVertexArrays(1, &g_pass.vao);
     }
     if (!g_pass.field || g_pass.field->Width() != size.x || g_pass.field->Height() != size.y)
@@ -152,6 +159,8 @@ void DrawAll(RenderContext& ctx) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     glBindVertexArray(g_pass.vao);
+    const Texture* bound[] = {g_pass.field->Color().get()};
+    DrawStates::Note(bound);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
     RenderStats::CountDraw(1);

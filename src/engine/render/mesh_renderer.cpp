@@ -3,6 +3,7 @@
 #include "engine/content/type.h"
 #include "engine/render/batch2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_states.h"
 #include "engine/render/gl_util.h"
 #include "engine/render/model.h"
 #include "engine/render/stats.h"
@@ -139,6 +140,7 @@ Shader& Toon() {
     }();
     return s;
 }
+const bool g_warmable = DrawStates::Maker("toon", [] { (void)Toon(); });
 
 void BindPositions(unsigned buffer) {
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
@@ -364,10 +366,13 @@ void MeshRenderer::Render(RenderContext& context) {
             glUniform4fv(s.paintTiling, count, glm::value_ptr(tilings[0]));
             glUniform3fv(s.shade, count, glm::value_ptr(shades[0]));
             glUniform3fv(s.look, count, glm::value_ptr(looks[0]));
+            const Texture* bound[] = {lead->texture ? lead->texture.get() : &gl::PlainPicture(),
+                                      lead->overlay ? lead->overlay.get() : &gl::PlainPicture()};
             glActiveTexture(GL_TEXTURE1);
-            glBindTexture(GL_TEXTURE_2D, (lead->overlay ? lead->overlay.get() : &Texture::White())->Id());
+            glBindTexture(GL_TEXTURE_2D, bound[1]->Id());
             glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, (lead->texture ? lead->texture.get() : &Texture::White())->Id());
+            glBindTexture(GL_TEXTURE_2D, bound[0]->Id());
+            DrawStates::Note(bound);
             const int start = m->parts[from].firstIndex;
             glDrawElements(GL_TRIANGLES, m->parts[last].firstIndex + m->parts[last].indexCount - start, GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(static_cast<std::uintptr_t>(start) * 4));

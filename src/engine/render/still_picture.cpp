@@ -3,6 +3,7 @@
 #include "engine/content/type.h"
 #include "engine/render/batch2d.h"
 #include "engine/render/display.h"
+#include "engine/render/draw_states.h"
 #include "engine/render/gl_util.h"
 #include "engine/render/render_target.h"
 #include "engine/render/stats.h"
@@ -26,19 +27,25 @@ RenderTarget& Layer(int width, int height, int samples) {
     return *g_layer;
 }
 
-/// Lays a picture the size of the viewport over it, pixel for pixel; its colours carry their alpha already.
-void LayOver(const Texture& picture, Rect pixelRect) {
-    static GLuint program = gl::Program(R"(
+GLuint Program() {
+    static const GLuint program = gl::Program(R"(
 void main() {
     vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
     gl_Position = vec4(p, 0.0, 1.0);
 })",
-                                        R"(
+                                              R"(
 uniform sampler2D uPicture; uniform ivec2 uOrigin;
 out vec4 outColor;
 void main() { outColor = texelFetch(uPicture, ivec2(gl_FragCoord.xy) - uOrigin, 0); }
 )",
-                                        "still picture");
+                                              "still_picture");
+    return program;
+}
+const bool g_warmable = DrawStates::Maker("still_picture", [] { (void)Program(); });
+
+/// Lays a picture the size of the viewport over it, pixel for pixel; its colours carry their alpha already.
+void LayOver(const Texture& picture, Rect pixelRect) {
+    const GLuint program = Program();
     glUseProgram(program);
     glUniform1i(glGetUniformLocation(program, "uPicture"), 0);
     glUniform2i(glGetUniformLocation(program, "uOrigin"), static_cast<GLint>(pixelRect.x),
@@ -49,7 +56,8 @@ void main() { outColor = texelFetch(uPicture, ivec2(gl_FragCoord.xy) - uOrigin, 
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    gl::DrawCoveringTriangle();
+    const Texture* bound[] = {&picture};
+    gl::DrawCoveringTriangle(bound);
     glDepthMask(GL_TRUE);
     RenderStats::CountDraw(1);
 }

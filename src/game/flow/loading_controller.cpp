@@ -6,6 +6,7 @@
 #include "engine/content/type.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/render/draw_states.h"
 #include "engine/render/model.h"
 #include "engine/render/texture.h"
 #include "engine/ui/graphic.h"
@@ -42,6 +43,8 @@ constexpr const char* kModelExtension = ".glb";
 constexpr float kSceneBuilt = 0.9f;
 /// Leg-hair ids above this are no longer worn; a save that holds one is put back to it at launch.
 constexpr int kHighestLegHairId = 1;
+/// The time of each frame of the bar given to warming the rasteriser's draw states (one state at least).
+constexpr double kWarmMsAFrame = 4;
 } // namespace
 
 void LoadingController::Describe(engine::Type<LoadingController>& type) {
@@ -62,6 +65,8 @@ void LoadingController::Start() {
         flagDoneProgress = true;
     });
     StartRoutine(WaitThenEnter());
+    // On a first launch every state the screens draw in is built as it is first drawn, which would stall them.
+    StartRoutine(engine::DrawStates::WarmOverFrames(kWarmMsAFrame));
 }
 
 void LoadingController::OnDisable() { sequence_.Kill(); }
