@@ -96,6 +96,8 @@ void Display::Close() {
 bool Display::IsOpen() { return g.window != nullptr; }
 ivec2 Display::PixelSize() { return g.pixels; }
 
+int Display::Samples() { return g.samples; }
+
 float Display::PixelDensity() {
     if (!g.window) return 1;
     int w = 0, h = 0;

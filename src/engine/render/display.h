@@ -41,6 +41,8 @@ public:
 
     /// Drawable size in pixels.
     [[nodiscard]] static ivec2 PixelSize();
+    /// Samples a pixel of the frame drawn into.
+    [[nodiscard]] static int Samples();
     /// Drawable pixels per window point.
     [[nodiscard]] static float PixelDensity();
     /// The part of the drawable the game uses, in pixels from the bottom-left, after letterboxing.

@@ -17,7 +17,7 @@ namespace {
 
 // The four-sample layer they are drawn into (17 MB at 540x960), shared by every kept picture while any is enabled
 // (at home and in the wardrobe, not in the levels): made anew for each picture, it cost a frame more than the
-// drawing did.
+// drawing did. Made again only where the camera's rectangle or the frame's samples differ from the game area's.
 std::unique_ptr<RenderTarget> g_layer;
 int g_enabled = 0;
 
@@ -147,7 +147,12 @@ void StillPicture::Keep(RenderContext& context) {
 
 void StillPicture::OnEnable() {
     Renderer::OnEnable();
-    ++g_enabled;
+    // Made with the first kept picture enabled, as the scene that holds it is made, rather than in the frame that
+    // first keeps one: making it there cost that frame 12 to 17 ms more, a screen's opening or her first rest.
+    if (++g_enabled == 1 && !g_layer && Display::IsOpen()) {
+        const Rect area = Display::GameArea();
+        (void)Layer(static_cast<int>(area.width), static_cast<int>(area.height), Display::Samples());
+    }
 }
 
 void StillPicture::OnDisable() {
