@@ -228,6 +228,7 @@ def bake_clips(rig, clips):
     frames = {n: b.matrix_local.to_quaternion() for n, b in rig.data.bones.items()}
     for clip in clips:
         action = bpy.data.actions.new(clip.name)
+        action['loop'] = clip.loop  # written into the clip's extras: the game loops it by this
         data.action = action
         count = max(2, round(clip.seconds * FPS))
         for frame in range(count + 1):
@@ -256,7 +257,7 @@ def export(name, rig, body, clips, height, anchors):
     BUILD.mkdir(parents=True, exist_ok=True)
     path = MODELS / f'{name}.glb'
     bpy.ops.export_scene.gltf(filepath=str(path), export_format='GLB', export_animations=True,
-                              export_morph=False, export_extras=False, export_apply=False)
+                              export_morph=False, export_extras=True, export_apply=False)
     zs = [v.co.z for v in body.data.vertices]
     info = dict(file=f'{name}.glb', height=round(max(zs) - min(zs), 3), bottom=round(min(zs), 3),
                 triangles=triangles(body),

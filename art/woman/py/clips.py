@@ -441,6 +441,7 @@ def build_clips(rig, authoring=None):
         length = frames[-1]
         c['frames'] = length
         data.action = bpy.data.actions.new(name)
+        data.action['loop'] = c['loop']   # written into the clip's extras: the game loops it by this
 
         def at(bone, t):
             if c['loop']:

@@ -309,6 +309,12 @@ struct ModelReader {
         for (const auto& a : doc.animations) {
             AnimationClip clip;
             clip.name = a.name;
+            // glTF has no word for looping: our bakes write each clip's in its extras (a custom property of the
+            // action, which some exporters write as a number).
+            if (a.extras.Has("loop")) {
+                const tinygltf::Value& loop = a.extras.Get("loop");
+                clip.loop = loop.IsBool() ? loop.Get<bool>() : loop.IsNumber() && loop.GetNumberAsDouble() != 0;
+            }
             for (const auto& ch : a.channels) {
                 if (ch.target_node < 0 || ch.sampler < 0 || ch.sampler >= static_cast<int>(a.samplers.size())) continue;
                 const auto& s = a.samplers[static_cast<std::size_t>(ch.sampler)];

@@ -34,7 +34,7 @@ std::string WriteTriangleGlb() {
 "nodes":[{"name":"tri","mesh":0,"translation":[1,0,0]}],
 "meshes":[{"name":"tri","weights":[0.5],"extras":{"targetNames":["shape"]},
   "primitives":[{"attributes":{"POSITION":0,"NORMAL":1},"targets":[{"POSITION":2}]}]}],
-"animations":[{"name":"slide","channels":[{"sampler":0,"target":{"node":0,"path":"translation"}}],
+"animations":[{"name":"slide","extras":{"loop":true},"channels":[{"sampler":0,"target":{"node":0,"path":"translation"}}],
   "samplers":[{"input":3,"output":4}]}],
 "buffers":[{"byteLength":)" +
                        std::to_string(bin.size()) + R"(}],
@@ -98,6 +98,7 @@ TEST_F(Models, ATinyFileImportsMirroredIntoOurSpace) {
     const engine::AnimationClip* clip = model->FindClip("slide");
     ASSERT_NE(clip, nullptr);
     EXPECT_FLOAT_EQ(clip->length, 1);
+    EXPECT_TRUE(clip->loop) << "a clip loops as its file says";
     ASSERT_EQ(clip->tracks.size(), 1u);
     EXPECT_EQ(clip->tracks[0].path, "tri");
     EXPECT_EQ(clip->tracks[0].property, engine::TrackProperty::Position);
@@ -445,6 +446,42 @@ TEST_F(Models, NeighbouringPartsPaintedAlikeDrawInOneCallAndTheirInkInOneMore) {
     top->SetMaterials({plain, other, other});
     engine::World::Main().Frame(1 / 60.f);
     EXPECT_EQ(engine::RenderStats::LastFrame().triangles, 2 * triangles) << "each triangle, and its ink";
+}
+
+// Idles, walks and runs go round; a win or a fall plays once and holds. The bakes' manifests say which.
+TEST_F(Models, EveryShippedClipLoopsAsItsManifestSays) {
+    if (!engine::Assets::Exists("models/woman.yaml")) GTEST_SKIP() << "the models are not in this content";
+    const auto manifest = [](const char* name) {
+        return engine::ParseYamlFile(engine::Assets::Resolve(name).string(), name);
+    };
+    // file -> clip -> loops
+    std::vector<std::pair<std::string, std::vector<std::pair<std::string, bool>>>> models;
+    const engine::Node woman = manifest("models/woman.yaml");
+    models.push_back({"models/woman.glb", {}});
+    for (const auto& [clip, info] : woman.At("clips").Entries())
+        models.back().second.emplace_back(clip, info.At("loop").AsBool());
+    const engine::Node people = manifest("models/people.yaml"), cast = manifest("models/cast.yaml");
+    for (const auto& [who, info] : people.At("characters").Entries()) {
+        models.push_back({"models/" + who + ".glb", {}});
+        for (const auto& [clip, clipInfo] : info.At("clips").Entries())
+            models.back().second.emplace_back(clip, clipInfo.At("loop").AsBool());
+    }
+    for (const auto& [who, info] : cast.At("creatures").Entries()) {
+        models.push_back({"models/" + info.At("file").AsString(), {}});
+        for (const engine::Node& clip : info.At("clips").Items())
+            models.back().second.emplace_back(clip.At("name").AsString(), clip.At("loop").AsBool());
+    }
+    int loops = 0;
+    for (const auto& [file, clips] : models) {
+        auto model = engine::Assets::Load<engine::Model>(file);
+        for (const auto& [name, loop] : clips) {
+            const engine::AnimationClip* clip = model->FindClip(name);
+            ASSERT_NE(clip, nullptr) << file << "#" << name;
+            EXPECT_EQ(clip->loop, loop) << file << "#" << name;
+            loops += loop;
+        }
+    }
+    EXPECT_GT(loops, 50);
 }
 
 } // namespace
