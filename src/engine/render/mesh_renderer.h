@@ -24,6 +24,7 @@ public:
     /// Sets the mesh; done by Model::Instantiate.
     void SetMesh(std::shared_ptr<const Model> model, int mesh);
     [[nodiscard]] const ModelMesh* Mesh() const;
+    [[nodiscard]] bool UsesDepth() const override { return true; }
 
     [[nodiscard]] std::size_t MaterialCount() const { return materials_.size(); }
     [[nodiscard]] const std::shared_ptr<Material>& GetMaterial(std::size_t slot) const { return materials_.at(slot); }

@@ -36,16 +36,23 @@ void DrawCamera(Camera& camera) {
     Rect px = camera.PixelRect();
     DrawInto(px);
     glDepthMask(GL_TRUE);
+    // The models it sees, in a canvas or kept pictures too, start from a clear depth. Without any it is not
+    // cleared: a clear after something has drawn costs the rasteriser a pass over every sample.
+    g_visible.clear();
+    bool depth = false;
+    for (Renderer* r : g_renderers)
+        if (Sees(camera, *r)) {
+            depth = depth || r->UsesDepth();
+            if (!r->DrawnByCanvas()) g_visible.push_back(r);
+        }
     if (camera.clear == CameraClear::SolidColor) {
         Color c = camera.backgroundColor;
         glClearColor(c.r, c.g, c.b, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    } else if (camera.clear == CameraClear::Sky) {
-        glClear(GL_DEPTH_BUFFER_BIT);
-        DrawSky(camera.skyTop, camera.skyBottom);
-    } else {
+        glClear(GL_COLOR_BUFFER_BIT | (depth ? GL_DEPTH_BUFFER_BIT : 0));
+    } else if (depth) {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
+    if (camera.clear == CameraClear::Sky) DrawSky(camera.skyTop, camera.skyBottom);
 
     RenderContext ctx{camera, camera.ViewMatrix(),           camera.ProjectionMatrix(),
                       {},     camera.transform().Position(), Batch2D::Get()};
@@ -59,9 +66,6 @@ void DrawCamera(Camera& camera) {
         ctx.lightColor = {c.r * light->intensity, c.g * light->intensity, c.b * light->intensity, c.a};
         ctx.shadowStrength = light->shadowStrength;
     }
-    g_visible.clear();
-    for (Renderer* r : g_renderers)
-        if (Sees(camera, *r) && !r->DrawnByCanvas()) g_visible.push_back(r);
     ctx.drawn = g_visible;
     ctx.batch.Begin(ctx.viewProjection);
     DrawInOrder(g_visible, ctx);

@@ -62,6 +62,8 @@ public:
     virtual void Render(RenderContext& context) = 0;
     /// Render queue: opaque below kTransparentQueue.
     [[nodiscard]] virtual int Queue() const { return kTransparentQueue; }
+    /// Whether it tests and writes depth (models): a camera that sees none leaves its depth as it was.
+    [[nodiscard]] virtual bool UsesDepth() const { return false; }
     /// Whether this renderer draws the renderers on its object and below it in its own order (the interface's
     /// canvas does). Read once, when it is enabled.
     [[nodiscard]] virtual bool DrawsItsSubtree() const { return false; }

@@ -11,6 +11,7 @@
 
 #include <GLES3/gl3.h>
 #include <algorithm>
+#include <cstdint>
 
 namespace engine {
 namespace {
@@ -20,6 +21,8 @@ namespace {
 // drawing did. Made again only where the camera's rectangle or the frame's samples differ from the game area's.
 std::unique_ptr<RenderTarget> g_layer;
 int g_enabled = 0;
+// The camera pass in which a layer last drew straight into the frame's depth; a layer after it clears that depth.
+std::uint64_t g_depthDrawnPass = 0;
 
 RenderTarget& Layer(int width, int height, int samples) {
     if (!g_layer || g_layer->Width() != width || g_layer->Height() != height || g_layer->Samples() != samples)
@@ -75,9 +78,11 @@ void StillPicture::Render(RenderContext& context) {
     AppendBytes(look_, context.target);
     AppendBytes(look_, context.lightColor);
     AppendBytes(look_, context.shadowStrength);
-    // Kept only where nothing else the camera draws stands among them: all else comes after, over them.
-    bool known = std::all_of(context.drawn.begin(), context.drawn.end(),
-                             [this](const Renderer* r) { return r == this || r->Queue() >= kOverlayQueue; });
+    // Kept only where nothing else the camera draws stands among them: all else comes after, over them, or is
+    // another layer.
+    bool known = std::all_of(context.drawn.begin(), context.drawn.end(), [](const Renderer* r) {
+        return r->Queue() >= kOverlayQueue || dynamic_cast<const StillPicture*>(r) != nullptr;
+    });
     for (const Renderer* r : below_)
         if (!known || !r->AppendLook(context, look_)) {
             known = false;
@@ -89,7 +94,15 @@ void StillPicture::Render(RenderContext& context) {
         picture_.reset();
         pictureLook_.clear();
         lastLook_.swap(look_);
-        if (!known) lastLook_.clear();
+        if (!known) {
+            lastLook_.clear();
+        } else if (g_depthDrawnPass == context.pass) {
+            // A layer of its own, as its picture would be: over the layers the camera drew before it. Cleared only
+            // where one of them drew into the depth (a clear costs the rasteriser a pass over every sample).
+            glDepthMask(GL_TRUE);
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
+        g_depthDrawnPass = context.pass;
         DrawInOrder(below_, context);
         return;
     }

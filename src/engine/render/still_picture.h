@@ -7,7 +7,10 @@
 /// Every frame the renderers below tell what their picture depends on (Renderer::AppendLook). While that differs
 /// from the frame before, or when one of them cannot tell (particles), they draw straight into the frame as they
 /// would without it, so a moving scene costs what it did; the second frame alike draws them into the picture.
-/// The picture keeps its own depth: nothing else the camera draws may stand among them, in front or behind.
+/// The picture keeps its own depth: nothing else the camera draws may stand among them, in front or behind,
+/// but other kept pictures. Those stand in layers, each over the ones the camera drew before it (by sorting
+/// order), so that what moves in one (her) costs its own drawing alone while the others (her room) stay laid
+/// over as they were.
 #include "engine/core/math.h"
 #include "engine/render/renderer.h"
 

@@ -87,6 +87,44 @@ TEST_F(StillPictures, SheIsDrawnOnceStillAndLaidOverAsTheSamePictureUntilSheMove
     EXPECT_EQ(Differing(moved, keptMoved, 1), 0) << "the new picture holds the arm where it went";
 }
 
+TEST_F(StillPictures, HerLayerRedrawsHerAloneOverTheRoomKeptBehindHer) {
+    if (!engine::Assets::Exists("models/woman.glb") || !engine::Assets::Exists("models/rooms/begin.glb"))
+        GTEST_SKIP() << "the woman or her room is not in this content";
+    Scene her = HerUnderAPicture();
+    her.still->sortingOrder = 1;
+    engine::Object& room = engine::World::Main().Create("Room");
+    auto& roomStill = room.AddComponent<engine::StillPicture>();
+    engine::Object& shell = engine::Assets::Load<engine::Model>("models/rooms/begin.glb")->Instantiate();
+    shell.transform().SetParent(&room.transform(), false);
+    // Where home stands it, a little higher: its floor cuts her hem, as home's carpets come over her soles.
+    shell.transform().SetPosition({0, 2.1f, -0.25f});
+    // Home's camera, which sees her whole.
+    engine::Transform& eye = engine::World::Main().FindObject("Camera")->transform();
+    eye.SetPosition({0, 1.5f, -5.1f});
+    eye.SetLocalEulerAngles({6, 0, 0});
+    eye.object().GetComponent<engine::Camera>()->fieldOfView = 50;
+
+    (void)Drawn();
+    const engine::PixelImage kept = Drawn();
+    ASSERT_TRUE(roomStill.DrewPicture() && her.still->DrewPicture());
+    her.arm->SetLocalRotation(her.arm->LocalRotation() * engine::EulerToQuat({0, 0, 60}));
+    const engine::PixelImage moved = Drawn();
+    EXPECT_TRUE(roomStill.DrewPicture()) << "her moving arm leaves the room's picture as it was";
+    EXPECT_FALSE(her.still->DrewPicture());
+    EXPECT_GT(Differing(kept, moved, 0), 2000);
+    const engine::PixelImage keptMoved = Drawn();
+    EXPECT_TRUE(roomStill.DrewPicture() && her.still->DrewPicture());
+    EXPECT_EQ(Differing(moved, keptMoved, 1), 0) << "drawn straight over the room as her picture lies over it";
+
+    // Both moving: each drawn straight, she still over the room, as their pictures then lie.
+    her.arm->SetLocalRotation(her.arm->LocalRotation() * engine::EulerToQuat({0, 0, -30}));
+    shell.transform().SetPosition(shell.transform().Position() + engine::vec3(0, 0, 0.01f));
+    const engine::PixelImage bothMoved = Drawn();
+    EXPECT_FALSE(roomStill.DrewPicture() || her.still->DrewPicture());
+    const engine::PixelImage bothKept = Drawn();
+    EXPECT_LT(Differing(bothMoved, bothKept, 8), 20) << "but for a few pixels where her edges cross the room's";
+}
+
 TEST_F(StillPictures, NothingIsKeptWhereTheCameraDrawsMoreOrARendererCannotTell) {
     if (!engine::Assets::Exists("models/woman.glb")) GTEST_SKIP() << "the woman is not in this content";
     for (const bool below : {false, true}) {
