@@ -42,6 +42,7 @@ constexpr int kWidth = 540, kHeight = 960;
 constexpr int kUpdateFrames = 120; // frames timed without drawing
 constexpr int kDrawnFrames = 30;   // frames timed whole, drawn and finished
 constexpr double kFrameBudgetMs = 1000.0 / 60.0;
+constexpr int kEveryScreenOpen = 60; // the first level at which a player reaches every hub screen (accessories last)
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -147,13 +148,14 @@ double DrawnFrame(playtest::GameHost& host) {
     return Ms(Clock::now() - start);
 }
 
-/// Each hub screen opened over home, once home has been on screen for a while as a player sees it: the frames
+/// Each hub screen opened over home at the first level where a player reaches them all, once home has been on
+/// screen for a while as a player sees it: the frames
 /// of its opening (the worst of them must stay in a frame's budget), then its steady cost. decodeAhead off
 /// shows what the opening costs when its pictures are decoded as they are first drawn.
 void ScreenFrame(benchmark::State& state, const playtest::OpenScreen& open, bool decodeAhead) {
     for (auto _ : state) {
         Game g(decodeAhead);
-        if (!g.LaunchHome(3)) {
+        if (!g.LaunchHome(kEveryScreenOpen)) {
             state.SkipWithError("no home");
             return;
         }
