@@ -36,15 +36,18 @@ void DrawCamera(Camera& camera) {
     Rect px = camera.PixelRect();
     DrawInto(px);
     glDepthMask(GL_TRUE);
-    // The models it sees, in a canvas or kept pictures too, start from a clear depth. Without any it is not
+    // The models it draws, in a canvas or a kept picture too, start from a clear depth. Without any it is not
     // cleared: a clear after something has drawn costs the rasteriser a pass over every sample.
     g_visible.clear();
     bool depth = false;
-    for (Renderer* r : g_renderers)
-        if (Sees(camera, *r)) {
-            depth = depth || r->UsesDepth();
-            if (!r->DrawnByCanvas()) g_visible.push_back(r);
-        }
+    for (Renderer* r : g_renderers) {
+        const Renderer* drawer = r->DrawnBy();
+        // What a canvas draws is drawn by the cameras that see the canvas, whatever its own layer.
+        for (const Renderer* top = drawer; top; top = top->DrawnBy())
+            drawer = top;
+        if (r->UsesDepth() && Sees(camera, drawer ? *drawer : *r)) depth = true;
+        if (!drawer && Sees(camera, *r)) g_visible.push_back(r);
+    }
     if (camera.clear == CameraClear::SolidColor) {
         Color c = camera.backgroundColor;
         glClearColor(c.r, c.g, c.b, 1);
@@ -122,12 +125,12 @@ void Renderer::OnDisable() {
     std::erase(g_subtreeDrawers, this);
 }
 
-bool Renderer::DrawnByCanvas() const {
-    if (g_subtreeDrawers.empty() || DrawnApart()) return false;
+const Renderer* Renderer::DrawnBy() const {
+    if (g_subtreeDrawers.empty() || DrawnApart()) return nullptr;
     for (const Transform* t = &transform(); t; t = t->Parent())
         for (const Renderer* drawer : g_subtreeDrawers)
-            if (drawer != this && &drawer->transform() == t) return true;
-    return false;
+            if (drawer != this && &drawer->transform() == t) return drawer;
+    return nullptr;
 }
 
 void Renderer::Below(std::vector<Renderer*>& out) const {

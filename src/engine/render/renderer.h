@@ -77,10 +77,11 @@ public:
         (void)look;
         return false;
     }
-    /// Whether an enabled renderer on this object or above it draws this one (a model inside a canvas, drawn in the
-    /// canvas's own order between the interface pieces before and after it): no camera draws it on its own. It
-    /// follows the hierarchy, so it holds from the moment the model stands there and ends when it leaves.
-    [[nodiscard]] bool DrawnByCanvas() const;
+    /// The nearest enabled renderer on this object or above it that draws this one (a model inside a canvas, drawn
+    /// in the canvas's own order between the interface pieces before and after it), or nullptr: no camera draws it
+    /// on its own. It follows the hierarchy, so it holds from the moment the model stands there and ends when it
+    /// leaves.
+    [[nodiscard]] const Renderer* DrawnBy() const;
 
     /// The world matrix to draw with: the pose source's interpolated pose when it has one, else the transform.
     [[nodiscard]] mat4 DrawMatrix() const;
