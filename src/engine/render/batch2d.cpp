@@ -244,7 +244,7 @@ void Batch2D::Flush() {
 }
 
 void Batch2D::ClearDepth() {
-    Flush();
+    // Its quads neither test nor write depth: those waiting draw after the clear as they would have before it.
     glDepthMask(GL_TRUE); // a clear obeys the write mask, which the batch's draws turn off
     glClear(GL_DEPTH_BUFFER_BIT);
 }

@@ -54,7 +54,8 @@ public:
     void SetAdditive(bool additive);
     /// Sends what is queued.
     void Flush();
-    /// Sends what is queued, then forgets the depth drawn so far: what follows draws over every model before it.
+    /// Forgets the depth drawn so far: what follows draws over every model before it. What is queued stays queued
+    /// (quads neither test nor write depth).
     void ClearDepth();
     void End();
 

@@ -28,6 +28,7 @@ struct State {
     int samples = 4;
     int hook = 0;
     bool frameDrawn = false;
+    bool resolved = false; // this frame's samples resolved, the rest drawn over the resolved picture
 };
 State g;
 
@@ -150,6 +151,7 @@ void Display::Refresh() {
 
 void Display::BeginFrame() {
     Refresh();
+    g.resolved = false;
     g.frame->Bind();
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
@@ -157,10 +159,22 @@ void Display::BeginFrame() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
-void Display::BindFrame() { g.frame->Bind(); }
+void Display::BindFrame() {
+    if (g.resolved)
+        g.frame->BindResolved();
+    else
+        g.frame->Bind();
+}
+
+void Display::ResolveFrame() {
+    if (g.resolved) return;
+    g.frame->Resolve();
+    g.resolved = true;
+    g.frame->BindResolved();
+}
 
 void Display::EndFrame(bool present) {
-    g.frame->Resolve();
+    if (!g.resolved) g.frame->Resolve();
     g.frameDrawn = true;
     RenderStats::EndFrame();
     if (!present) return;

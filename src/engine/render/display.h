@@ -61,8 +61,13 @@ public:
     /// Draws nothing itself: the camera pass calls Begin and End around a frame.
     static void BeginFrame();
     static void EndFrame(bool present = true);
-    /// Draws into the frame again after another target was drawn.
+    /// Draws into the frame again after another target was drawn: its samples, or after ResolveFrame its resolved
+    /// picture.
     static void BindFrame();
+    /// Resolves the frame's samples now and draws the rest of the frame over the resolved picture, one sample a
+    /// pixel and without depth: what is left to draw is the interface, whose pictures and text soften their own
+    /// edges. Once a frame; EndFrame resolves a frame that did not.
+    static void ResolveFrame();
     /// The last finished frame, as the player saw it (letterbox included), rows top to bottom.
     [[nodiscard]] static PixelImage CaptureFrame();
     /// Writes the last finished frame as PNG.

@@ -25,6 +25,7 @@ public:
     void SetMesh(std::shared_ptr<const Model> model, int mesh);
     [[nodiscard]] const ModelMesh* Mesh() const;
     [[nodiscard]] bool UsesDepth() const override { return true; }
+    [[nodiscard]] Edges EdgesSoftened() const override { return Edges::Straight; }
 
     [[nodiscard]] std::size_t MaterialCount() const { return materials_.size(); }
     [[nodiscard]] const std::shared_ptr<Material>& GetMaterial(std::size_t slot) const { return materials_.at(slot); }

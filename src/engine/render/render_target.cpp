@@ -46,6 +46,11 @@ void RenderTarget::Bind() const {
     glViewport(0, 0, width_, height_);
 }
 
+void RenderTarget::BindResolved() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo_);
+    glViewport(0, 0, width_, height_);
+}
+
 void RenderTarget::Resolve() const {
     if (drawFbo_ == resolveFbo_) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFbo_);

@@ -26,6 +26,9 @@ public:
 
     /// Makes this the target of drawing, viewport whole.
     void Bind() const;
+    /// Makes its resolved picture the target of drawing, at one sample a pixel and without depth, viewport whole
+    /// (the same as Bind when not multisampled).
+    void BindResolved() const;
     /// Copies the multisampled pixels into Color() (no-op when not multisampled).
     void Resolve() const;
     /// Resolves, then copies Color() into a texture of the same size, so that the target can draw something else.

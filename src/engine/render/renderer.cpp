@@ -25,34 +25,51 @@ struct Entry {
     float distance;
     std::size_t arrival; // keeps equal keys in a fixed order without a stable sort's buffer
 };
-std::vector<Entry> g_queue;       // reused every frame: a steady frame allocates nothing
-std::vector<Renderer*> g_visible; // likewise
+std::vector<Entry> g_queue; // reused every frame: a steady frame allocates nothing
+
+/// What a camera draws this frame, judged before any camera draws.
+struct CameraPass {
+    std::vector<Renderer*> visible; // what it draws itself (a canvas or a kept picture draws those below it)
+    bool depth = false;             // a model among all it draws: its depth is cleared
+    bool samples = false;           // something the frame's samples soften
+    bool batchedSamples = false;    // of those, something drawn through the batch
+};
+std::vector<CameraPass> g_passes; // one a camera, reused likewise
 
 bool Sees(const Camera& camera, const Renderer& r) {
-    return (camera.cullingMask & (1u << static_cast<unsigned>(r.object().Layer()))) != 0;
+    return (camera.cullingMask & (1u << static_cast<unsigned>(r.object().Layer()))) != 0 && r.DrawnThrough(camera);
 }
 
-void DrawCamera(Camera& camera) {
-    Rect px = camera.PixelRect();
-    DrawInto(px);
-    glDepthMask(GL_TRUE);
-    // The models it draws, in a canvas or a kept picture too, start from a clear depth. Without any it is not
-    // cleared: a clear after something has drawn costs the rasteriser a pass over every sample.
-    g_visible.clear();
-    bool depth = false;
+void See(const Camera& camera, CameraPass& pass) {
+    pass.visible.clear();
+    pass.depth = pass.samples = pass.batchedSamples = false;
     for (Renderer* r : g_renderers) {
         const Renderer* drawer = r->DrawnBy();
         // What a canvas draws is drawn by the cameras that see the canvas, whatever its own layer.
         for (const Renderer* top = drawer; top; top = top->DrawnBy())
             drawer = top;
-        if (r->UsesDepth() && Sees(camera, drawer ? *drawer : *r)) depth = true;
-        if (!drawer && Sees(camera, *r)) g_visible.push_back(r);
+        if (!Sees(camera, drawer ? *drawer : *r)) continue;
+        const Edges edges = r->EdgesSoftened();
+        pass.depth = pass.depth || r->UsesDepth();
+        pass.samples = pass.samples || edges != Edges::OwnSoft;
+        pass.batchedSamples = pass.batchedSamples || edges == Edges::Batched;
+        if (!drawer) pass.visible.push_back(r);
     }
+}
+
+/// Draws the camera's pass. With `resolveLast`, the interface it draws after its last model goes over the resolved
+/// frame: what is still in the batch at the end came after every renderer needing the samples, which flush it.
+void DrawCamera(Camera& camera, const CameraPass& pass, bool resolveLast) {
+    Rect px = camera.PixelRect();
+    DrawInto(px);
+    glDepthMask(GL_TRUE);
+    // The models it draws, in a canvas or a kept picture too, start from a clear depth. Without any it is not
+    // cleared: a clear after something has drawn costs the rasteriser a pass over every sample.
     if (camera.clear == CameraClear::SolidColor) {
         Color c = camera.backgroundColor;
         glClearColor(c.r, c.g, c.b, 1);
-        glClear(GL_COLOR_BUFFER_BIT | (depth ? GL_DEPTH_BUFFER_BIT : 0));
-    } else if (depth) {
+        glClear(GL_COLOR_BUFFER_BIT | (pass.depth ? GL_DEPTH_BUFFER_BIT : 0));
+    } else if (pass.depth) {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
     if (camera.clear == CameraClear::Sky) DrawSky(camera.skyTop, camera.skyBottom);
@@ -69,9 +86,13 @@ void DrawCamera(Camera& camera) {
         ctx.lightColor = {c.r * light->intensity, c.g * light->intensity, c.b * light->intensity, c.a};
         ctx.shadowStrength = light->shadowStrength;
     }
-    ctx.drawn = g_visible;
+    ctx.drawn = pass.visible;
     ctx.batch.Begin(ctx.viewProjection);
-    DrawInOrder(g_visible, ctx);
+    DrawInOrder(pass.visible, ctx);
+    if (resolveLast) {
+        Display::ResolveFrame();
+        DrawInto(px);
+    }
     ctx.batch.End();
     glDisable(GL_SCISSOR_TEST);
 }
@@ -155,15 +176,27 @@ void Renderer::SetPoseSource(PoseSource source) { g_poses = std::move(source); }
 void RenderPipeline::DrawFrame(bool present) {
     if (!Display::IsOpen()) return;
     Display::BeginFrame();
-    for (Camera* camera : Camera::AllInOrder()) {
-        if (RenderTarget* target = camera->TargetTexture()) {
+    const std::vector<Camera*>& cameras = Camera::AllInOrder();
+    if (g_passes.size() < cameras.size()) g_passes.resize(cameras.size());
+    // The cameras into the frame after the last that needs its samples draw over the resolved frame; that one too
+    // from its last model on, when only models and kept pictures needed them.
+    std::size_t sampled = 0; // one past the last that needs them
+    for (std::size_t i = 0; i < cameras.size(); ++i) {
+        See(*cameras[i], g_passes[i]);
+        if (!cameras[i]->TargetTexture() && g_passes[i].samples) sampled = i + 1;
+    }
+    for (std::size_t i = 0; i < cameras.size(); ++i) {
+        Camera& camera = *cameras[i];
+        const CameraPass& pass = g_passes[i];
+        if (RenderTarget* target = camera.TargetTexture()) {
             target->Bind();
-            DrawCamera(*camera);
+            DrawCamera(camera, pass, false);
             target->Resolve();
             Display::BindFrame();
-        } else {
-            DrawCamera(*camera);
+            continue;
         }
+        if (i >= sampled) Display::ResolveFrame();
+        DrawCamera(camera, pass, i + 1 == sampled && !pass.batchedSamples);
     }
     Display::EndFrame(present);
 }
@@ -177,7 +210,9 @@ std::shared_ptr<Texture> CaptureCamera(Camera& camera, int width, int height) {
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    DrawCamera(camera);
+    CameraPass pass;
+    See(camera, pass);
+    DrawCamera(camera, pass, false);
     target.Resolve();
     camera.SetTargetTexture(previous);
     Display::BindFrame();

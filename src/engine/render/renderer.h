@@ -31,6 +31,16 @@ inline constexpr int kGeometryQueue = 2000;
 inline constexpr int kTransparentQueue = 3000;
 inline constexpr int kOverlayQueue = 4000;
 
+/// How what a renderer draws meets the frame's samples (four a pixel, which soften the edges of what is drawn).
+enum class Edges {
+    /// Drawn through the batch and softened by the samples: sprites, lines, particles.
+    Batched,
+    /// Drawn straight, the batch flushed first, and softened by the samples: models and kept pictures of them.
+    Straight,
+    /// Pictures and text whose own pixels soften their edges, drawn as well at one sample: the interface.
+    OwnSoft,
+};
+
 struct RenderContext {
     const Camera& camera;
     mat4 view{1};
@@ -64,6 +74,14 @@ public:
     [[nodiscard]] virtual int Queue() const { return kTransparentQueue; }
     /// Whether it tests and writes depth (models): a camera that sees none leaves its depth as it was.
     [[nodiscard]] virtual bool UsesDepth() const { return false; }
+    /// How its edges are softened: what is left of a frame once nothing needs the samples any more is drawn over
+    /// the resolved frame at one sample a pixel, a quarter of the rasteriser's work.
+    [[nodiscard]] virtual Edges EdgesSoftened() const { return Edges::Batched; }
+    /// Whether this camera, seeing its layer, draws it (a canvas is drawn only by its own camera when it has one).
+    [[nodiscard]] virtual bool DrawnThrough(const Camera& camera) const {
+        (void)camera;
+        return true;
+    }
     /// Whether this renderer draws the renderers on its object and below it in its own order (the interface's
     /// canvas does). Read once, when it is enabled.
     [[nodiscard]] virtual bool DrawsItsSubtree() const { return false; }

@@ -26,6 +26,7 @@ class StillPicture : public Renderer {
 public:
     void Render(RenderContext& context) override;
     [[nodiscard]] bool DrawsItsSubtree() const override { return true; }
+    [[nodiscard]] Edges EdgesSoftened() const override { return Edges::Straight; }
     void OnEnable() override;
     void OnDisable() override;
 

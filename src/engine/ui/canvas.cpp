@@ -5,6 +5,7 @@
 #include "engine/ui/event_system.h"
 
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -25,12 +26,14 @@ bool Canvas::IsRoot() const {
     return !p || !p->object().GetComponentInParent<Canvas>(true);
 }
 
-Canvas& Canvas::RootCanvas() {
-    Canvas* root = this;
-    for (Transform* t = transform().Parent(); t; t = t->Parent())
-        if (auto* c = t->object().GetComponent<Canvas>()) root = c;
+const Canvas& Canvas::RootCanvas() const {
+    const Canvas* root = this;
+    for (const Transform* t = transform().Parent(); t; t = t->Parent())
+        if (const auto* c = t->object().GetComponent<Canvas>()) root = c;
     return *root;
 }
+
+Canvas& Canvas::RootCanvas() { return const_cast<Canvas&>(std::as_const(*this).RootCanvas()); }
 
 int Canvas::EffectiveSortingOrder() {
     for (Transform* t = &transform(); t; t = t->Parent())

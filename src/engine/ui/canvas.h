@@ -49,6 +49,7 @@ public:
     [[nodiscard]] float ScaleFactor() const;
     [[nodiscard]] bool IsRoot() const;
     [[nodiscard]] Canvas& RootCanvas();
+    [[nodiscard]] const Canvas& RootCanvas() const;
     /// The sorting order in force for this canvas's subtree.
     [[nodiscard]] int EffectiveSortingOrder();
     /// The camera that draws the canvas to the window: its own, or else the last window camera that sees its
@@ -70,6 +71,9 @@ public:
     [[nodiscard]] int Queue() const override { return kOverlayQueue; }
     [[nodiscard]] bool DrawsItsSubtree() const override { return true; }
     [[nodiscard]] bool DrawnApart() const override { return true; }
+    [[nodiscard]] Edges EdgesSoftened() const override { return Edges::OwnSoft; }
+    /// Only by its own camera when it has one; other cameras that see its layer do not draw it.
+    [[nodiscard]] bool DrawnThrough(const Camera& camera) const override;
 
 private:
     /// Screen size in pixels and world units per pixel.

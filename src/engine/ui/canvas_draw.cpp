@@ -176,11 +176,15 @@ void CanvasDraw::Triangle(const mat4& m, vec2 a, vec2 b, vec2 c, vec2 uvA, vec2 
     batch.Draw(q, texture);
 }
 
+bool Canvas::DrawnThrough(const Camera& camera) const {
+    // A canvas stands in front of its own camera.
+    const Camera* own = RootCanvas().camera.Get();
+    return !own || own == &camera;
+}
+
 void Canvas::Render(RenderContext& context) {
     if (!IsRoot() && !overrideSorting) return; // drawn by the canvas above
     Canvas& root = RootCanvas();
-    // A canvas stands in front of its own camera; other cameras that see its layer do not draw it.
-    if (Camera* own = root.camera.Get(); own && own != &context.camera) return;
     Refresh();
     vec2 screen;
     float worldPerPixel;

@@ -1,5 +1,6 @@
 #include "engine/content/assets.h"
 #include "engine/input/input.h"
+#include "engine/render/batch2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_fixture.h"
 #include "engine/render/sprite.h"
@@ -30,6 +31,14 @@ public:
     int draws = 0;
     void Render(engine::RenderContext&) override { ++draws; }
     [[nodiscard]] int Queue() const override { return engine::kGeometryQueue; }
+};
+
+/// Stands in for a model as the pipeline meets one: the batch flushed first, softened by the frame's samples.
+class StraightModel final : public engine::Renderer {
+public:
+    void Render(engine::RenderContext& context) override { context.batch.Flush(); }
+    [[nodiscard]] int Queue() const override { return engine::kGeometryQueue; }
+    [[nodiscard]] engine::Edges EdgesSoftened() const override { return engine::Edges::Straight; }
 };
 
 constexpr Color kPlum = Color::Rgb8(0x5B, 0x2A, 0x57);
@@ -214,4 +223,57 @@ TEST_F(InterfacePicture, AModelInACanvasIsDrawnOnceFromItsFirstFrame) {
     EXPECT_EQ(model.draws, 3) << "a model out of every canvas is the camera's to draw";
 }
 
+// The interface drawn after the frame's last model goes over the resolved frame, one sample a pixel; before it, with
+// the frame's four. A white bar's left edge a quarter into a pixel column covers three of its four samples, and at
+// one sample the column's centre: the column is three quarters white, or white.
+struct SampledCase {
+    const char* name;
+    bool before;          // a model drawn before both bars, as a room before the interface
+    bool between;         // a model between them, as she stands in the shop's canvas
+    bool firstBarBlended; // whether the first bar's edge column blends with the background
+    bool secondBarBlended;
+};
+
+class InterfaceSamples : public InterfacePicture, public ::testing::WithParamInterface<SampledCase> {};
+
+TEST_P(InterfaceSamples, TheInterfaceAfterTheLastModelIsDrawnAtOneSample) {
+    const SampledCase& c = GetParam();
+    camera->backgroundColor = Color::Rgb8(0, 0, 0);
+    // A canvas unit is half a pixel: a left edge at 200.5 units from the screen's left is at pixel 100.25.
+    auto bar = [&](const char* name, float row) {
+        auto& r = Rect(name, {100, 100});
+        r.SetAnchoredPosition({-540 + 200.5f + 50, row});
+        r.object().AddComponent<engine::Image>().color = Color::White();
+    };
+    if (c.before) {
+        auto& room = engine::World::Main().Create("RoomCamera").AddComponent<engine::Camera>();
+        room.depth = -1;
+        room.backgroundColor = Color::Rgb8(0, 0, 0);
+        room.cullingMask = 1u << 5;
+        auto& model = engine::World::Main().Create("Room").AddComponent<StraightModel>();
+        model.object().SetLayer(5);
+        camera->clear = engine::CameraClear::Nothing;
+        camera->cullingMask &= ~(1u << 5);
+    }
+    bar("First", 400);
+    if (c.between) engine::World::Main().Create("Model", &canvas->transform()).AddComponent<StraightModel>();
+    bar("Second", -400);
+    engine::World::Main().Frame(1 / 60.f);
+    const engine::PixelImage shot = engine::Display::CaptureFrame();
+    auto edge = [&](float row) { return shot.At(100, shot.height / 2 - static_cast<int>(row / 2)).r; };
+    auto inside = [&](float row) { return shot.At(110, shot.height / 2 - static_cast<int>(row / 2)).r; };
+    EXPECT_GT(inside(400), 0.99f);
+    EXPECT_GT(inside(-400), 0.99f);
+    EXPECT_NEAR(edge(400), c.firstBarBlended ? 0.75f : 1.f, 0.05f);
+    EXPECT_NEAR(edge(-400), c.secondBarBlended ? 0.75f : 1.f, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, InterfaceSamples,
+                         ::testing::Values(SampledCase{"InterfaceAlone", false, false, false, false},
+                                           SampledCase{"AfterTheRoomsCamera", true, false, false, false},
+                                           SampledCase{"AModelBetween", false, true, true, false},
+                                           SampledCase{"TheRoomAndAModelBetween", true, true, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
+
