@@ -34,7 +34,7 @@ State g;
 
 void MakeFrameTarget() {
     if (g.frame && g.frame->Width() == g.pixels.x && g.frame->Height() == g.pixels.y) return;
-    g.frame = std::make_unique<RenderTarget>(g.pixels.x, g.pixels.y, g.samples);
+    g.frame = std::make_unique<RenderTarget>(g.pixels.x, g.pixels.y, g.samples, true);
     g.frameDrawn = false;
 }
 

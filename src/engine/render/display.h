@@ -65,8 +65,8 @@ public:
     /// picture.
     static void BindFrame();
     /// Resolves the frame's samples now and draws the rest of the frame over the resolved picture, one sample a
-    /// pixel and without depth: what is left to draw is the interface, whose pictures and text soften their own
-    /// edges. Once a frame; EndFrame resolves a frame that did not.
+    /// pixel: what is left to draw is the interface, whose pictures and text soften their own edges, and no model.
+    /// Once a frame; EndFrame resolves a frame that did not.
     static void ResolveFrame();
     /// The last finished frame, as the player saw it (letterbox included), rows top to bottom.
     [[nodiscard]] static PixelImage CaptureFrame();

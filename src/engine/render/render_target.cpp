@@ -6,7 +6,7 @@
 
 namespace engine {
 
-RenderTarget::RenderTarget(int width, int height, int samples)
+RenderTarget::RenderTarget(int width, int height, int samples, bool drawnResolved)
     : width_(width), height_(height), samples_(samples < 1 ? 1 : samples) {
     color_ = std::make_shared<Texture>(width, height, TextureFormat::Rgba8);
     glGenFramebuffers(1, &resolveFbo_);
@@ -22,6 +22,12 @@ RenderTarget::RenderTarget(int width, int height, int samples)
         glGenRenderbuffers(1, &colorRb_);
         glBindRenderbuffer(GL_RENDERBUFFER, colorRb_);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, width, height);
+        if (drawnResolved) {
+            glGenRenderbuffers(1, &resolvedDepthRb_);
+            glBindRenderbuffer(GL_RENDERBUFFER, resolvedDepthRb_);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, resolvedDepthRb_);
+        }
         glGenFramebuffers(1, &drawFbo_);
         glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorRb_);
@@ -39,6 +45,7 @@ RenderTarget::~RenderTarget() {
     glDeleteFramebuffers(1, &resolveFbo_);
     if (colorRb_) glDeleteRenderbuffers(1, &colorRb_);
     glDeleteRenderbuffers(1, &depthRb_);
+    if (resolvedDepthRb_) glDeleteRenderbuffers(1, &resolvedDepthRb_);
 }
 
 void RenderTarget::Bind() const {

@@ -13,7 +13,10 @@ namespace engine {
 
 class RenderTarget {
 public:
-    RenderTarget(int width, int height, int samples = 1);
+    /// With `drawnResolved`, a multisampled target's resolved picture is drawn into as well (BindResolved): it gets
+    /// a depth of its own, unused but for its shape, which the rasteriser's programs are made for, so that those
+    /// warmed for one-sample targets serve it too.
+    RenderTarget(int width, int height, int samples = 1, bool drawnResolved = false);
     ~RenderTarget();
     RenderTarget(const RenderTarget&) = delete;
     RenderTarget& operator=(const RenderTarget&) = delete;
@@ -26,8 +29,8 @@ public:
 
     /// Makes this the target of drawing, viewport whole.
     void Bind() const;
-    /// Makes its resolved picture the target of drawing, at one sample a pixel and without depth, viewport whole
-    /// (the same as Bind when not multisampled).
+    /// Makes its resolved picture the target of drawing, at one sample a pixel, viewport whole (the same as Bind
+    /// when not multisampled). Its depth is none of the multisampled one's.
     void BindResolved() const;
     /// Copies the multisampled pixels into Color() (no-op when not multisampled).
     void Resolve() const;
@@ -41,7 +44,7 @@ public:
 private:
     int width_, height_, samples_;
     std::shared_ptr<Texture> color_;
-    unsigned drawFbo_ = 0, resolveFbo_ = 0, colorRb_ = 0, depthRb_ = 0;
+    unsigned drawFbo_ = 0, resolveFbo_ = 0, colorRb_ = 0, depthRb_ = 0, resolvedDepthRb_ = 0;
 };
 
 /// Draws what one camera sees into a new picture of the given size (shop icons).
