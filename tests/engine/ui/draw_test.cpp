@@ -276,4 +276,3 @@ INSTANTIATE_TEST_SUITE_P(Frames, InterfaceSamples,
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
-
