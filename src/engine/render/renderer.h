@@ -129,7 +129,9 @@ void DrawInto(Rect pixelRect);
 /// back to front.
 void DrawInOrder(std::span<Renderer* const> renderers, RenderContext& context);
 
-/// The Draw phase: every camera in depth order, into the window's offscreen target, then presented.
+/// The Draw phase: every camera in depth order, into the window's offscreen target, then presented. The target's
+/// samples are resolved once nothing left to draw needs them (Renderer::EdgesSoftened), the interface after that
+/// drawn over the resolved picture.
 /// Installed by Display::Open; the playtest turns World drawing on only for pictures.
 class RenderPipeline {
 public:
