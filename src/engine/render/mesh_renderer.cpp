@@ -291,6 +291,29 @@ bool MeshRenderer::AppendLook(const RenderContext& context, std::vector<std::byt
     return true;
 }
 
+bool MeshRenderer::PixelBounds(const Camera& camera, Rect& pixels) const {
+    const ModelMesh* m = Mesh();
+    if (!m) return false;
+    // Morphs and the ink move vertices along their own directions, in the mesh's space before its joints move it.
+    float reach = kOutline;
+    for (std::size_t t = 0; t < weights_.size() && t < m->targetReach.size(); ++t)
+        reach += std::abs(weights_[t]) / 100.f * m->targetReach[t];
+    PixelBox box(camera);
+    JointMatrices(joints_);
+    if (joints_.empty()) {
+        box.Add(DrawMatrix(), m->boundsMin - reach, m->boundsMax + reach);
+        return box.Pixels(pixels);
+    }
+    // A joint past those the shader holds moves its vertices anywhere.
+    if (m->jointBounds.empty() || m->jointBounds.size() > std::min<std::size_t>(joints_.size(), kMaxJoints))
+        return false;
+    for (std::size_t j = 0; j < m->jointBounds.size(); ++j) {
+        const auto& [lo, hi] = m->jointBounds[j];
+        if (lo.x <= hi.x && !box.Add(joints_[j], lo - reach, hi + reach)) return false;
+    }
+    return box.Pixels(pixels);
+}
+
 void MeshRenderer::Render(RenderContext& context) {
     const ModelMesh* m = Mesh();
     if (!m) return;

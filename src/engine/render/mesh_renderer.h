@@ -44,6 +44,9 @@ public:
     [[nodiscard]] int Queue() const override;
     void Render(RenderContext& context) override;
     bool AppendLook(const RenderContext& context, std::vector<std::byte>& look) const override;
+    /// Its box, or for a skinned mesh its joints' boxes as they move, grown by how far its morphs and its ink
+    /// reach.
+    [[nodiscard]] bool PixelBounds(const Camera& camera, Rect& pixels) const override;
 
 protected:
     /// Joint matrices for skinning; empty for rigid meshes.

@@ -40,6 +40,10 @@ mat4 Mirror(const mat4& m) {
 constexpr std::size_t kMaxSkinJoints = 64;
 // Per vertex: uv (2), joints (4), weights (4) and the vertex's part.
 constexpr std::size_t kAttributeFloats = 11;
+// How far a vertex's weights may add up from one and its joints' boxes still hold it (a thousandth of its
+// distance from them).
+constexpr float kWeightSlack = 1e-3f;
+constexpr float kFar = 1e30f;
 
 /// Turns tinygltf's document into our model, checking what it reads.
 struct ModelReader {
@@ -158,6 +162,8 @@ struct ModelReader {
                     mesh.morphNames.push_back(m.extras.Get("targetNames").Get(static_cast<int>(i)).Get<std::string>());
             const std::size_t targets = m.primitives.empty() ? 0 : m.primitives.front().targets.size();
             mesh.targetDeltas.resize(targets);
+            mesh.targetReach.resize(targets, 0.f);
+            bool unweighed = false;          // a skinned part whose weights do not add up
             std::vector<float> attrs;        // kAttributeFloats per vertex, as the shader reads them
             std::vector<std::uint32_t> tris; // every part's triangles, one part after another
             for (const auto& p : m.primitives) {
@@ -179,6 +185,11 @@ struct ModelReader {
                 if (normals.size() != n * 3 || uvs.size() != n * 2 || joints.size() != n * 4 || weights.size() != n * 4)
                     Fail("mesh '" + m.name + "' has attributes of different lengths");
                 mesh.skinned = mesh.skinned || skinned;
+                bool weighed = skinned;
+                for (std::size_t i = 0; i < n && skinned; ++i)
+                    weighed = weighed && std::abs(weights[i * 4] + weights[i * 4 + 1] + weights[i * 4 + 2] +
+                                                  weights[i * 4 + 3] - 1.f) < kWeightSlack;
+                if (!weighed) unweighed = true;
                 MeshPart part;
                 part.material = p.material >= 0 ? p.material : 0;
                 if (part.material >= static_cast<int>(out.materials_.size())) Fail("a material index is out of range");
@@ -192,6 +203,15 @@ struct ModelReader {
                     vec3 nn = Mirror(vec3(normals[i * 3], normals[i * 3 + 1], normals[i * 3 + 2]));
                     float* dst = &mesh.basePositions[(base + i) * 6];
                     dst[0] = v.x, dst[1] = v.y, dst[2] = v.z, dst[3] = nn.x, dst[4] = nn.y, dst[5] = nn.z;
+                    for (int k = 0; k < 4 && weighed; ++k) {
+                        if (weights[i * 4 + k] <= 0) continue;
+                        const auto joint = static_cast<std::size_t>(joints[i * 4 + k]);
+                        if (mesh.jointBounds.size() <= joint)
+                            mesh.jointBounds.resize(joint + 1, {vec3(kFar), vec3(-kFar)});
+                        auto& [lo, hi] = mesh.jointBounds[joint];
+                        lo = glm::min(lo, v);
+                        hi = glm::max(hi, v);
+                    }
                 }
                 for (std::size_t t = 0; t < targets; ++t) {
                     const auto& target = p.targets[t];
@@ -203,6 +223,8 @@ struct ModelReader {
                         for (std::size_t i = 0; i < n; ++i) {
                             float* dst = &delta[(base + i) * 6];
                             dst[0] = -d[i * 3], dst[1] = d[i * 3 + 1], dst[2] = d[i * 3 + 2];
+                            mesh.targetReach[t] =
+                                std::max(mesh.targetReach[t], glm::length(vec3(dst[0], dst[1], dst[2])));
                         }
                     }
                     if (auto it = target.find("NORMAL"); it != target.end()) {
@@ -249,6 +271,7 @@ struct ModelReader {
             glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(tris.size() * 4), tris.data(),
                          GL_STATIC_DRAW);
             if (targets == 0) mesh.basePositions.clear();
+            if (unweighed) mesh.jointBounds.clear();
             mesh.defaultWeights.resize(targets, 0.f);
             mesh.morphNames.resize(targets);
             out.meshes_.push_back(std::move(mesh));

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -41,6 +42,13 @@ struct ModelMesh {
     bool skinned = false;
     /// The box of the vertices at rest, in the mesh's own space.
     vec3 boundsMin{0}, boundsMax{0};
+    /// Per joint the box of the vertices it moves, at rest in the mesh's space; a joint moving none has its
+    /// `boundsMax` below its `boundsMin`. Every skinned vertex is a blend of its joints' moves and so stands
+    /// within the moved boxes of its joints. Empty for a rigid mesh, and for one whose weights do not add up to
+    /// one: where such a mesh is drawn is not known.
+    std::vector<std::pair<vec3, vec3>> jointBounds;
+    /// Per morph target how far it moves a vertex at most, at full weight.
+    std::vector<float> targetReach;
 };
 
 struct ModelNode {

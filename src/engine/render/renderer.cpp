@@ -35,12 +35,68 @@ struct CameraPass {
     bool batchedSamples = false;    // of those, something drawn through the batch
 };
 std::vector<CameraPass> g_passes; // one a camera, reused likewise
+std::vector<Rect> g_covers;       // what the cameras after the one being seen paint over, reused likewise
 
 bool Sees(const Camera& camera, const Renderer& r) {
     return (camera.cullingMask & (1u << static_cast<unsigned>(r.object().Layer()))) != 0 && r.DrawnThrough(camera);
 }
 
-void See(const Camera& camera, CameraPass& pass) {
+/// Whether the rectangle lies wholly within the covers: each cover it meets takes its share, and what is left
+/// must lie within those after it. `tries` bounds the pieces looked at; past it the rest counts as seen.
+bool Within(const Rect& r, std::span<const Rect> covers, int& tries) {
+    if (r.width <= 0 || r.height <= 0) return true;
+    for (std::size_t i = 0; i < covers.size(); ++i) {
+        const Rect& c = covers[i];
+        if (!c.Overlaps(r)) continue;
+        if (--tries < 0) return false;
+        const float x0 = std::max(r.x, c.x), x1 = std::min(r.x + r.width, c.x + c.width);
+        const std::span<const Rect> rest = covers.subspan(i + 1);
+        // Below the cover, above it, then left and right of it between those.
+        return Within({r.x, r.y, r.width, c.y - r.y}, rest, tries) &&
+               Within({r.x, c.y + c.height, r.width, r.y + r.height - c.y - c.height}, rest, tries) &&
+               Within(
+                   {r.x, std::max(r.y, c.y), x0 - r.x, std::min(r.y + r.height, c.y + c.height) - std::max(r.y, c.y)},
+                   rest, tries) &&
+               Within({x1, std::max(r.y, c.y), r.x + r.width - x1,
+                       std::min(r.y + r.height, c.y + c.height) - std::max(r.y, c.y)},
+                      rest, tries);
+    }
+    return false;
+}
+
+/// Where a renderer draws through the camera: within what it tells, and within the camera's rectangle, which
+/// clips it.
+bool DrawnPixels(const Renderer& r, const Camera& camera, Rect& pixels) {
+    if (!r.PixelBounds(camera, pixels)) return false;
+    const Rect area = camera.PixelRect();
+    const vec2 lo = glm::max(pixels.Min(), area.Min()), hi = glm::min(pixels.Max(), area.Max());
+    pixels = {lo.x, lo.y, std::max(0.f, hi.x - lo.x), std::max(0.f, hi.y - lo.y)};
+    return true;
+}
+
+/// Whether what a renderer draws through the camera is painted over by the covers of the cameras after it.
+bool Hidden(const Renderer& r, const Camera& camera, std::span<const Rect> covers) {
+    constexpr int kTries = 64;
+    Rect pixels;
+    if (covers.empty() || !DrawnPixels(r, camera, pixels)) return false;
+    int tries = kTries;
+    return Within(pixels, covers, tries);
+}
+
+/// The first camera into the window drawing something that tells where it draws, which cameras after it may
+/// hide; the number of cameras when none does.
+std::size_t FirstHideable(std::span<Camera* const> cameras) {
+    for (std::size_t i = 0; i < cameras.size(); ++i) {
+        if (cameras[i]->TargetTexture()) continue;
+        Rect pixels;
+        for (const Renderer* r : g_passes[i].visible)
+            if (DrawnPixels(*r, *cameras[i], pixels)) return i;
+    }
+    return cameras.size();
+}
+
+/// What the camera draws, less what `covers` hide (the window pixels that the cameras after it paint over).
+void See(const Camera& camera, CameraPass& pass, std::span<const Rect> covers = {}) {
     pass.visible.clear();
     pass.depth = pass.samples = pass.batchedSamples = false;
     for (Renderer* r : g_renderers) {
@@ -49,6 +105,7 @@ void See(const Camera& camera, CameraPass& pass) {
         for (const Renderer* top = drawer; top; top = top->DrawnBy())
             drawer = top;
         if (!Sees(camera, drawer ? *drawer : *r)) continue;
+        if (!drawer && Hidden(*r, camera, covers)) continue;
         const Edges edges = r->EdgesSoftened();
         pass.depth = pass.depth || r->UsesDepth();
         pass.samples = pass.samples || edges != Edges::OwnSoft;
@@ -173,18 +230,56 @@ mat4 Renderer::DrawMatrix() const {
 
 void Renderer::SetPoseSource(PoseSource source) { g_poses = std::move(source); }
 
+PixelBox::PixelBox(const Camera& camera) : viewProjection_(camera.ViewProjection()), pixelRect_(camera.PixelRect()) {}
+
+bool PixelBox::Add(const mat4& toWorld, vec3 min, vec3 max) {
+    if (!known_) return false;
+    const mat4 m = viewProjection_ * toWorld;
+    for (int corner = 0; corner < 8; ++corner) {
+        const vec4 clip =
+            m * vec4((corner & 1) ? max.x : min.x, (corner & 2) ? max.y : min.y, (corner & 4) ? max.z : min.z, 1.f);
+        if (clip.w <= 1e-6f) {
+            known_ = false;
+            return false;
+        }
+        const vec2 ndc = vec2(clip) / clip.w;
+        const vec2 px = pixelRect_.Min() + (ndc * 0.5f + 0.5f) * vec2(pixelRect_.width, pixelRect_.height);
+        min_ = glm::min(min_, px);
+        max_ = glm::max(max_, px);
+    }
+    return true;
+}
+
+bool PixelBox::Pixels(Rect& pixels) const {
+    if (!known_ || min_.x > max_.x) return false;
+    pixels = {min_.x - 1, min_.y - 1, max_.x - min_.x + 2, max_.y - min_.y + 2};
+    return true;
+}
+
 void RenderPipeline::DrawFrame(bool present) {
     if (!Display::IsOpen()) return;
     Display::BeginFrame();
     const std::vector<Camera*>& cameras = Camera::AllInOrder();
     if (g_passes.size() < cameras.size()) g_passes.resize(cameras.size());
+    for (std::size_t i = 0; i < cameras.size(); ++i)
+        See(*cameras[i], g_passes[i]);
+    // Seen again from the last camera back, so that what the cameras after one paint over wholly hides what it would
+    // draw there; only from the first with anything that could be hidden.
+    const std::size_t hideable = FirstHideable(cameras);
+    g_covers.clear();
+    for (std::size_t i = cameras.size(); i-- > hideable;) {
+        Camera& camera = *cameras[i];
+        if (camera.TargetTexture()) continue;
+        if (!g_covers.empty()) See(camera, g_passes[i], g_covers);
+        if (i > hideable)
+            for (Renderer* r : g_passes[i].visible)
+                r->AppendCovers(camera, g_covers);
+    }
     // The cameras into the frame after the last that needs its samples draw over the resolved frame; that one too
     // from its last model on, when only models and kept pictures needed them.
     std::size_t sampled = 0; // one past the last that needs them
-    for (std::size_t i = 0; i < cameras.size(); ++i) {
-        See(*cameras[i], g_passes[i]);
+    for (std::size_t i = 0; i < cameras.size(); ++i)
         if (!cameras[i]->TargetTexture() && g_passes[i].samples) sampled = i + 1;
-    }
     for (std::size_t i = 0; i < cameras.size(); ++i) {
         Camera& camera = *cameras[i];
         const CameraPass& pass = g_passes[i];

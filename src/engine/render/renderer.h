@@ -88,6 +88,20 @@ public:
     /// Whether a camera draws this one even below another renderer that draws its subtree: a canvas does (a nested
     /// one sorts apart from the canvas above it); anything else below such a renderer is drawn by it.
     [[nodiscard]] virtual bool DrawnApart() const { return false; }
+    /// The window pixels (from the lower left) that all it draws through the camera falls within; false when it
+    /// cannot tell. What a camera drawn later paints over wholly opaque there hides it (see AppendCovers): then it
+    /// is not drawn.
+    [[nodiscard]] virtual bool PixelBounds(const Camera& camera, Rect& pixels) const {
+        (void)camera;
+        (void)pixels;
+        return false;
+    }
+    /// Appends the window pixel rectangles it paints over wholly opaque through the camera, every pixel whose centre
+    /// lies inside them: whatever was drawn there before it is hidden.
+    virtual void AppendCovers(const Camera& camera, std::vector<Rect>& covers) {
+        (void)camera;
+        (void)covers;
+    }
     /// Appends to `look` all that this renderer's picture for the context depends on, so that two frames appending
     /// the same bytes draw the same; false when it cannot tell (what it draws may change on its own).
     virtual bool AppendLook(const RenderContext& context, std::vector<std::byte>& look) const {
@@ -114,6 +128,23 @@ public:
 protected:
     /// The enabled renderers below this one: on its object or under it, whatever their layers.
     void Below(std::vector<Renderer*>& out) const;
+};
+
+/// Where boxes land on the window through a camera: the pixel rectangle (from the lower left) holding them.
+class PixelBox {
+public:
+    explicit PixelBox(const Camera& camera);
+    /// Adds a box given in a space whose matrix to the world is `toWorld`; false, and the whole box unknown from
+    /// then on, when a corner lies behind the camera.
+    bool Add(const mat4& toWorld, vec3 min, vec3 max);
+    /// The pixels holding every box added, a pixel wider on each side; false when unknown or nothing was added.
+    [[nodiscard]] bool Pixels(Rect& pixels) const;
+
+private:
+    mat4 viewProjection_;
+    Rect pixelRect_;
+    vec2 min_{1e30f}, max_{-1e30f};
+    bool known_ = true;
 };
 
 /// Appends a value's bytes to a renderer's look.

@@ -120,6 +120,20 @@ void StillPicture::Render(RenderContext& context) {
     DrawInto(px);
 }
 
+bool StillPicture::PixelBounds(const Camera& camera, Rect& pixels) const {
+    Below(below_);
+    vec2 lo{0}, hi{0};
+    for (std::size_t i = 0; i < below_.size(); ++i) {
+        Rect b;
+        if (!below_[i]->PixelBounds(camera, b)) return false;
+        lo = i == 0 ? b.Min() : glm::min(lo, b.Min());
+        hi = i == 0 ? b.Max() : glm::max(hi, b.Max());
+    }
+    if (below_.empty()) return false;
+    pixels = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    return true;
+}
+
 void StillPicture::Keep(RenderContext& context) {
     const Rect px = context.pixelRect;
     GLint samples = 1;

@@ -27,6 +27,8 @@ public:
     void Render(RenderContext& context) override;
     [[nodiscard]] bool DrawsItsSubtree() const override { return true; }
     [[nodiscard]] Edges EdgesSoftened() const override { return Edges::Straight; }
+    /// Where the renderers below it draw, all of which must tell.
+    [[nodiscard]] bool PixelBounds(const Camera& camera, Rect& pixels) const override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -37,7 +39,7 @@ private:
     /// Draws the renderers below into a new picture the size of the camera's rectangle.
     void Keep(RenderContext& context);
 
-    std::vector<Renderer*> below_;
+    mutable std::vector<Renderer*> below_; // found anew each frame, by whichever asks first
     std::vector<std::byte> look_, lastLook_, pictureLook_;
     std::shared_ptr<Texture> picture_;
     /// Where the picture holds anything, in pixels of the camera's rectangle from its bottom-left: only that is laid

@@ -300,6 +300,7 @@ PixelImage ForDevice(const std::string& path, const std::string& name, ivec2 siz
     FitToSize(image, size);
     image.MakeMipmaps();
     image.LeaveOutLevels(levelsLeftOut);
+    image.opaque = OpaqueCells(image);
     return image;
 }
 
@@ -540,6 +541,8 @@ public:
         SendUntil(Time::max());
         return std::exchange(id_, 0);
     }
+    /// What of the picture is opaque, for its texture.
+    OpaqueCells TakeOpaque() { return std::move(image_.opaque); }
 
 private:
     [[nodiscard]] int LevelWidth() const { return std::max(1, image_.width >> level_); }
@@ -694,7 +697,7 @@ int Texture::UploadDecoded(double budgetMs) {
             continue;
         }
         if (!sending->strips.SendUntil(deadline)) break;
-        texture->Adopt(sending->strips.Finish(), sending->levelsLeftOut);
+        texture->Adopt(sending->strips.Finish(), sending->levelsLeftOut, sending->strips.TakeOpaque());
         sending.reset();
         texture->lastUse_ = engine::Clock::Main().FrameCount();
         ++sent;
@@ -721,7 +724,7 @@ void Texture::Decode() const {
     // Part way to the device: the rest is sent now.
     std::optional<InFlight>& sending = Sending();
     if (sending && sending->texture.lock().get() == this) {
-        Adopt(sending->strips.Finish(), sending->levelsLeftOut);
+        Adopt(sending->strips.Finish(), sending->levelsLeftOut, sending->strips.TakeOpaque());
         sending.reset();
         return;
     }
@@ -736,10 +739,19 @@ void Texture::Decode() const {
         image = ForDevice(file_, fileName_, Size(), levels, error);
     }
     if (!error.empty()) Log::Error("{}", error);
-    Adopt(Strips(std::move(image)).Finish(), levels);
+    Strips strips(std::move(image));
+    Adopt(strips.Finish(), levels, strips.TakeOpaque());
 }
 
-void Texture::Adopt(unsigned id, int levelsLeftOut) const {
+bool Texture::OpaqueOver(vec2 uvMin, vec2 uvMax, float reach) const {
+    // Repeated, what lies past an edge is the far side's.
+    const auto within = [](float a, float b) { return std::min(a, b) >= 0.f && std::max(a, b) <= 1.f; };
+    if (wrapS_ != TextureWrap::Clamp && !within(uvMin.x, uvMax.x)) return false;
+    if (wrapT_ != TextureWrap::Clamp && !within(uvMin.y, uvMax.y)) return false;
+    return opaque_.Opaque(uvMin, uvMax, reach);
+}
+
+void Texture::Adopt(unsigned id, int levelsLeftOut, OpaqueCells opaque) const {
     // A picture drawn large had gone on drawing from its smaller copy until now.
     if (id_) {
         glDeleteTextures(1, &id_);
@@ -747,6 +759,7 @@ void Texture::Adopt(unsigned id, int levelsLeftOut) const {
     }
     id_ = id;
     levelsLeftOut_ = levelsLeftOut;
+    opaque_ = std::move(opaque);
     waiting_ = false;
     Files().deviceBytes += DeviceBytes();
     HookTrim();

@@ -7,6 +7,7 @@
 /// the pictures drawn longest ago give their pixels back at the end of a frame, and decode again from their
 /// file when next drawn. A picture drawn within the last second is never given back.
 #include "engine/core/math.h"
+#include "engine/render/opaque_cells.h"
 
 #include <cstdint>
 #include <limits>
@@ -31,6 +32,8 @@ struct PixelImage {
     /// whole, where its small levels, each a block of its own, would stay in the heap of the thread that made them.
     /// Empty until MakeMipmaps.
     std::vector<std::uint8_t> mipmaps;
+    /// Which parts of it are wholly opaque, when its decoder looked.
+    OpaqueCells opaque;
     /// Makes the mipmaps from the pixels, each pixel the mean of the four below it. Worker threads make them for
     /// what they decode, so that sending a picture to the device is a copy.
     void MakeMipmaps();
@@ -117,6 +120,10 @@ public:
     /// until the decoders have sent the whole one, asked for first; otherwise it is given back now and decodes whole
     /// when next drawn.
     void DrawnAt(float screenPixelsPerPixel) const;
+    /// Whether every pixel that drawing from uvMin to uvMax can read is wholly opaque, `reach` pixels of its copy on
+    /// the device around them included; false when not known (a picture from a file not yet decoded, a texture of
+    /// any other kind).
+    [[nodiscard]] bool OpaqueOver(vec2 uvMin, vec2 uvMax, float reach) const;
     /// Whether it keeps every level whatever the window, having been drawn large.
     [[nodiscard]] bool KeepsEveryLevel() const { return whole_; }
     /// A picture, with mipmaps so that it stays clean when drawn smaller.
@@ -147,7 +154,7 @@ private:
     void Decode() const;
     /// Takes the device copy that was sent for it (in strips, over frames, or at once), with so many of its largest
     /// levels left out: the picture is on the device.
-    void Adopt(unsigned id, int levelsLeftOut) const;
+    void Adopt(unsigned id, int levelsLeftOut, OpaqueCells opaque) const;
     void ApplyWrap() const;
     /// Deletes the device copy of a picture from a file; it decodes again when next drawn.
     void GiveBack() const;
@@ -163,6 +170,8 @@ private:
     std::string file_, fileName_;
     /// A picture from a file whose pixels are not on the device: not yet decoded, or given back.
     mutable bool waiting_ = false;
+    /// What of a picture from a file was opaque when last decoded; kept while its pixels are given back.
+    mutable OpaqueCells opaque_;
     /// Gives back pictures from files, drawn longest ago or sent ahead earliest first, sparing those drawn within
     /// the last second, until they hold at most this many device bytes; the number given back.
     static int GiveBackDownTo(std::size_t bytes);

@@ -68,6 +68,8 @@ public:
     void OnDisable() override;
     void LateUpdate() override { Refresh(); }
     void Render(RenderContext& context) override;
+    /// Its images' opaque quads (Image::AppendCovers), within the masks above them.
+    void AppendCovers(const Camera& camera, std::vector<Rect>& covers) override;
     [[nodiscard]] int Queue() const override { return kOverlayQueue; }
     [[nodiscard]] bool DrawsItsSubtree() const override { return true; }
     [[nodiscard]] bool DrawnApart() const override { return true; }

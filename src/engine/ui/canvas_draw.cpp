@@ -14,6 +14,7 @@
 #include <cmath>
 #include <memory>
 #include <span>
+#include <utility>
 
 namespace engine {
 
@@ -86,16 +87,65 @@ void DrawShine(CanvasDraw& draw, const Graphic& g) {
     }
 }
 
+/// Whether a canvas's walk leaves out this object and all below it: inactive, faded out, or a nested canvas
+/// sorting apart (drawn on its own).
+bool LeftOut(const Object& o, const Canvas& owner, bool isRoot) {
+    if (!o.ActiveInHierarchy()) return true;
+    if (!isRoot)
+        if (const auto* nested = o.GetComponent<Canvas>(); nested && nested->overrideSorting && nested != &owner)
+            return true;
+    return CanvasGroup::Of(o).alpha <= 0;
+}
+
+/// Where the masks above and on an object clip what it and its subtree draw.
+Rect ClipOf(const Transform& t, const Rect& above) {
+    if (const auto* mask = t.object().GetComponent<RectMask>(); mask && mask->IsActiveAndEnabled())
+        if (const auto* r = dynamic_cast<const RectTransform*>(&t)) return Intersect(above, WorldBounds(*r));
+    return above;
+}
+
+/// Gathers what a subtree paints over wholly opaque. A faded group lets what is behind show through all of it,
+/// so the walk goes on only below whole ones (the canvas's own parents were looked at once, before).
+void GatherCovers(const Transform& t, CanvasCovers& gather, const Canvas& owner, bool isRoot) {
+    const Object& o = t.object();
+    if (!o.ActiveInHierarchy()) return;
+    if (!isRoot)
+        if (const auto* nested = o.GetComponent<Canvas>(); nested && nested->overrideSorting && nested != &owner)
+            return;
+    if (const auto* group = o.GetComponent<CanvasGroup>(); group && group->Enabled() && group->alpha < 1) return;
+    const Rect saved = gather.clip;
+    gather.clip = ClipOf(t, saved);
+    // One list for the whole walk: an object's graphics are done with before its children add theirs.
+    static std::vector<Graphic*> graphics;
+    const std::size_t first = graphics.size();
+    o.GetComponents(graphics);
+    for (std::size_t i = first; i < graphics.size(); ++i)
+        if (graphics[i]->IsActiveAndEnabled()) graphics[i]->AppendCovers(gather);
+    graphics.resize(first);
+    for (const Transform* c : t.Children())
+        GatherCovers(*c, gather, owner, false);
+    gather.clip = saved;
+}
+
+/// Where a point of an image's picture (uv with v up over it, as quads carry it) lies in its texture, whose v runs
+/// down.
+vec2 TextureUv(const Sprite* sprite, vec2 uv) {
+    const vec2 uv0 = sprite ? sprite->UvMin() : vec2(0), uv1 = sprite ? sprite->UvMax() : vec2(1);
+    return {uv0.x + (uv1.x - uv0.x) * uv.x, uv1.y + (uv0.y - uv1.y) * uv.y};
+}
+
+/// The texture coordinates an image's quad draws with, as CanvasDraw::Quad takes them.
+std::pair<vec2, vec2> DrawnUvs(const Sprite* sprite, const ImageQuad& q) {
+    const vec2 a = TextureUv(sprite, q.uvMin), b = TextureUv(sprite, q.uvMax);
+    return {{a.x, b.y}, {b.x, a.y}};
+}
+
 /// Draws a subtree in order; answers whether a model stood in it. Models draw with depth among themselves, and the
 /// depth is forgotten once their screen is drawn, so that the screens above cover them. Below a renderer that
 /// draws its own subtree (a model kept as a picture), only the interface pieces are left to draw.
 bool Walk(Transform& t, CanvasDraw& draw, Canvas& owner, bool isRoot, bool models = true) {
     Object& o = t.object();
-    if (!o.ActiveInHierarchy()) return false;
-    if (!isRoot)
-        if (auto* nested = o.GetComponent<Canvas>(); nested && nested->overrideSorting && nested != &owner)
-            return false;
-    if (CanvasGroup::Of(o).alpha <= 0) return false;
+    if (LeftOut(o, owner, isRoot)) return false;
     bool model = false;
     std::vector<Renderer*> renderers;
     o.GetComponents(renderers);
@@ -120,8 +170,7 @@ bool Walk(Transform& t, CanvasDraw& draw, Canvas& owner, bool isRoot, bool model
     bool savedGrey = draw.batch.Greyscale();
     if (auto* grey = o.GetComponent<GreyOut>(); grey && grey->Enabled() && grey->amount >= 0.5f)
         draw.batch.SetGreyscale(true);
-    if (auto* mask = o.GetComponent<RectMask>(); mask && mask->IsActiveAndEnabled())
-        if (auto* r = dynamic_cast<RectTransform*>(&t)) draw.batch.SetClip(Intersect(saved, WorldBounds(*r)));
+    draw.batch.SetClip(ClipOf(t, saved));
     std::vector<Graphic*> graphics;
     o.GetComponents(graphics);
     for (Graphic* g : graphics)
@@ -176,6 +225,60 @@ void CanvasDraw::Triangle(const mat4& m, vec2 a, vec2 b, vec2 c, vec2 uvA, vec2 
     batch.Draw(q, texture);
 }
 
+void CanvasCovers::Quad(const mat4& m, vec2 min, vec2 max, vec2 uvMin, vec2 uvMax, const Texture* texture) {
+    // The least its pixels read of the picture first: most pictures of the interface are not opaque there.
+    constexpr float kFiltered = 2;
+    if (texture && !texture->OpaqueOver(uvMin, uvMax, kFiltered)) return;
+    // Turned on the canvas or the canvas turned from the camera, it paints less than its box: left out.
+    constexpr float kSquare = 0.01f; // pixels
+    const vec3 world[4] = {vec3(m * vec4(min.x, min.y, 0, 1)), vec3(m * vec4(max.x, min.y, 0, 1)),
+                           vec3(m * vec4(max.x, max.y, 0, 1)), vec3(m * vec4(min.x, max.y, 0, 1))};
+    const auto toPixels = [&](vec3 p) {
+        const vec4 c = viewProjection * vec4(p, 1);
+        return pixelRect.Min() + (vec2(c) / c.w * 0.5f + 0.5f) * vec2(pixelRect.width, pixelRect.height);
+    };
+    vec2 px[4];
+    for (int i = 0; i < 4; ++i)
+        px[i] = toPixels(world[i]);
+    const auto square = [&](const vec2(&p)[4]) {
+        return (std::abs(p[0].y - p[1].y) < kSquare && std::abs(p[2].y - p[3].y) < kSquare &&
+                std::abs(p[0].x - p[3].x) < kSquare && std::abs(p[1].x - p[2].x) < kSquare) ||
+               (std::abs(p[0].x - p[1].x) < kSquare && std::abs(p[2].x - p[3].x) < kSquare &&
+                std::abs(p[0].y - p[3].y) < kSquare && std::abs(p[1].y - p[2].y) < kSquare);
+    };
+    if (!square(px)) return;
+    const vec2 pxMin = glm::min(glm::min(px[0], px[1]), glm::min(px[2], px[3]));
+    const vec2 pxMax = glm::max(glm::max(px[0], px[1]), glm::max(px[2], px[3]));
+    if (texture) {
+        // Drawn smaller than its picture, a pixel reads from the smaller copies, each pixel of which stands for
+        // more of the picture's.
+        const vec2 texels = glm::abs(uvMax - uvMin) * vec2(texture->DeviceSize());
+        const vec2 spread = texels / glm::max(pxMax - pxMin, vec2(1e-3f));
+        if (!texture->OpaqueOver(uvMin, uvMax, 4 * std::max({1.f, spread.x, spread.y}) + kFiltered)) return;
+    }
+    // The masks clip on the canvas plane.
+    const vec2 worldMin = glm::min(vec2(world[0]), vec2(world[2])), worldMax = glm::max(vec2(world[0]), vec2(world[2]));
+    const Rect clipped = Intersect(clip, {worldMin.x, worldMin.y, worldMax.x - worldMin.x, worldMax.y - worldMin.y});
+    if (clipped.width <= 0 || clipped.height <= 0) return;
+    const float z = world[0].z;
+    const vec2 corners[4] = {toPixels({clipped.x, clipped.y, z}), toPixels({clipped.x + clipped.width, clipped.y, z}),
+                             toPixels({clipped.x + clipped.width, clipped.y + clipped.height, z}),
+                             toPixels({clipped.x, clipped.y + clipped.height, z})};
+    if (!square(corners)) return;
+    // A pixel is painted when its centre is inside; a pixel in from each side is painted whatever the rounding.
+    const vec2 lo = glm::max(glm::min(corners[0], corners[2]), pixelRect.Min()) + 1.f;
+    const vec2 hi = glm::min(glm::max(corners[0], corners[2]), pixelRect.Max()) - 1.f;
+    if (hi.x > lo.x && hi.y > lo.y) covers.push_back({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
+}
+
+void Canvas::AppendCovers(const Camera& camera, std::vector<Rect>& covers) {
+    if (!IsRoot() && !overrideSorting) return; // gathered by the canvas above
+    if (CanvasGroup::Of(object()).alpha < 1) return;
+    Refresh();
+    CanvasCovers gather{camera.ViewProjection(), camera.PixelRect(), kNoClip, covers};
+    GatherCovers(transform(), gather, *this, true);
+}
+
 bool Canvas::DrawnThrough(const Camera& camera) const {
     // A canvas stands in front of its own camera.
     const Camera* own = RootCanvas().camera.Get();
@@ -201,21 +304,30 @@ void Image::Draw(CanvasDraw& draw) {
     engine::Color c = DrawnColor();
     if (c.a <= 0) return;
     const Texture* texture = sprite ? sprite->GetTexture().get() : nullptr;
-    vec2 uv0 = sprite ? sprite->UvMin() : vec2(0), uv1 = sprite ? sprite->UvMax() : vec2(1);
-    // Quads carry uv with v up over the picture; the texture's v runs down.
-    auto toTexture = [&](vec2 uv) { return vec2(uv0.x + (uv1.x - uv0.x) * uv.x, uv1.y + (uv0.y - uv1.y) * uv.y); };
     const mat4& m = transform().LocalToWorld();
     if (type == ImageType::Filled && fillMethod == FillMethod::Radial360) {
         auto fan = RadialFill();
         Rect r = rect().LocalRect();
-        auto uvOf = [&](vec2 p) { return toTexture({(p.x - r.x) / r.width, (p.y - r.y) / r.height}); };
+        auto uvOf = [&](vec2 p) { return TextureUv(sprite.get(), {(p.x - r.x) / r.width, (p.y - r.y) / r.height}); };
         for (std::size_t i = 1; i + 1 < fan.size(); ++i)
             draw.Triangle(m, fan[0], fan[i], fan[i + 1], uvOf(fan[0]), uvOf(fan[i]), uvOf(fan[i + 1]), c, texture);
         return;
     }
     for (const ImageQuad& q : Quads()) {
-        vec2 a = toTexture(q.uvMin), b = toTexture(q.uvMax);
-        draw.Quad(m, q.min, q.max, {a.x, b.y}, {b.x, a.y}, c, texture);
+        const auto [uvMin, uvMax] = DrawnUvs(sprite.get(), q);
+        draw.Quad(m, q.min, q.max, uvMin, uvMax, c, texture);
+    }
+}
+
+void Image::AppendCovers(CanvasCovers& covers) const {
+    // The groups above are whole (the walk stops at a faded one). A radial fill's fan leaves parts of its box
+    // unpainted.
+    if (color.a < 1 || (type == ImageType::Filled && fillMethod == FillMethod::Radial360)) return;
+    const Texture* texture = sprite ? sprite->GetTexture().get() : nullptr;
+    const mat4& m = transform().LocalToWorld();
+    for (const ImageQuad& q : Quads()) {
+        const auto [uvMin, uvMax] = DrawnUvs(sprite.get(), q);
+        covers.Quad(m, q.min, q.max, uvMin, uvMax, texture);
     }
 }
 

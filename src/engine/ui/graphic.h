@@ -32,6 +32,20 @@ struct CanvasDraw {
                   const Texture* texture);
 };
 
+/// Gathers what a canvas paints over wholly opaque, before anything is drawn, as window pixel rectangles
+/// (Renderer::AppendCovers).
+struct CanvasCovers {
+    /// The camera drawing the canvas: from the world to its clip space, and its pixels on the window.
+    mat4 viewProjection{1};
+    Rect pixelRect{};
+    /// The masks above, in world x/y as the batch clips.
+    Rect clip{};
+    std::vector<Rect>& covers;
+    /// A quad as CanvasDraw::Quad draws it, in a colour of whole alpha: the pixels it paints wholly, where its
+    /// picture is opaque and it stands square to the window.
+    void Quad(const mat4& m, vec2 min, vec2 max, vec2 uvMin, vec2 uvMax, const Texture* texture);
+};
+
 /// Clips and tweens tint a graphic through ColorTarget (its alpha is the colour's).
 class Graphic : public Component, public ColorTarget {
 public:
@@ -49,6 +63,8 @@ public:
     [[nodiscard]] bool Hit(vec2 world) const;
     /// Emits this graphic's quads; the canvas calls it in hierarchy order.
     virtual void Draw(CanvasDraw&) {}
+    /// Adds the quads it paints over wholly opaque, every group above it being whole: none unless it knows.
+    virtual void AppendCovers(CanvasCovers&) const {}
 };
 
 class Sprite;
@@ -82,6 +98,7 @@ public:
     /// A radial fill's outline as a polygon in local space, centre first.
     [[nodiscard]] std::vector<vec2> RadialFill() const;
     void Draw(CanvasDraw& draw) override;
+    void AppendCovers(CanvasCovers& covers) const override;
 };
 
 /// Clips descendants to this rectangle, for drawing and for touches.

@@ -268,13 +268,8 @@ TEST_F(Models, PlainPaintsArriveInTheColoursTheyWerePickedIn) {
     EXPECT_GT(checked, 10);
 }
 
-TEST_F(Models, TheWomanDrawsWithToonShadeAndInk) {
-    if (!engine::Assets::Exists("models/woman.glb")) GTEST_SKIP() << "the woman is not in this content";
-    auto model = engine::Assets::Load<engine::Model>("models/woman.glb");
-    EXPECT_FALSE(model->Clips().empty());
-    EXPECT_GE(model->FindNode("hips"), 0);
-    engine::Object& woman = model->Instantiate();
-    // One item a slot, as the dressing code would show her.
+/// One item a slot, as the dressing code would show her.
+void DressOneItemASlot(engine::Object& woman) {
     std::vector<engine::Transform*> nodes;
     for (engine::Transform* armature : woman.transform().Children())
         for (engine::Transform* child : armature->Children())
@@ -287,13 +282,29 @@ TEST_F(Models, TheWomanDrawsWithToonShadeAndInk) {
         bool shown = n == "top_1" || n == "bottom_1" || n == "shoes_1" || n == "hair_1";
         if (item && !shown) child->object().SetActive(false);
     }
-    woman.transform().SetLocalEulerAngles({0, 180, 0});
+}
+
+/// A camera seeing her whole, from in front, over a pale background.
+engine::Camera& FullLengthCamera() {
     auto& camObject = engine::World::Main().Create("Camera");
     camObject.transform().SetPosition({0, 0.9f, -4});
     auto& cam = camObject.AddComponent<engine::Camera>();
     cam.projection = engine::Projection::Perspective;
     cam.fieldOfView = 30;
     cam.backgroundColor = Color::Rgb8(250, 236, 240);
+    return cam;
+}
+
+TEST_F(Models, TheWomanDrawsWithToonShadeAndInk) {
+    if (!engine::Assets::Exists("models/woman.glb")) GTEST_SKIP() << "the woman is not in this content";
+    auto model = engine::Assets::Load<engine::Model>("models/woman.glb");
+    EXPECT_FALSE(model->Clips().empty());
+    EXPECT_GE(model->FindNode("hips"), 0);
+    engine::Object& woman = model->Instantiate();
+    DressOneItemASlot(woman);
+    woman.transform().SetLocalEulerAngles({0, 180, 0});
+    auto& cam = FullLengthCamera();
+    auto& camObject = cam.object();
     struct Size {
         int w, h;
         const char* file;
@@ -394,6 +405,83 @@ TEST_F(Models, TheWomanDrawsWithToonShadeAndInk) {
     EXPECT_GT(changed, 2000);
     std::printf("woman: %d draws, %lld triangles\n", engine::RenderStats::LastFrame().drawCalls,
                 static_cast<long long>(engine::RenderStats::LastFrame().triangles));
+}
+
+// What stands in front of her hides her only where the box each of her meshes tells holds every pixel it draws:
+// moved by her bones, swollen past her shape morph, and with its ink.
+TEST_F(Models, HerPixelBoundsHoldAllSheDraws) {
+    if (!engine::Assets::Exists("models/woman.glb")) GTEST_SKIP() << "the woman is not in this content";
+    auto model = engine::Assets::Load<engine::Model>("models/woman.glb");
+    engine::Object& woman = model->Instantiate();
+    DressOneItemASlot(woman);
+    woman.transform().SetLocalEulerAngles({0, 180, 0});
+    const auto& cam = FullLengthCamera();
+    std::vector<engine::Transform*> all;
+    woman.GetComponentsInChildren(all, true);
+    std::vector<engine::MeshRenderer*> meshes;
+    woman.GetComponentsInChildren(meshes);
+    ASSERT_GE(meshes.size(), 5u);
+    auto node = [&](const char* name) {
+        for (engine::Transform* t : all)
+            if (t->object().Name() == name) return t;
+        return static_cast<engine::Transform*>(nullptr);
+    };
+    engine::Transform* arm = node("arm.L");
+    engine::Transform* leg = node("thigh.R");
+    ASSERT_NE(arm, nullptr);
+    ASSERT_NE(leg, nullptr);
+    const engine::quat armRest = arm->LocalRotation(), legRest = leg->LocalRotation();
+    // The pixels the frame holds apart from the background, from the lower left as the bounds are; empty: none.
+    auto drawn = [] {
+        engine::World::Main().Frame(1 / 60.f);
+        const engine::PixelImage shot = engine::Display::CaptureFrame();
+        const Color background = shot.At(0, 0);
+        engine::vec2 lo(1e9f), hi(-1e9f);
+        for (int y = 0; y < shot.height; ++y)
+            for (int x = 0; x < shot.width; ++x) {
+                const Color c = shot.At(x, y);
+                if (std::abs(c.r - background.r) + std::abs(c.g - background.g) + std::abs(c.b - background.b) < 0.01f)
+                    continue;
+                const engine::vec2 p(static_cast<float>(x), static_cast<float>(shot.height - 1 - y));
+                lo = glm::min(lo, p);
+                hi = glm::max(hi, p + 1.f);
+            }
+        return engine::Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    };
+    struct Pose {
+        const char* name;
+        float shape;
+        float armRaise, legKick; // degrees
+    } poses[] = {{"at rest", 0, 0, 0}, {"swollen", 150, 0, 0}, {"arm up, leg out", 0, 120, 50}};
+    for (const Pose& pose : poses) {
+        for (engine::MeshRenderer* m : meshes)
+            if (int i = m->BlendShapeIndex("shape"); i >= 0)
+                m->SetBlendShapeWeight(static_cast<std::size_t>(i), pose.shape);
+        arm->SetLocalRotation(armRest * engine::EulerToQuat({0, 0, pose.armRaise}));
+        leg->SetLocalRotation(legRest * engine::EulerToQuat({pose.legKick, 0, 0}));
+        engine::vec2 told(1e9f), toldTop(-1e9f), seen(1e9f), seenTop(-1e9f);
+        for (engine::MeshRenderer* m : meshes) {
+            for (engine::MeshRenderer* other : meshes)
+                other->SetEnabled(other == m);
+            const engine::Rect pixels = drawn();
+            engine::Rect b;
+            ASSERT_TRUE(m->PixelBounds(cam, b)) << pose.name << ": " << m->object().Name();
+            if (pixels.width <= 0) continue;
+            EXPECT_LE(b.x, pixels.x) << pose.name << ": " << m->object().Name();
+            EXPECT_LE(b.y, pixels.y) << pose.name << ": " << m->object().Name();
+            EXPECT_GE(b.x + b.width, pixels.x + pixels.width) << pose.name << ": " << m->object().Name();
+            EXPECT_GE(b.y + b.height, pixels.y + pixels.height) << pose.name << ": " << m->object().Name();
+            told = glm::min(told, b.Min()), toldTop = glm::max(toldTop, b.Max());
+            seen = glm::min(seen, pixels.Min()), seenTop = glm::max(seenTop, pixels.Max());
+        }
+        for (engine::MeshRenderer* m : meshes)
+            m->SetEnabled(true);
+        // Close enough to be of use: a panel a little larger than her hides her.
+        EXPECT_LT(toldTop.x - told.x, 1.5f * (seenTop.x - seen.x)) << pose.name;
+        EXPECT_LT(toldTop.y - told.y, 1.25f * (seenTop.y - seen.y)) << pose.name;
+    }
+    arm->SetLocalRotation(armRest);
+    leg->SetLocalRotation(legRest);
 }
 
 // Her garments are parts of plain paint: a garment costs a call and its ink one more, whatever its parts, until a

@@ -275,4 +275,98 @@ INSTANTIATE_TEST_SUITE_P(Frames, InterfaceSamples,
                                            SampledCase{"TheRoomAndAModelBetween", true, true, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+/// Stands in for her in her room: tells where it draws, and counts its drawing.
+class BoundedModel final : public engine::Renderer {
+public:
+    engine::Rect pixels{200, 400, 140, 160}; // window pixels from the lower left
+    int draws = 0;
+    void Render(engine::RenderContext& context) override {
+        context.batch.Flush();
+        ++draws;
+    }
+    [[nodiscard]] int Queue() const override { return engine::kGeometryQueue; }
+    [[nodiscard]] engine::Edges EdgesSoftened() const override { return engine::Edges::Straight; }
+    [[nodiscard]] bool PixelBounds(const engine::Camera&, engine::Rect& out) const override {
+        out = pixels;
+        return true;
+    }
+};
+
+// A model is left undrawn where the interface's cameras paint over all of it, and only there. The panel stands
+// in the screen's middle; a canvas unit is half a pixel.
+struct HidingCase {
+    const char* name;
+    vec2 size;                     // the panel's, in canvas units; 800x1000 covers the model with room to spare
+    float alpha = 1;               // the panel's colour's
+    float faded = 1;               // a group's above it
+    float turn = 0;                // degrees
+    const char* picture = nullptr; // "opaque" or "holed" (a clear pixel where the model stands); none: plain
+    bool split = false;            // two panels side by side, each over a part of the model
+    bool masked = false;           // a mask above clips the panel to its left half
+    bool hidden = false;
+};
+
+class Hiding : public InterfacePicture, public ::testing::WithParamInterface<HidingCase> {};
+
+TEST_P(Hiding, AModelIsLeftOutOnlyWhereThePanelsAfterItPaintOverAllOfIt) {
+    const HidingCase& c = GetParam();
+    auto& room = engine::World::Main().Create("RoomCamera").AddComponent<engine::Camera>();
+    room.depth = -1;
+    room.cullingMask = 1u << 5;
+    auto& model = engine::World::Main().Create("Her").AddComponent<BoundedModel>();
+    model.object().SetLayer(5);
+    camera->clear = engine::CameraClear::Nothing;
+    camera->cullingMask &= ~(1u << 5);
+    std::shared_ptr<engine::Sprite> sprite;
+    if (c.picture) {
+        engine::PixelImage image;
+        image.width = image.height = 64;
+        image.pixels.assign(64 * 64 * 4, 255);
+        if (std::string(c.picture) == "holed") image.pixels[(32 * 64 + 32) * 4 + 3] = 0;
+        const std::string path = OutputPath(std::string("panel_") + c.picture + ".png");
+        ASSERT_TRUE(image.SavePng(path));
+        sprite = std::make_shared<engine::Sprite>(engine::Texture::LoadFile(path, "panel.png"));
+    }
+    auto& group = Rect("Group", {1080, 1920});
+    group.object().AddComponent<engine::CanvasGroup>().alpha = c.faded;
+    if (c.masked) {
+        group.SetSizeDelta({540, 1920});
+        group.SetAnchoredPosition({-270, 0});
+        group.object().AddComponent<engine::RectMask>();
+    }
+    auto panel = [&](const char* name, vec2 size, float x) {
+        auto& r = Rect(name, size, &group.transform());
+        r.SetAnchoredPosition({x - group.AnchoredPosition().x, 0});
+        r.SetLocalEulerAngles({0, 0, c.turn});
+        auto& image = r.object().AddComponent<engine::Image>();
+        image.color = Color::White().WithAlpha(c.alpha);
+        image.sprite = sprite;
+    };
+    if (c.split) {
+        panel("Left", {400, 1000}, -180);
+        panel("Right", {400, 1000}, 180);
+    } else {
+        panel("Panel", c.size, 0);
+    }
+    // The first frame reads the picture; only then is it known to be opaque.
+    engine::World::Main().Frame(1 / 60.f);
+    model.draws = 0;
+    engine::World::Main().Frame(1 / 60.f);
+    EXPECT_EQ(model.draws, c.hidden ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, Hiding,
+    ::testing::Values(HidingCase{.name = "UnderAPlainPanel", .size = {800, 1000}, .hidden = true},
+                      HidingCase{
+                          .name = "UnderAnOpaquePicture", .size = {800, 1000}, .picture = "opaque", .hidden = true},
+                      HidingCase{.name = "UnderTwoPanelsSideBySide", .size = {}, .split = true, .hidden = true},
+                      HidingCase{.name = "UnderAPanelSeenThrough", .size = {800, 1000}, .alpha = 0.98f},
+                      HidingCase{.name = "UnderAFadedGroup", .size = {800, 1000}, .faded = 0.9f},
+                      HidingCase{.name = "UnderAPictureWithAClearPixel", .size = {800, 1000}, .picture = "holed"},
+                      HidingCase{.name = "BesideANarrowPanel", .size = {240, 1000}},
+                      HidingCase{.name = "BehindATurnedPanelThatLeavesItsCorners", .size = {300, 340}, .turn = 30},
+                      HidingCase{.name = "BehindAPanelMaskedToHalf", .size = {800, 1000}, .masked = true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
