@@ -137,7 +137,11 @@ void Batch2D::Draw(const Quad2D& quad, const Texture* texture, const Color (&cor
         box = vec4(std::min(box.x, onScreen[i].x), std::min(box.y, onScreen[i].y), std::max(box.z, onScreen[i].x),
                    std::max(box.w, onScreen[i].y));
     }
-    if (inFront && !coverage) TellDrawnSize(quad, onScreen, *texture); // glyphs come from no file
+    if (inFront && !coverage) { // glyphs come from no file
+        const vec2 pixels[4] = {onScreen[0] * halfViewport_, onScreen[1] * halfViewport_, onScreen[2] * halfViewport_,
+                                onScreen[3] * halfViewport_};
+        texture->DrawnOver(quad.uvs, pixels);
+    }
     auto overlaps = [&box](const vec4& o) { return box.x < o.z && o.x < box.z && box.y < o.w && o.y < box.w; };
     auto covers = [&](const Run& run) {
         return overlaps(run.box) && std::any_of(run.boxes.begin(), run.boxes.end(), overlaps);
@@ -170,26 +174,6 @@ void Batch2D::Draw(const Quad2D& quad, const Texture* texture, const Color (&cor
         into->vertices.push_back(
             {quad.corners[i], quad.uvs[i], cornerColors[i].ToRgba8(), clip, coverage ? 1.f : (grey_ ? 2.f : 0.f)});
     ++quads_;
-}
-
-void Batch2D::TellDrawnSize(const Quad2D& quad, const vec2 (&onScreen)[4], const Texture& texture) const {
-    // Judged by the quads that hold a corner of the picture (a whole picture, a nine-slice's corners): the middle
-    // and edges of a nine-slice stretch whatever the picture's detail.
-    vec2 low(1e30f), high(-1e30f);
-    for (const vec2& uv : quad.uvs) {
-        low = glm::min(low, uv);
-        high = glm::max(high, uv);
-    }
-    constexpr float kEdge = 1e-3f;
-    if ((low.x > kEdge && high.x < 1 - kEdge) || (low.y > kEdge && high.y < 1 - kEdge)) return;
-    const vec2 size(static_cast<float>(texture.Width()), static_cast<float>(texture.Height()));
-    float largest = 0;
-    for (int i = 0; i < 2; ++i) {
-        const float pixels = glm::length((quad.uvs[i + 1] - quad.uvs[i]) * size);
-        if (pixels > 0)
-            largest = std::max(largest, glm::length((onScreen[i + 1] - onScreen[i]) * halfViewport_) / pixels);
-    }
-    texture.DrawnAt(largest);
 }
 
 void Batch2D::DrawRect(const Rect& r, float z, const Rect& uv, Color color, const Texture* texture) {

@@ -90,8 +90,6 @@ private:
     mat4 viewProjection_{1};
     /// Half the viewport, in pixels: from normalised device x/y to pixels.
     vec2 halfViewport_{0};
-    /// Tells a picture how large a quad draws it, in screen pixels per pixel of the picture.
-    void TellDrawnSize(const Quad2D& quad, const vec2 (&onScreen)[4], const Texture& texture) const;
     std::unique_ptr<Texture> noCoverage_;
     unsigned program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0;
     int uViewProjection_ = -1;

@@ -652,6 +652,23 @@ void Texture::DrawnAt(float screenPixelsPerPixel) const {
         GiveBack();
 }
 
+void Texture::DrawnOver(const vec2 (&uvs)[4], const vec2 (&pixels)[4]) const {
+    vec2 low(1e30f), high(-1e30f);
+    for (const vec2& uv : uvs) {
+        low = glm::min(low, uv);
+        high = glm::max(high, uv);
+    }
+    constexpr float kEdge = 1e-3f;
+    if ((low.x > kEdge && high.x < 1 - kEdge) || (low.y > kEdge && high.y < 1 - kEdge)) return;
+    const vec2 size(static_cast<float>(width_), static_cast<float>(height_));
+    float largest = 0;
+    for (int i = 0; i < 2; ++i) {
+        const float span = glm::length((uvs[i + 1] - uvs[i]) * size);
+        if (span > 0) largest = std::max(largest, glm::length(pixels[i + 1] - pixels[i]) / span);
+    }
+    DrawnAt(largest);
+}
+
 bool Texture::SendingAhead() { return Sending().has_value(); }
 
 std::size_t Texture::DecodeAheadWaiting() { return AheadDecoder::Get().Waiting() + (Sending() ? 1 : 0); }

@@ -112,6 +112,9 @@ public:
     static int TrimFilePictures();
     /// Whether this texture's pixels are on the device now.
     [[nodiscard]] bool OnDevice() const { return id_ != 0; }
+    /// Whether they are there at the detail it is drawn at: for a picture from a file, not its smaller copy while
+    /// the whole one is wanted.
+    [[nodiscard]] bool ReadyToDraw() const { return id_ != 0 && (file_.empty() || OnDeviceAsNeeded()); }
     /// The size of its copy on the device: its own, or smaller by the levels a picture from a file left out.
     [[nodiscard]] ivec2 DeviceSize() const;
     /// Told by what draws it how large it is drawn, in screen pixels per pixel of the picture. A picture from a file
@@ -120,6 +123,10 @@ public:
     /// until the decoders have sent the whole one, asked for first; otherwise it is given back now and decodes whole
     /// when next drawn.
     void DrawnAt(float screenPixelsPerPixel) const;
+    /// Told by what draws a quad of it where the quad's corners land, in screen pixels, and the texture coordinates
+    /// at them: DrawnAt from the quads that hold a corner of the picture (a whole picture, a nine-slice's corners),
+    /// as the middle and edges of a nine-slice stretch whatever the picture's detail.
+    void DrawnOver(const vec2 (&uvs)[4], const vec2 (&pixels)[4]) const;
     /// Whether every pixel that drawing from uvMin to uvMax can read is wholly opaque, `reach` pixels of its copy on
     /// the device around them included; false when not known (a picture from a file not yet decoded, a texture of
     /// any other kind).

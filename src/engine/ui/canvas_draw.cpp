@@ -1,5 +1,6 @@
 // How canvases turn their graphics into batched quads.
 #include "engine/render/batch2d.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
@@ -85,6 +86,27 @@ void DrawShine(CanvasDraw& draw, const Graphic& g) {
         draw.batch.SetClip(saved);
         return;
     }
+}
+
+/// A local-space rectangle through the matrix as the batch takes it: corners from the lower left, counter-clockwise,
+/// and uv in the texture's space (v down).
+Quad2D LaidQuad(const mat4& m, vec2 min, vec2 max, vec2 uvMin, vec2 uvMax) {
+    Quad2D q;
+    q.corners[0] = vec3(m * vec4(min.x, min.y, 0, 1));
+    q.corners[1] = vec3(m * vec4(max.x, min.y, 0, 1));
+    q.corners[2] = vec3(m * vec4(max.x, max.y, 0, 1));
+    q.corners[3] = vec3(m * vec4(min.x, max.y, 0, 1));
+    q.uvs[0] = {uvMin.x, uvMax.y};
+    q.uvs[1] = {uvMax.x, uvMax.y};
+    q.uvs[2] = {uvMax.x, uvMin.y};
+    q.uvs[3] = {uvMin.x, uvMin.y};
+    return q;
+}
+
+/// Where a world point lands on the window through a camera's matrix and rectangle, in pixels from the lower left.
+vec2 ToPixels(const mat4& viewProjection, const Rect& pixelRect, vec3 world) {
+    const vec4 c = viewProjection * vec4(world, 1);
+    return pixelRect.Min() + (vec2(c) / c.w * 0.5f + 0.5f) * vec2(pixelRect.width, pixelRect.height);
 }
 
 /// Whether a canvas's walk leaves out this object and all below it: inactive, faded out, or a nested canvas
@@ -197,15 +219,7 @@ float CanvasDraw::PixelsPerUnit(const Transform& t) const {
 }
 
 void CanvasDraw::Quad(const mat4& m, vec2 min, vec2 max, vec2 uvMin, vec2 uvMax, Color color, const Texture* texture) {
-    Quad2D q;
-    q.corners[0] = vec3(m * vec4(min.x, min.y, 0, 1));
-    q.corners[1] = vec3(m * vec4(max.x, min.y, 0, 1));
-    q.corners[2] = vec3(m * vec4(max.x, max.y, 0, 1));
-    q.corners[3] = vec3(m * vec4(min.x, max.y, 0, 1));
-    q.uvs[0] = {uvMin.x, uvMax.y};
-    q.uvs[1] = {uvMax.x, uvMax.y};
-    q.uvs[2] = {uvMax.x, uvMin.y};
-    q.uvs[3] = {uvMin.x, uvMin.y};
+    Quad2D q = LaidQuad(m, min, max, uvMin, uvMax);
     q.color = color;
     batch.Draw(q, texture);
 }
@@ -231,12 +245,9 @@ void CanvasCovers::Quad(const mat4& m, vec2 min, vec2 max, vec2 uvMin, vec2 uvMa
     if (texture && !texture->OpaqueOver(uvMin, uvMax, kFiltered)) return;
     // Turned on the canvas or the canvas turned from the camera, it paints less than its box: left out.
     constexpr float kSquare = 0.01f; // pixels
-    const vec3 world[4] = {vec3(m * vec4(min.x, min.y, 0, 1)), vec3(m * vec4(max.x, min.y, 0, 1)),
-                           vec3(m * vec4(max.x, max.y, 0, 1)), vec3(m * vec4(min.x, max.y, 0, 1))};
-    const auto toPixels = [&](vec3 p) {
-        const vec4 c = viewProjection * vec4(p, 1);
-        return pixelRect.Min() + (vec2(c) / c.w * 0.5f + 0.5f) * vec2(pixelRect.width, pixelRect.height);
-    };
+    const Quad2D laid = LaidQuad(m, min, max, uvMin, uvMax);
+    const vec3(&world)[4] = laid.corners;
+    const auto toPixels = [&](vec3 p) { return ToPixels(viewProjection, pixelRect, p); };
     vec2 px[4];
     for (int i = 0; i < 4; ++i)
         px[i] = toPixels(world[i]);
@@ -328,6 +339,24 @@ void Image::AppendCovers(CanvasCovers& covers) const {
     for (const ImageQuad& q : Quads()) {
         const auto [uvMin, uvMax] = DrawnUvs(sprite.get(), q);
         covers.Quad(m, q.min, q.max, uvMin, uvMax, texture);
+    }
+}
+
+void Image::TellDrawnSize() const {
+    const Texture* texture = sprite ? sprite->GetTexture().get() : nullptr;
+    Canvas* canvas = object().GetComponentInParent<Canvas>(true);
+    Camera* camera = canvas ? canvas->RootCanvas().DrawingCamera() : nullptr;
+    if (!texture || !camera) return;
+    const mat4 viewProjection = camera->ViewProjection();
+    const Rect pixelRect = camera->PixelRect();
+    const mat4& m = transform().LocalToWorld();
+    for (const ImageQuad& q : Quads()) {
+        const auto [uvMin, uvMax] = DrawnUvs(sprite.get(), q);
+        const Quad2D laid = LaidQuad(m, q.min, q.max, uvMin, uvMax);
+        vec2 pixels[4];
+        for (int i = 0; i < 4; ++i)
+            pixels[i] = ToPixels(viewProjection, pixelRect, laid.corners[i]);
+        texture->DrawnOver(laid.uvs, pixels);
     }
 }
 

@@ -99,6 +99,9 @@ public:
     [[nodiscard]] std::vector<vec2> RadialFill() const;
     void Draw(CanvasDraw& draw) override;
     void AppendCovers(CanvasCovers& covers) const override;
+    /// Tells its picture how large its layout draws it now, through the camera that draws its canvas, as drawing
+    /// it would (Texture::DrawnOver): a screen about to show asks for the detail its pictures will need.
+    void TellDrawnSize() const;
 };
 
 /// Clips descendants to this rectangle, for drawing and for touches.

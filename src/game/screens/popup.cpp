@@ -40,11 +40,22 @@ void AddNamedSprites(const engine::Component& part, std::vector<std::shared_ptr<
     });
 }
 
-/// Asks the decoders first for the pictures a screen draws now that are not on the device. Whether any was
-/// missing.
+/// The images with pictures that a screen draws now.
+std::vector<const engine::Image*> ShownImages(const engine::Object& screen) {
+    std::vector<const engine::Image*> shown;
+    for (const engine::Image* image : screen.GetComponentsInChildren<engine::Image>(true))
+        if (image->sprite && ShownWith(*image, screen)) shown.push_back(image);
+    return shown;
+}
+
+/// Asks the decoders first for the pictures a screen draws now that are not on the device at the detail it draws
+/// them at: its images tell first how large their layout draws them, so that a picture stretched past its smaller
+/// copy comes whole before the screen shows rather than in its first frames. Whether any was missing.
 bool DecodeMissing(const engine::Object& screen) {
+    for (const engine::Image* image : ShownImages(screen))
+        image->TellDrawnSize();
     std::vector<std::shared_ptr<engine::Texture>> pictures = Popup::Pictures(screen, true);
-    std::erase_if(pictures, [](const auto& t) { return t->OnDevice(); });
+    std::erase_if(pictures, [](const auto& t) { return t->ReadyToDraw(); });
     engine::Texture::DecodeFirst(pictures);
     return !pictures.empty();
 }
@@ -76,8 +87,8 @@ std::vector<std::shared_ptr<engine::Texture>> Popup::Pictures(const engine::Obje
     };
     std::vector<std::shared_ptr<engine::Texture>> pictures;
     if (shownOnly) {
-        for (const engine::Image* image : screen.GetComponentsInChildren<engine::Image>(true))
-            if (image->sprite && wanted(*image)) pictures.push_back(image->sprite->GetTexture());
+        for (const engine::Image* image : ShownImages(screen))
+            pictures.push_back(image->sprite->GetTexture());
     } else {
         for (const engine::Component* part : screen.GetComponentsInChildren<engine::Component>(true))
             AddNamedSprites(*part, pictures);

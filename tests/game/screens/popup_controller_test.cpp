@@ -28,10 +28,10 @@ std::vector<std::string> heard;
 
 class ProbeHome : public game::Popup {
 public:
-    void BeforeShow() override { heard.push_back("BeforeShow"); }
-    void AfterShown() override { heard.push_back("AfterShown"); }
-    void BeforeHide() override { heard.push_back("BeforeHide"); }
-    void AfterHidden() override { heard.push_back("AfterHidden"); }
+    void BeforeShow() override { heard.emplace_back("BeforeShow"); }
+    void AfterShown() override { heard.emplace_back("AfterShown"); }
+    void BeforeHide() override { heard.emplace_back("BeforeHide"); }
+    void AfterHidden() override { heard.emplace_back("AfterHidden"); }
 };
 class ProbeWin final : public game::Popup {};
 class ProbeLose final : public game::Popup {};
@@ -60,7 +60,7 @@ protected:
                                  "\n    useHideAnimation: " + (fade ? "true" : "false") + "\n";
         return *engine::Templates::FromText(yaml, type + ".yaml").GetComponent<game::Popup>();
     }
-    game::PopupController& Make(std::vector<game::Popup*> screens) {
+    game::PopupController& Make(const std::vector<game::Popup*>& screens) {
         auto& o = engine::World::Main().Create("PopupController");
         o.SetActive(false);
         auto& c = o.AddComponent<game::PopupController>();
@@ -278,6 +278,29 @@ TEST_F(PopupPicturesTest, AScreenWaitsUndrawnForItsPicturesThenFadesInWithThemOn
     Frames(35);
     EXPECT_EQ(heard.back(), "AfterShown");
     EXPECT_EQ(home.CanvasGroup()->alpha, 1.0f);
+}
+
+// A picture whose smaller copy is on the device, laid out so large on a screen that it would show blurred: the
+// screen waits for its whole copy rather than drawing from the smaller one and changing it in its first frames.
+TEST_F(PopupPicturesTest, AScreenWaitsForTheWholeOfAPictureItsLayoutStretches) {
+    engine::World::Main().Create("Camera").AddComponent<engine::Camera>();
+    const int levels = engine::Texture::LevelsLeftOut();
+    engine::Texture::SetLevelsLeftOut(1);
+    auto& c = Make({&Screen("ProbeHome")});
+    game::Popup& home = WithPicture(c);
+    auto& panel = *engine::RectOf(home.transform().Children().back()->object());
+    panel.SetSizeDelta({32, 32}); // its smaller copy's size or less, in window pixels
+    c.Show<ProbeHome>();
+    FramesWhileWaiting(home);
+    ASSERT_TRUE(picture->OnDevice());
+    EXPECT_EQ(picture->DeviceSize(), engine::ivec2(32, 32));
+    c.Hide<ProbeHome>();
+    panel.SetSizeDelta({1000, 1000});
+    c.Show<ProbeHome>();
+    EXPECT_TRUE(home.IsWaitingForPictures());
+    EXPECT_LT(FramesWhileWaiting(home), game::Popup::kHoldFrames) << "the decoders sent it before the wait ran out";
+    EXPECT_EQ(picture->DeviceSize(), engine::ivec2(64, 64));
+    engine::Texture::SetLevelsLeftOut(levels);
 }
 
 TEST_F(PopupPicturesTest, AScreenWhosePicturesNeverComeOpensWhenTheWaitRunsOut) {
