@@ -109,14 +109,18 @@ vec2 ToPixels(const mat4& viewProjection, const Rect& pixelRect, vec3 world) {
     return pixelRect.Min() + (vec2(c) / c.w * 0.5f + 0.5f) * vec2(pixelRect.width, pixelRect.height);
 }
 
-/// Whether a canvas's walk leaves out this object and all below it: inactive, faded out, or a nested canvas
-/// sorting apart (drawn on its own).
-bool LeftOut(const Object& o, const Canvas& owner, bool isRoot) {
+/// Whether a canvas's walk leaves out this object and all below it, whatever its groups' alpha: inactive, or a
+/// nested canvas sorting apart (drawn on its own).
+bool WalkedApart(const Object& o, const Canvas& owner, bool isRoot) {
     if (!o.ActiveInHierarchy()) return true;
-    if (!isRoot)
-        if (const auto* nested = o.GetComponent<Canvas>(); nested && nested->overrideSorting && nested != &owner)
-            return true;
-    return CanvasGroup::Of(o).alpha <= 0;
+    if (isRoot) return false;
+    const auto* nested = o.GetComponent<Canvas>();
+    return nested && nested->overrideSorting && nested != &owner;
+}
+
+/// Whether the drawing walk leaves out this object and all below it: walked apart, or faded out.
+bool LeftOut(const Object& o, const Canvas& owner, bool isRoot) {
+    return WalkedApart(o, owner, isRoot) || CanvasGroup::Of(o).alpha <= 0;
 }
 
 /// Where the masks above and on an object clip what it and its subtree draw.
@@ -130,10 +134,7 @@ Rect ClipOf(const Transform& t, const Rect& above) {
 /// so the walk goes on only below whole ones (the canvas's own parents were looked at once, before).
 void GatherCovers(const Transform& t, CanvasCovers& gather, const Canvas& owner, bool isRoot) {
     const Object& o = t.object();
-    if (!o.ActiveInHierarchy()) return;
-    if (!isRoot)
-        if (const auto* nested = o.GetComponent<Canvas>(); nested && nested->overrideSorting && nested != &owner)
-            return;
+    if (WalkedApart(o, owner, isRoot)) return;
     if (const auto* group = o.GetComponent<CanvasGroup>(); group && group->Enabled() && group->alpha < 1) return;
     const Rect saved = gather.clip;
     gather.clip = ClipOf(t, saved);
