@@ -24,6 +24,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -87,9 +88,18 @@ struct FrameCost {
     double draw = 0;   // mean of the draw call alone: our drawing code, with the rasteriser's work on this thread
     double whole = 0;  // mean of a whole frame, drawn and read back, so the rasteriser has finished
     double worst = 0;  // the slowest whole frame
+    double drawingThread = 0; // processor time of the drawing thread in the draw and read-back, the rasteriser's
+                              // setup of every triangle included: what its threads cannot share
     int draws = 0;
     std::int64_t triangles = 0;
 };
+
+/// The processor time this thread has used, in milliseconds.
+double ThreadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 FrameCost Measure(playtest::GameHost& host) {
     FrameCost c;
@@ -100,15 +110,18 @@ FrameCost Measure(playtest::GameHost& host) {
         const auto start = Clock::now();
         host.RunFrames(1);
         const auto drawn = Clock::now();
+        const double threadBefore = ThreadMs();
         engine::RenderPipeline::DrawFrame(false);
         const auto submitted = Clock::now();
         (void)engine::Display::CaptureFrame();
         const auto finished = Clock::now();
+        c.drawingThread += ThreadMs() - threadBefore;
         c.draw += Ms(submitted - drawn);
         c.whole += Ms(finished - start);
         c.worst = std::max(c.worst, Ms(finished - start));
     }
     c.draw /= kDrawnFrames;
+    c.drawingThread /= kDrawnFrames;
     c.whole /= kDrawnFrames;
     const auto& stats = engine::RenderStats::LastFrame();
     c.draws = stats.drawCalls;
@@ -123,6 +136,7 @@ void Report(benchmark::State& state, const FrameCost& c) {
     state.counters["worst_ms"] = c.worst;
     state.counters["fps"] = 1000.0 / c.whole;
     state.counters["draws"] = c.draws;
+    state.counters["drawing_thread_ms"] = c.drawingThread;
     state.counters["triangles"] = static_cast<double>(c.triangles);
 }
 

@@ -14,7 +14,9 @@
 #include <array>
 #include <cstdint>
 #include <glm/gtc/type_ptr.hpp>
+#include <span>
 #include <string>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -79,7 +81,8 @@ void main() {
 )";
 
 // Shading as the look-book does it: paint toned by a smooth two-step ramp, a rim where the normal grazes the
-// view on the lit side, and the ink pass painting back faces.
+// view on the lit side, and the ink pass painting back faces. PAINTED and OVERLAID say which pictures it samples:
+// a part without a picture of its own is painted its colour (most of her clothes are).
 const char* kFragment = R"(
 uniform sampler2D uPaint;
 uniform sampler2D uOverlay;
@@ -95,12 +98,18 @@ in vec3 vNormal; in vec2 vUv;
 flat in vec4 vColor; flat in vec4 vPaintTiling; flat in vec3 vShade; flat in vec3 vLook;
 out vec4 outColor;
 void main() {
+#if PAINTED
     vec4 paint = texture(uPaint, vUv * vPaintTiling.xy + vPaintTiling.zw) * vColor;
+#else
+    vec4 paint = vColor;
+#endif
+#if OVERLAID
     vec4 over = texture(uOverlay, vUv);
     // Green mud: the overlay keeps its light and dark but turns to swamp green.
     float mudLight = dot(over.rgb, vec3(0.3, 0.59, 0.11));
     over.rgb = mix(over.rgb, vec3(0.32, 0.62, 0.18) * (0.45 + 1.1 * mudLight), vLook.y);
     paint.rgb = mix(paint.rgb, over.rgb, clamp(over.a * vLook.x, 0.0, 1.0));
+#endif
     if (uInkPass) { outColor = vec4(paint.rgb * uInk, 1.0); return; }
     vec3 n = normalize(vNormal);
     n.z = -n.z; // towards the viewer is +z in the look-book's space
@@ -118,29 +127,43 @@ struct Shader {
         lightColor;
 };
 
-Shader& Toon() {
-    static Shader s = [] {
-        Shader t;
-        t.program = gl::Program(kVertex.c_str(), kFragment, "toon");
-        auto u = [&](const char* name) { return glGetUniformLocation(t.program, name); };
-        t.model = u("uModel"), t.view = u("uView"), t.projection = u("uProjection"), t.joints = u("uJoints");
-        t.skinned = u("uSkinned"), t.firstPart = u("uFirstPart"), t.color = u("uColor");
-        t.paintTiling = u("uPaintTiling"), t.shade = u("uShade"), t.look = u("uLook");
-        t.inkPass = u("uInkPass"), t.blended = u("uBlended"), t.lightColor = u("uLightColor");
-        glUseProgram(t.program);
-        glUniform1i(u("uPaint"), 0);
-        glUniform1i(u("uOverlay"), 1);
-        glUniform1f(u("uOutline"), kOutline);
-        glUniform3fv(u("uLight"), 1, glm::value_ptr(kLight));
-        glUniform2fv(u("uRamp"), 1, glm::value_ptr(kRamp));
-        glUniform2fv(u("uRimEdge"), 1, glm::value_ptr(kRimEdge));
-        glUniform1f(u("uRim"), kRim);
-        glUniform3fv(u("uInk"), 1, glm::value_ptr(kInk));
-        return t;
-    }();
+/// What a run's shading samples: a part painted its colour alone samples no picture (sampling a blank one for
+/// it cost a tenth of home's frame), and only a part with an overlay samples the overlay.
+enum class Sampled { Nothing, Paint, PaintAndOverlay };
+constexpr std::array<const char*, 3> kToonNames = {"toon_plain", "toon", "toon_overlaid"};
+
+Shader MakeToon(Sampled sampled) {
+    Shader t;
+    const std::string fragment = std::string("#define PAINTED ") + (sampled != Sampled::Nothing ? "1" : "0") +
+                                 "\n#define OVERLAID " + (sampled == Sampled::PaintAndOverlay ? "1" : "0") + "\n" +
+                                 kFragment;
+    t.program = gl::Program(kVertex.c_str(), fragment.c_str(), kToonNames[static_cast<std::size_t>(sampled)]);
+    auto u = [&](const char* name) { return glGetUniformLocation(t.program, name); };
+    t.model = u("uModel"), t.view = u("uView"), t.projection = u("uProjection"), t.joints = u("uJoints");
+    t.skinned = u("uSkinned"), t.firstPart = u("uFirstPart"), t.color = u("uColor");
+    t.paintTiling = u("uPaintTiling"), t.shade = u("uShade"), t.look = u("uLook");
+    t.inkPass = u("uInkPass"), t.blended = u("uBlended"), t.lightColor = u("uLightColor");
+    glUseProgram(t.program);
+    glUniform1i(u("uPaint"), 0);
+    glUniform1i(u("uOverlay"), 1);
+    glUniform1f(u("uOutline"), kOutline);
+    glUniform3fv(u("uLight"), 1, glm::value_ptr(kLight));
+    glUniform2fv(u("uRamp"), 1, glm::value_ptr(kRamp));
+    glUniform2fv(u("uRimEdge"), 1, glm::value_ptr(kRimEdge));
+    glUniform1f(u("uRim"), kRim);
+    glUniform3fv(u("uInk"), 1, glm::value_ptr(kInk));
+    return t;
+}
+
+Shader& Toon(Sampled sampled) {
+    static std::array<Shader, 3> shaders{};
+    Shader& s = shaders[static_cast<std::size_t>(sampled)];
+    if (!s.program) s = MakeToon(sampled);
     return s;
 }
-const bool g_warmable = DrawStates::Maker("toon", [] { (void)Toon(); });
+const bool g_warmable = DrawStates::Maker(kToonNames[0], [] { (void)Toon(Sampled::Nothing); }) &&
+                        DrawStates::Maker(kToonNames[1], [] { (void)Toon(Sampled::Paint); }) &&
+                        DrawStates::Maker(kToonNames[2], [] { (void)Toon(Sampled::PaintAndOverlay); });
 
 void BindPositions(unsigned buffer) {
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
@@ -319,19 +342,25 @@ void MeshRenderer::Render(RenderContext& context) {
     if (!m) return;
     context.batch.Flush();
     if (morphDirty_) ApplyMorphs();
-    Shader& s = Toon();
-    glUseProgram(s.program);
     JointMatrices(joints_);
-    bool skinned = !joints_.empty();
-    glUniform1i(s.skinned, skinned);
-    if (skinned)
-        glUniformMatrix4fv(s.joints, static_cast<GLsizei>(std::min<std::size_t>(joints_.size(), kMaxJoints)), GL_FALSE,
-                           glm::value_ptr(joints_[0]));
-    mat4 model = DrawMatrix();
-    glUniformMatrix4fv(s.model, 1, GL_FALSE, glm::value_ptr(model));
-    glUniformMatrix4fv(s.view, 1, GL_FALSE, glm::value_ptr(context.view));
-    glUniformMatrix4fv(s.projection, 1, GL_FALSE, glm::value_ptr(context.projection));
-    glUniform3f(s.lightColor, context.lightColor.r, context.lightColor.g, context.lightColor.b);
+    const bool skinned = !joints_.empty();
+    const mat4 model = DrawMatrix();
+    // The mesh's share of each program's uniforms, set the first time this mesh draws with it.
+    std::array<bool, kToonNames.size()> ready{};
+    const auto use = [&](Sampled sampled) -> Shader& {
+        Shader& s = Toon(sampled);
+        glUseProgram(s.program);
+        if (std::exchange(ready[static_cast<std::size_t>(sampled)], true)) return s;
+        glUniform1i(s.skinned, skinned);
+        if (skinned)
+            glUniformMatrix4fv(s.joints, static_cast<GLsizei>(std::min<std::size_t>(joints_.size(), kMaxJoints)),
+                               GL_FALSE, glm::value_ptr(joints_[0]));
+        glUniformMatrix4fv(s.model, 1, GL_FALSE, glm::value_ptr(model));
+        glUniformMatrix4fv(s.view, 1, GL_FALSE, glm::value_ptr(context.view));
+        glUniformMatrix4fv(s.projection, 1, GL_FALSE, glm::value_ptr(context.projection));
+        glUniform3f(s.lightColor, context.lightColor.r, context.lightColor.g, context.lightColor.b);
+        return s;
+    };
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CCW);
@@ -344,8 +373,6 @@ void MeshRenderer::Render(RenderContext& context) {
     // Neighbouring parts painted alike go in one call, each with its own paint.
     auto drawRuns = [&](Pass pass) {
         const bool blended = pass == Pass::Blended;
-        glUniform1i(s.inkPass, pass == Pass::Ink);
-        glUniform1i(s.blended, blended);
         for (std::size_t first = 0; first < m->parts.size();) {
             const Material* lead = materialOf(first);
             if (!lead || lead->blend != blended) {
@@ -383,19 +410,25 @@ void MeshRenderer::Render(RenderContext& context) {
                 glDisable(GL_CULL_FACE);
             else if (pass != Pass::Blended)
                 glEnable(GL_CULL_FACE);
+            const Sampled sampled = lead->overlay   ? Sampled::PaintAndOverlay
+                                    : lead->texture ? Sampled::Paint
+                                                    : Sampled::Nothing;
+            Shader& s = use(sampled);
+            glUniform1i(s.inkPass, pass == Pass::Ink);
+            glUniform1i(s.blended, blended);
             const auto count = static_cast<GLsizei>(end - from);
             glUniform1i(s.firstPart, static_cast<GLint>(from));
             glUniform4fv(s.color, count, glm::value_ptr(colors[0]));
             glUniform4fv(s.paintTiling, count, glm::value_ptr(tilings[0]));
             glUniform3fv(s.shade, count, glm::value_ptr(shades[0]));
             glUniform3fv(s.look, count, glm::value_ptr(looks[0]));
-            const Texture* bound[] = {lead->texture ? lead->texture.get() : &gl::PlainPicture(),
-                                      lead->overlay ? lead->overlay.get() : &gl::PlainPicture()};
-            glActiveTexture(GL_TEXTURE1);
-            glBindTexture(GL_TEXTURE_2D, bound[1]->Id());
-            glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, bound[0]->Id());
-            DrawStates::Note(bound);
+            const Texture* bound[] = {lead->texture ? lead->texture.get() : &gl::PlainPicture(), lead->overlay.get()};
+            const std::size_t units = sampled == Sampled::PaintAndOverlay ? 2 : sampled == Sampled::Paint ? 1 : 0;
+            for (std::size_t unit = units; unit-- > 0;) {
+                glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+                glBindTexture(GL_TEXTURE_2D, bound[unit]->Id());
+            }
+            DrawStates::Note(std::span(bound).first(units));
             const int start = m->parts[from].firstIndex;
             glDrawElements(GL_TRIANGLES, m->parts[last].firstIndex + m->parts[last].indexCount - start, GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(static_cast<std::uintptr_t>(start) * 4));

@@ -192,6 +192,23 @@ TEST_F(Models, TheKeyLightTintsAndTheTilingMovesThePaint) {
     EXPECT_NEAR(TriangleColour().b, blue.b, 0.01f) << "without a light the scene is lit as before";
 }
 
+TEST_F(Models, APartWithoutAPictureIsPaintedItsColourAsUnderAWhiteOne) {
+    engine::MeshRenderer* renderer = TriangleInView();
+    auto plain = std::make_shared<engine::Material>();
+    plain->color = Color(0.8f, 0.4f, 0.2f);
+    renderer->SetMaterials({plain});
+    const Color bare = TriangleColour();
+    auto white = std::make_shared<engine::Material>(*plain);
+    white->texture = std::make_shared<engine::Texture>(1, 1, engine::TextureFormat::Rgba8,
+                                                       std::vector<std::uint8_t>{255, 255, 255, 255});
+    renderer->SetMaterials({white});
+    const Color painted = TriangleColour();
+    EXPECT_EQ(bare.r, painted.r);
+    EXPECT_EQ(bare.g, painted.g);
+    EXPECT_EQ(bare.b, painted.b);
+    EXPECT_GT(bare.r, bare.b + 0.2f) << "the colour shows";
+}
+
 TEST_F(Models, BrokenFilesAreContentErrorsNamingTheFile) {
     std::string path = OutputPath("broken.glb");
     std::ofstream(path, std::ios::binary) << "glTF not really";
