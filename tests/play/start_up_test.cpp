@@ -7,13 +7,18 @@
 #include "engine/core/owner.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/level_backdrop.h"
+#include "game/flow/level_controller.h"
+#include "game/levels/pin/level.h"
 #include "game/screens/home/popup_home.h"
 #include "game/screens/popup_controller.h"
 #include "game/services/analytics/firebase_controller.h"
+#include "game/state/background_config.h"
 #include "game/state/observer.h"
 #include "game/wardrobe/women_anim_in_home.h"
 #include "game_host.h"
@@ -127,6 +132,26 @@ TEST_F(StartUp, WhatHomeFirstShowsIsOnTheDeviceAsTheGameScreenSwitchesIn) {
     const auto* home = game::PopupController::Instance()->Get<game::PopupHome>();
     ASSERT_TRUE(home && home->object().ActiveInHierarchy());
     EXPECT_FALSE(home->IsWaitingForPictures()) << "home waits for none of its pictures";
+}
+
+// The level a player will play next is built while home shows and waits switched off; the one large picture it
+// draws, its backdrop, is sent meanwhile, and stays: the list of every backdrop is not sent along with it.
+TEST_F(StartUp, TheLevelWaitingBehindHomeHasItsBackdropOnTheDevice) {
+    Launch(true);
+    for (int frame = 0; frame < 12 * playtest::kFramesPerSecond && !game::GameManager::Instance(); ++frame)
+        PacedFrame();
+    ASSERT_NE(game::GameManager::Instance(), nullptr);
+    for (int frame = 0; frame < 3 * playtest::kFramesPerSecond; ++frame)
+        PacedFrame();
+    const game::LevelController* levels = game::GameManager::Instance()->levelController.Get();
+    ASSERT_NE(levels, nullptr);
+    const game::Level* level = levels->currentLevel.Get();
+    ASSERT_NE(level, nullptr);
+    const auto* backdrop = level->GetComponentInChildren<game::LevelBackdrop>(true);
+    ASSERT_NE(backdrop, nullptr);
+    const auto picture = game::LevelBackdrop::Backdrops()->GetImageBGbyName(backdrop->backgroundName);
+    ASSERT_TRUE(picture && picture->GetTexture());
+    EXPECT_TRUE(picture->GetTexture()->OnDevice());
 }
 
 TEST_F(StartUp, TheFivePhasesRunInTheirOrderWithinAFrame) {

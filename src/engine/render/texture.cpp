@@ -380,6 +380,17 @@ public:
         wake_.notify_all();
     }
 
+    /// Drops the texture's queued request and its decoded pixels, unless it was asked for first.
+    void Drop(const Texture* key) {
+        std::lock_guard lock(mutex_);
+        std::erase_if(requests_, [key](const Job& j) { return !j.first && Is(j, key); });
+        std::erase_if(results_, [this, key](const Job& j) {
+            if (j.first || !Is(j, key)) return false;
+            aheadBytes_ -= j.bytes;
+            return true;
+        });
+    }
+
     struct Job {
         std::weak_ptr<Texture> texture;
         std::string path, name;
@@ -678,7 +689,19 @@ void Texture::DecodeFirst(std::span<const std::shared_ptr<Texture>> textures) {
     if (!decoder.On()) return;
     // The last asked ends up first: ask in reverse so that they decode in the order given.
     for (auto t = textures.rbegin(); t != textures.rend(); ++t)
-        if (*t && (*t)->waiting_ && !(*t)->file_.empty()) decoder.RequestFirst(*t, (*t)->file_, (*t)->fileName_);
+        if (*t && (*t)->waiting_ && !(*t)->file_.empty()) {
+            (*t)->askedFirst_ = true;
+            decoder.RequestFirst(*t, (*t)->file_, (*t)->fileName_);
+        }
+}
+
+void Texture::DecodeWhenAsked(std::span<const std::shared_ptr<Texture>> textures) {
+    for (const std::shared_ptr<Texture>& t : textures) {
+        if (!t || t->file_.empty()) continue;
+        t->whenAsked_ = true;
+        t->askedFirst_ = false;
+        AheadDecoder::Get().Drop(t.get());
+    }
 }
 
 int Texture::UploadDecoded(double budgetMs) {
@@ -692,8 +715,10 @@ int Texture::UploadDecoded(double budgetMs) {
         if (!sending) {
             if (!AheadDecoder::Get().TakeResult(job)) break;
             auto texture = job.texture.lock();
-            // Drawn meanwhile (decoded on the spot) or gone: nothing to send.
+            // Drawn meanwhile (decoded on the spot) or gone: nothing to send. One decoded ahead only when asked
+            // for, and decoded before it was: let go (a worker had it when its request was dropped).
             if (!texture || texture->OnDeviceAsNeeded()) continue;
+            if (texture->whenAsked_ && !texture->askedFirst_) continue;
             // Decoded before the window changed the detail it needs: decoded again.
             if (job.levelsLeftOut != texture->LevelsLeftOutNow()) {
                 AheadDecoder::Get().Request(texture, texture->file_, texture->fileName_);
@@ -778,6 +803,7 @@ void Texture::Adopt(unsigned id, int levelsLeftOut, OpaqueCells opaque) const {
     levelsLeftOut_ = levelsLeftOut;
     opaque_ = std::move(opaque);
     waiting_ = false;
+    askedFirst_ = false;
     Files().deviceBytes += DeviceBytes();
     HookTrim();
     ApplyWrap();

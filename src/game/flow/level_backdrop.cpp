@@ -5,11 +5,14 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "game/state/background_config.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <span>
 
 namespace game {
 
@@ -21,19 +24,36 @@ void LevelBackdrop::Describe(engine::Type<LevelBackdrop>& type) {
 }
 ENGINE_TYPE(LevelBackdrop)
 
+std::shared_ptr<const BackgroundConfig> LevelBackdrop::Backdrops() {
+    auto config = engine::Assets::Load<BackgroundConfig>(kConfigPath);
+    // Loading the list loads every picture it names, each asked of the decoders; only one shows at a time, and
+    // sent all ahead each pushed the one before off the device. Each waits for its level to ask (DecodeAhead).
+    static std::weak_ptr<const BackgroundConfig> told;
+    if (told.lock() != config) {
+        engine::Texture::DecodeWhenAsked(config->Pictures());
+        told = config;
+    }
+    return config;
+}
+
 void LevelBackdrop::Awake() { SetupBackground(backgroundName); }
 
 void LevelBackdrop::SetupBackground(BackgroundName name) {
     engine::SpriteRenderer* image = imgBg.Get();
     if (!image) return;
-    const auto config = engine::Assets::Load<BackgroundConfig>(kConfigPath);
-    std::shared_ptr<engine::Sprite> picture = config->GetImageBGbyName(name);
+    std::shared_ptr<engine::Sprite> picture = Backdrops()->GetImageBGbyName(name);
     if (!picture) return;
     const engine::vec2 own = picture->WorldSize();
     if (own.x > 0 && own.y > 0) ownSize_ = own;
     image->sprite = std::move(picture);
     image->drawMode = engine::SpriteDrawMode::Sliced;
     Fit(height, 0);
+}
+
+void LevelBackdrop::DecodeAhead() const {
+    if (const std::shared_ptr<engine::Sprite> picture = Backdrops()->GetImageBGbyName(backgroundName))
+        if (std::shared_ptr<engine::Texture> texture = picture->GetTexture())
+            engine::Texture::DecodeFirst(std::span(&texture, 1));
 }
 
 void LevelBackdrop::LateUpdate() {

@@ -7,12 +7,16 @@
 #include "engine/scene/component.h"
 #include "game/state/types.h"
 
+#include <memory>
+
 namespace engine {
 class SpriteRenderer;
 template <class T> class Type;
 } // namespace engine
 
 namespace game {
+
+struct BackgroundConfig;
 
 class LevelBackdrop final : public engine::Component {
 public:
@@ -26,11 +30,16 @@ public:
     float coverMargin = 1.08f;
 
     static void Describe(engine::Type<LevelBackdrop>& type);
+    /// The list of every backdrop, its pictures decoded only as their levels ask for them.
+    [[nodiscard]] static std::shared_ptr<const BackgroundConfig> Backdrops();
 
     void Awake() override;
     void LateUpdate() override;
     /// Shows the picture listed for that name in the background list.
     void SetupBackground(BackgroundName name);
+    /// Asks the decoders first for the picture it will show, while its level waits switched off to be played:
+    /// left to its first frame, decoding it there held that frame up by 23 to 35 ms.
+    void DecodeAhead() const;
 
 private:
     void Fit(float wantedHeight, float wantedWidth);

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/memory.h"
 #include "engine/scene/object.h"
+#include "game/flow/level_backdrop.h"
 #include "game/levels/challenge/level_challenge.h"
 #include "game/levels/long/level_long.h"
 #include "game/levels/pin/level.h"
@@ -142,6 +143,7 @@ void LevelController::GenerateLevel(int indexLevel) {
         return;
     }
     if (Data::CurrentLevel() > game.maxLevel) built->SetName(built->Name() + "(Loop)");
+    DecodeBackdropAhead();
 }
 
 void LevelController::GenerateLevelChallenge(const LevelChallenge& levelChallenge) {
@@ -155,6 +157,13 @@ template <class F> void LevelController::ForEachLevelObject(F&& f) const {
     if (auto* l = currentLevelSelect.Get()) f(l->object());
     if (auto* l = currentLevelLong.Get()) f(l->object());
     if (auto* l = currentLevelChallenge.Get()) f(l->object());
+}
+
+void LevelController::DecodeBackdropAhead() const {
+    ForEachLevelObject([](const engine::Object& level) {
+        for (const LevelBackdrop* backdrop : level.GetComponentsInChildren<LevelBackdrop>(true))
+            backdrop->DecodeAhead();
+    });
 }
 
 void LevelController::ShowCurrentLevel() {

@@ -70,6 +70,9 @@ public:
     /// Destroys the current level and builds the one for this level number, inactive. A missing template, or
     /// one without a level, is logged as an error naming the number and the file, and leaves no level.
     void GenerateLevel(int indexLevel);
+    /// Asks the decoders first for the backdrop of the level built: it waits switched off while home shows, and
+    /// its first frame would otherwise decode the one large picture it draws.
+    void DecodeBackdropAhead() const;
     /// Destroys the current level and builds a copy of the challenge template, left active.
     void GenerateLevelChallenge(const LevelChallenge& levelChallenge);
 

@@ -186,9 +186,9 @@ engine::Routine LoadingController::PrepareFirstFrames() {
     }
     std::vector<std::function<void()>> reads;
     if (levels) reads.emplace_back([levels] { levels->ReadLevelAhead(); });
-    // The level's backdrop reads the list of every backdrop as it wakes, which loads them all: read here, their
-    // decoding and sending fall in the bar rather than in home's first second.
-    reads.emplace_back([] { (void)engine::Assets::Load<BackgroundConfig>(LevelBackdrop::kConfigPath); });
+    // The level's backdrop reads the list of every backdrop as it wakes, which loads them all: read here rather
+    // than in home's first second.
+    reads.emplace_back([] { (void)LevelBackdrop::Backdrops(); });
     for (const std::string& manifest : manifests)
         reads.emplace_back([manifest] { (void)FaceKeys::Load(manifest); });
     for (const auto& read : reads) {

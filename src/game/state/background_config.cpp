@@ -15,6 +15,13 @@ std::shared_ptr<engine::Sprite> BackgroundConfig::GetImageBGbyName(BackgroundNam
     return entry->imageBg;
 }
 
+std::vector<std::shared_ptr<engine::Texture>> BackgroundConfig::Pictures() const {
+    std::vector<std::shared_ptr<engine::Texture>> pictures;
+    for (const BackgrounData& entry : ListBackgrounDatas)
+        if (entry.imageBg && entry.imageBg->GetTexture()) pictures.push_back(entry.imageBg->GetTexture());
+    return pictures;
+}
+
 void BackgrounData::Describe(engine::Type<BackgrounData>& type) {
     type.Field("bgName", &BackgrounData::bgName).Field("imageBg", &BackgrounData::imageBg);
 }

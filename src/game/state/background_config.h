@@ -22,6 +22,8 @@ struct BackgroundConfig {
     /// The picture of that name. A name without an entry is a content fault: it is logged as an error and
     /// answers nullptr.
     [[nodiscard]] std::shared_ptr<engine::Sprite> GetImageBGbyName(BackgroundName name) const;
+    /// Every picture it lists.
+    [[nodiscard]] std::vector<std::shared_ptr<engine::Texture>> Pictures() const;
 
     static void Describe(engine::Type<BackgroundConfig>& type);
 };

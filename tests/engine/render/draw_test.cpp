@@ -16,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -671,23 +672,48 @@ TEST_F(SpriteAssets, APictureFromAFileDrawnLargeKeepsEveryLevel) {
     }
 }
 
-// Decoded ahead for one window and then sent for a larger one: on its way when the window grows, it is decoded
-// again and reaches the device whole without being drawn.
-TEST_F(SpriteAssets, APictureDecodedAheadForASmallerWindowIsDecodedAgainForALargerOne) {
-    std::filesystem::path root = std::filesystem::path(OutputPath("detail_ahead")) / "pictures";
+/// The banded picture saved in a folder of its own and loaded while decoding ahead.
+std::shared_ptr<engine::Texture> BandedAhead(const std::string& folder) {
+    std::filesystem::path root = std::filesystem::path(folder) / "pictures";
     std::filesystem::create_directories(root);
     SaveBanded(root / "banded.png");
     engine::Texture::SetDecodeAhead(true);
-    auto picture = LoadFrom<engine::Texture>(root.parent_path(), {"pictures/banded.png"})[0];
-    ASSERT_TRUE(SendOneStrip());
-    engine::Display::SetSize(1080, 1920);
-    EXPECT_FALSE(engine::Texture::SendingAhead());
-    for (int i = 0; i < 500 && !picture->OnDevice(); ++i) {
+    return LoadFrom<engine::Texture>(root.parent_path(), {"pictures/banded.png"})[0];
+}
+
+/// Runs slices of 5 ms, the workers given time between them, while `waiting` holds, at most `slices` of them.
+void SendWhile(const std::function<bool()>& waiting, int slices = 500) {
+    for (int i = 0; i < slices && waiting(); ++i) {
         engine::Texture::UploadDecoded(5);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+}
+
+// Decoded ahead for one window and then sent for a larger one: on its way when the window grows, it is decoded
+// again and reaches the device whole without being drawn.
+TEST_F(SpriteAssets, APictureDecodedAheadForASmallerWindowIsDecodedAgainForALargerOne) {
+    auto picture = BandedAhead(OutputPath("detail_ahead"));
+    ASSERT_TRUE(SendOneStrip());
+    engine::Display::SetSize(1080, 1920);
+    EXPECT_FALSE(engine::Texture::SendingAhead());
+    SendWhile([&] { return !picture->OnDevice(); });
     ASSERT_TRUE(picture->OnDevice());
     EXPECT_EQ(picture->DeviceSize(), engine::ivec2(512, 512));
+    ExpectBandedDrawn(picture);
+    engine::Texture::SetDecodeAhead(false);
+}
+
+// One of a list that shows one at a time (the levels' backdrops) waits, loaded, until it is asked for: its request
+// dropped, or its pixels let go when a worker already had them, and decoded and sent once asked for first.
+TEST_F(SpriteAssets, APictureLeftToBeAskedForIsDecodedOnlyThen) {
+    auto picture = BandedAhead(OutputPath("when_asked"));
+    engine::Texture::DecodeWhenAsked(std::span(&picture, 1));
+    SendWhile([] { return true; }, 60);
+    EXPECT_FALSE(picture->OnDevice());
+    EXPECT_EQ(engine::Texture::DecodeAheadWaiting(), 0U) << "nothing of it is held for sending";
+    engine::Texture::DecodeFirst(std::span(&picture, 1));
+    SendWhile([&] { return !picture->OnDevice(); });
+    EXPECT_TRUE(picture->OnDevice());
     ExpectBandedDrawn(picture);
     engine::Texture::SetDecodeAhead(false);
 }
@@ -709,7 +735,8 @@ TEST_F(Batching, PicturesAndGlyphsInterleavedStayInOneDrawAndClipPerQuad) {
     batch.Begin(cam.ViewProjection());
     // Like a list of labelled buttons: picture, text, picture, text...
     for (int i = 0; i < 100; ++i) {
-        float x = -2.5f + static_cast<float>(i % 10) * 0.5f, y = -2.5f + static_cast<float>(i / 10) * 0.5f;
+        const int column = i % 10, row = i / 10;
+        float x = -2.5f + static_cast<float>(column) * 0.5f, y = -2.5f + static_cast<float>(row) * 0.5f;
         bool text = i % 2 == 1;
         batch.DrawRect({x, y, 0.4f, 0.4f}, 0, {0, 0, 1, 1}, text ? Color(1, 1, 0) : Color(1, 0, 0),
                        text ? &glyphs : &picture);

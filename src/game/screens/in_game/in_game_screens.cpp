@@ -256,9 +256,13 @@ bool PopupTransition::Preparing() {
 
 void PopupTransition::BeforeShow() {
     Popup::BeforeShow();
+    if (!Preparing()) return;
     // Still hidden here, so the curtain itself stays.
-    if (Preparing())
-        if (auto* popups = PopupController::Instance()) popups->HideAll();
+    if (auto* popups = PopupController::Instance()) popups->HideAll();
+    // Home's screens may have pushed the level's backdrop off the device since it was built: it comes again
+    // while the curtain shuts.
+    if (const GameManager* flow = GameManager::Instance())
+        if (const LevelController* levels = flow->levelController.Get()) levels->DecodeBackdropAhead();
 }
 
 void PopupTransition::AfterShown() {
