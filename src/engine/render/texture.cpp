@@ -380,6 +380,22 @@ public:
         wake_.notify_all();
     }
 
+    /// Asks for the texture after those already asked for, unless a worker has it, it waits to be sent or is asked
+    /// for already.
+    void RequestSoon(const std::shared_ptr<Texture>& texture, std::string path, std::string name) {
+        {
+            std::lock_guard lock(mutex_);
+            const Texture* key = texture.get();
+            const auto same = [key](const Job& j) { return Is(j, key); };
+            if (std::find(busy_.begin(), busy_.end(), key) != busy_.end() ||
+                std::any_of(results_.begin(), results_.end(), same) ||
+                std::any_of(requests_.begin(), requests_.end(), same))
+                return;
+            requests_.push_back(NewJob(texture, std::move(path), std::move(name), false));
+        }
+        wake_.notify_one();
+    }
+
     /// Drops the texture's queued request and its decoded pixels, unless it was asked for first.
     void Drop(const Texture* key) {
         std::lock_guard lock(mutex_);
@@ -690,8 +706,18 @@ void Texture::DecodeFirst(std::span<const std::shared_ptr<Texture>> textures) {
     // The last asked ends up first: ask in reverse so that they decode in the order given.
     for (auto t = textures.rbegin(); t != textures.rend(); ++t)
         if (*t && (*t)->waiting_ && !(*t)->file_.empty()) {
-            (*t)->askedFirst_ = true;
+            (*t)->asked_ = true;
             decoder.RequestFirst(*t, (*t)->file_, (*t)->fileName_);
+        }
+}
+
+void Texture::DecodeSoon(std::span<const std::shared_ptr<Texture>> textures) {
+    auto& decoder = AheadDecoder::Get();
+    if (!decoder.On()) return;
+    for (const std::shared_ptr<Texture>& t : textures)
+        if (t && t->waiting_ && !t->file_.empty()) {
+            t->asked_ = true;
+            decoder.RequestSoon(t, t->file_, t->fileName_);
         }
 }
 
@@ -699,7 +725,7 @@ void Texture::DecodeWhenAsked(std::span<const std::shared_ptr<Texture>> textures
     for (const std::shared_ptr<Texture>& t : textures) {
         if (!t || t->file_.empty()) continue;
         t->whenAsked_ = true;
-        t->askedFirst_ = false;
+        t->asked_ = false;
         AheadDecoder::Get().Drop(t.get());
     }
 }
@@ -718,7 +744,7 @@ int Texture::UploadDecoded(double budgetMs) {
             // Drawn meanwhile (decoded on the spot) or gone: nothing to send. One decoded ahead only when asked
             // for, and decoded before it was: let go (a worker had it when its request was dropped).
             if (!texture || texture->OnDeviceAsNeeded()) continue;
-            if (texture->whenAsked_ && !texture->askedFirst_) continue;
+            if (texture->whenAsked_ && !texture->asked_) continue;
             // Decoded before the window changed the detail it needs: decoded again.
             if (job.levelsLeftOut != texture->LevelsLeftOutNow()) {
                 AheadDecoder::Get().Request(texture, texture->file_, texture->fileName_);
@@ -803,7 +829,7 @@ void Texture::Adopt(unsigned id, int levelsLeftOut, OpaqueCells opaque) const {
     levelsLeftOut_ = levelsLeftOut;
     opaque_ = std::move(opaque);
     waiting_ = false;
-    askedFirst_ = false;
+    asked_ = false;
     Files().deviceBytes += DeviceBytes();
     HookTrim();
     ApplyWrap();

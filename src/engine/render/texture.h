@@ -88,9 +88,13 @@ public:
     /// files whose pixels are not on the device and not already being decoded or waiting to be sent. They reach
     /// the device through the same slice of each frame, within the same budget. Nothing while not decoding ahead.
     static void DecodeFirst(std::span<const std::shared_ptr<Texture>> textures);
+    /// Asks the decoders for these pictures after those already asked for: wanted soon, but not before what a
+    /// screen about to show waits for. Nothing for those on the device, on their way or asked for already.
+    static void DecodeSoon(std::span<const std::shared_ptr<Texture>> textures);
     /// For pictures of which one shows at a time (the levels' backdrops): drops their requests to be decoded
     /// ahead, and what was decoded of them and not yet sent, so that loading them does not send them all, each
-    /// pushing the one before off the device. From then on each is decoded when asked for first, or drawn.
+    /// pushing the one before off the device. From then on each is decoded when asked for (DecodeFirst,
+    /// DecodeSoon), or drawn.
     static void DecodeWhenAsked(std::span<const std::shared_ptr<Texture>> textures);
 
     /// What the pictures loaded from files hold: how many there are, how many have their pixels on the
@@ -181,9 +185,9 @@ private:
     std::string file_, fileName_;
     /// A picture from a file whose pixels are not on the device: not yet decoded, or given back.
     mutable bool waiting_ = false;
-    /// Decoded ahead only once asked for first (DecodeWhenAsked), and whether it has been since it was last sent.
+    /// Decoded ahead only once asked for (DecodeWhenAsked), and whether it has been since it was last sent.
     bool whenAsked_ = false;
-    mutable bool askedFirst_ = false;
+    mutable bool asked_ = false;
     /// What of a picture from a file was opaque when last decoded; kept while its pixels are given back.
     mutable OpaqueCells opaque_;
     /// Gives back pictures from files, drawn longest ago or sent ahead earliest first, sparing those drawn within

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <span>
 
 namespace game {
 
@@ -50,10 +49,9 @@ void LevelBackdrop::SetupBackground(BackgroundName name) {
     Fit(height, 0);
 }
 
-void LevelBackdrop::DecodeAhead() const {
-    if (const std::shared_ptr<engine::Sprite> picture = Backdrops()->GetImageBGbyName(backgroundName))
-        if (std::shared_ptr<engine::Texture> texture = picture->GetTexture())
-            engine::Texture::DecodeFirst(std::span(&texture, 1));
+std::shared_ptr<engine::Texture> LevelBackdrop::Picture() const {
+    const std::shared_ptr<engine::Sprite> picture = Backdrops()->GetImageBGbyName(backgroundName);
+    return picture ? picture->GetTexture() : nullptr;
 }
 
 void LevelBackdrop::LateUpdate() {

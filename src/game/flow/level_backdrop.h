@@ -11,6 +11,7 @@
 
 namespace engine {
 class SpriteRenderer;
+class Texture;
 template <class T> class Type;
 } // namespace engine
 
@@ -37,9 +38,9 @@ public:
     void LateUpdate() override;
     /// Shows the picture listed for that name in the background list.
     void SetupBackground(BackgroundName name);
-    /// Asks the decoders first for the picture it will show, while its level waits switched off to be played:
-    /// left to its first frame, decoding it there held that frame up by 23 to 35 ms.
-    void DecodeAhead() const;
+    /// The picture it will show: asked of the decoders while its level waits switched off to be played (left to
+    /// the level's first frame, decoding it there held that frame up by 23 to 35 ms). Null without one.
+    [[nodiscard]] std::shared_ptr<engine::Texture> Picture() const;
 
 private:
     void Fit(float wantedHeight, float wantedWidth);

@@ -6,6 +6,7 @@
 #include "engine/content/type.h"
 #include "engine/core/log.h"
 #include "engine/core/memory.h"
+#include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "game/flow/level_backdrop.h"
 #include "game/levels/challenge/level_challenge.h"
@@ -143,7 +144,8 @@ void LevelController::GenerateLevel(int indexLevel) {
         return;
     }
     if (Data::CurrentLevel() > game.maxLevel) built->SetName(built->Name() + "(Loop)");
-    DecodeBackdropAhead();
+    // After what home's screens wait for: the level is played after them.
+    engine::Texture::DecodeSoon(BackdropPictures());
 }
 
 void LevelController::GenerateLevelChallenge(const LevelChallenge& levelChallenge) {
@@ -159,11 +161,13 @@ template <class F> void LevelController::ForEachLevelObject(F&& f) const {
     if (auto* l = currentLevelChallenge.Get()) f(l->object());
 }
 
-void LevelController::DecodeBackdropAhead() const {
-    ForEachLevelObject([](const engine::Object& level) {
+std::vector<std::shared_ptr<engine::Texture>> LevelController::BackdropPictures() const {
+    std::vector<std::shared_ptr<engine::Texture>> pictures;
+    ForEachLevelObject([&pictures](const engine::Object& level) {
         for (const LevelBackdrop* backdrop : level.GetComponentsInChildren<LevelBackdrop>(true))
-            backdrop->DecodeAhead();
+            if (auto picture = backdrop->Picture()) pictures.push_back(std::move(picture));
     });
+    return pictures;
 }
 
 void LevelController::ShowCurrentLevel() {

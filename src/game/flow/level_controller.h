@@ -12,10 +12,13 @@
 #include "game/state/singleton.h"
 #include "game/state/types.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Object;
+class Texture;
 template <class T> class Type;
 } // namespace engine
 
@@ -70,9 +73,10 @@ public:
     /// Destroys the current level and builds the one for this level number, inactive. A missing template, or
     /// one without a level, is logged as an error naming the number and the file, and leaves no level.
     void GenerateLevel(int indexLevel);
-    /// Asks the decoders first for the backdrop of the level built: it waits switched off while home shows, and
-    /// its first frame would otherwise decode the one large picture it draws.
-    void DecodeBackdropAhead() const;
+    /// The backdrops of the level built: it waits switched off while home shows, and its first frame would
+    /// otherwise decode the one large picture it draws. Asked of the decoders as it is built, and again first as
+    /// the curtain before it shuts.
+    [[nodiscard]] std::vector<std::shared_ptr<engine::Texture>> BackdropPictures() const;
     /// Destroys the current level and builds a copy of the challenge template, left active.
     void GenerateLevelChallenge(const LevelChallenge& levelChallenge);
 

@@ -1,5 +1,6 @@
 #include "engine/animation/player.h"
 #include "engine/content/type.h"
+#include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/localization.h"
@@ -262,7 +263,8 @@ void PopupTransition::BeforeShow() {
     // Home's screens may have pushed the level's backdrop off the device since it was built: it comes again
     // while the curtain shuts.
     if (const GameManager* flow = GameManager::Instance())
-        if (const LevelController* levels = flow->levelController.Get()) levels->DecodeBackdropAhead();
+        if (const LevelController* levels = flow->levelController.Get())
+            engine::Texture::DecodeFirst(levels->BackdropPictures());
 }
 
 void PopupTransition::AfterShown() {
