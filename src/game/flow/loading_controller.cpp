@@ -17,7 +17,6 @@
 #include "game/screens/popup_controller.h"
 #include "game/services/analytics/attribution_events.h"
 #include "game/services/analytics/firebase_controller.h"
-#include "game/state/background_config.h"
 #include "game/state/data.h"
 #include "game/state/observer.h"
 #include "game/wardrobe/face_expression.h"
