@@ -128,10 +128,12 @@ TEST_F(StartUp, WhatHomeFirstShowsIsOnTheDeviceAsTheGameScreenSwitchesIn) {
                     }
                 }
         PacedFrame();
+        // Home shows in the first of these frames: a picture that its layout draws larger than the detail it was
+        // sent at would hold it for the whole copy.
+        const auto* home = game::PopupController::Instance()->Get<game::PopupHome>();
+        ASSERT_TRUE(home && home->object().ActiveInHierarchy());
+        EXPECT_FALSE(home->IsWaitingForPictures()) << "home waits for none of its pictures, frame " << look;
     }
-    const auto* home = game::PopupController::Instance()->Get<game::PopupHome>();
-    ASSERT_TRUE(home && home->object().ActiveInHierarchy());
-    EXPECT_FALSE(home->IsWaitingForPictures()) << "home waits for none of its pictures";
 }
 
 // The level a player will play next is built while home shows and waits switched off; the one large picture it
