@@ -34,6 +34,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -58,8 +59,9 @@ protected:
         fs::remove_all(profile);
         EXPECT_EQ(engine::Log::ErrorCount(), 0) << "errors were logged";
     }
-    /// The game from its loading screen; `decodeAhead` as the game's program has it, past the intro to home.
-    void Launch(bool decodeAhead = false) {
+    /// The game from its loading screen; `decodeAhead` as the game's program has it, past the intro to home with
+    /// this level to play next.
+    void Launch(bool decodeAhead = false, int level = 1) {
         playtest::HostOptions options;
         options.profile = profile;
         options.decodeAhead = decodeAhead;
@@ -67,6 +69,7 @@ protected:
         ASSERT_FALSE(host->Prepare());
         if (decodeAhead) {
             ASSERT_FALSE(host->SetPreference("DONE_INTRO_Intro", "1"));
+            ASSERT_FALSE(host->SetPreference("INDEX_LEVEL_CURRENT", std::to_string(level)));
         }
         ASSERT_FALSE(host->Launch());
     }
@@ -154,6 +157,58 @@ TEST_F(StartUp, TheLevelWaitingBehindHomeHasItsBackdropOnTheDevice) {
     const auto picture = game::LevelBackdrop::Backdrops()->GetImageBGbyName(backdrop->backgroundName);
     ASSERT_TRUE(picture && picture->GetTexture());
     EXPECT_TRUE(picture->GetTexture()->OnDevice());
+}
+
+// A level's first frame finds what it draws on the device: home's screens may have pushed the pictures sent
+// while it was built off again, and they come back while the curtain shuts. Level 25's thieves wear faces of their
+// own, which nothing at home draws.
+TEST_F(StartUp, ALevelsFirstFrameFindsItsPicturesOnTheDevice) {
+    Launch(true, 25);
+    for (int frame = 0; frame < 12 * playtest::kFramesPerSecond && !game::GameManager::Instance(); ++frame)
+        PacedFrame();
+    ASSERT_NE(game::GameManager::Instance(), nullptr);
+    // What opens over home at this level is closed, as a player would, until Play can be reached.
+    std::optional<playtest::Target> play;
+    for (int tries = 0; tries < 6 && !play; ++tries) {
+        for (int frame = 0; frame < playtest::kFramesPerSecond; ++frame)
+            PacedFrame();
+        const std::vector<playtest::Target> targets = host->Targets();
+        for (const char* name : {"Play", "Close"}) {
+            const auto it =
+                std::find_if(targets.begin(), targets.end(), [name](const auto& t) { return t.name == name; });
+            if (it == targets.end()) continue;
+            if (it->name == "Play")
+                play = *it;
+            else
+                ASSERT_FALSE(host->Tap(it->x, it->y));
+            break;
+        }
+    }
+    ASSERT_TRUE(play);
+    ASSERT_FALSE(host->Tap(play->x, play->y));
+    const game::LevelController* levels = game::GameManager::Instance()->levelController.Get();
+    ASSERT_NE(levels, nullptr);
+    const auto shown = [levels] {
+        const game::Level* level = levels->currentLevel.Get();
+        return level && level->object().ActiveInHierarchy();
+    };
+    // Frames are not drawn here: a picture not on the device as the level switches on would decode as it is drawn.
+    for (int frame = 0; frame < 5 * playtest::kFramesPerSecond && !shown(); ++frame)
+        PacedFrame();
+    ASSERT_TRUE(shown());
+    const game::Level& level = *levels->currentLevel.Get();
+    int models = 0;
+    for (const auto* mesh : level.object().GetComponentsInChildren<engine::MeshRenderer>()) {
+        if (!mesh->Enabled()) continue;
+        ++models;
+        for (const auto& material : mesh->Materials())
+            if (material) {
+                for (const auto& picture : {material->texture, material->overlay}) {
+                    EXPECT_TRUE(!picture || picture->OnDevice()) << mesh->object().Name();
+                }
+            }
+    }
+    EXPECT_GE(models, 3) << "her models and the two thieves'";
 }
 
 TEST_F(StartUp, TheFivePhasesRunInTheirOrderWithinAFrame) {

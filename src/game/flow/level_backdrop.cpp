@@ -27,7 +27,7 @@ std::shared_ptr<const BackgroundConfig> LevelBackdrop::Backdrops() {
     auto config = engine::Assets::Load<BackgroundConfig>(kConfigPath);
     // Loading the list loads every picture it names, each asked of the decoders; only one shows at a time, and
     // sent all ahead each pushed the one before off the device. Each waits for its level to ask for it
-    // (LevelController::BackdropPictures).
+    // (LevelController::FirstPictures).
     static std::weak_ptr<const BackgroundConfig> told;
     if (told.lock() != config) {
         engine::Texture::DecodeWhenAsked(config->Pictures());

@@ -14,12 +14,14 @@
 #include "game/levels/pin/level.h"
 #include "game/levels/puzzle/level_puzzle.h"
 #include "game/levels/story/level_select.h"
+#include "game/screens/popup.h"
 #include "game/state/config_controller.h"
 #include "game/state/data.h"
 #include "game/state/game_config.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 namespace game {
 
@@ -145,7 +147,7 @@ void LevelController::GenerateLevel(int indexLevel) {
     }
     if (Data::CurrentLevel() > game.maxLevel) built->SetName(built->Name() + "(Loop)");
     // After what home's screens wait for: the level is played after them.
-    engine::Texture::DecodeSoon(BackdropPictures());
+    engine::Texture::DecodeSoon(FirstPictures());
 }
 
 void LevelController::GenerateLevelChallenge(const LevelChallenge& levelChallenge) {
@@ -161,11 +163,13 @@ template <class F> void LevelController::ForEachLevelObject(F&& f) const {
     if (auto* l = currentLevelChallenge.Get()) f(l->object());
 }
 
-std::vector<std::shared_ptr<engine::Texture>> LevelController::BackdropPictures() const {
+std::vector<std::shared_ptr<engine::Texture>> LevelController::FirstPictures() const {
     std::vector<std::shared_ptr<engine::Texture>> pictures;
     ForEachLevelObject([&pictures](const engine::Object& level) {
         for (const LevelBackdrop* backdrop : level.GetComponentsInChildren<LevelBackdrop>(true))
             if (auto picture = backdrop->Picture()) pictures.push_back(std::move(picture));
+        // What a screen would draw once shown: the level's models are drawn as its parts are switched on.
+        std::ranges::move(Popup::Pictures(level, true), std::back_inserter(pictures));
     });
     return pictures;
 }

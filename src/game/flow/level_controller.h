@@ -73,10 +73,11 @@ public:
     /// Destroys the current level and builds the one for this level number, inactive. A missing template, or
     /// one without a level, is logged as an error naming the number and the file, and leaves no level.
     void GenerateLevel(int indexLevel);
-    /// The backdrops of the level built: it waits switched off while home shows, and its first frame would
-    /// otherwise decode the one large picture it draws. Asked of the decoders as it is built, and again first as
-    /// the curtain before it shuts.
-    [[nodiscard]] std::vector<std::shared_ptr<engine::Texture>> BackdropPictures() const;
+    /// What the level built draws from its first frame: its backdrop, the one large picture, then its models'
+    /// pictures (her face and clothes, the thieves' faces). It waits switched off while home shows, and its first
+    /// frame would otherwise decode those that home's screens pushed off the device. Asked of the decoders as it
+    /// is built, and again first as the curtain before it shuts.
+    [[nodiscard]] std::vector<std::shared_ptr<engine::Texture>> FirstPictures() const;
     /// Destroys the current level and builds a copy of the challenge template, left active.
     void GenerateLevelChallenge(const LevelChallenge& levelChallenge);
 

@@ -260,11 +260,11 @@ void PopupTransition::BeforeShow() {
     if (!Preparing()) return;
     // Still hidden here, so the curtain itself stays.
     if (auto* popups = PopupController::Instance()) popups->HideAll();
-    // Home's screens may have pushed the level's backdrop off the device since it was built: it comes again
-    // while the curtain shuts.
+    // Home's screens may have pushed the level's first pictures off the device since it was built: they come
+    // again while the curtain shuts.
     if (const GameManager* flow = GameManager::Instance())
         if (const LevelController* levels = flow->levelController.Get())
-            engine::Texture::DecodeFirst(levels->BackdropPictures());
+            engine::Texture::DecodeFirst(levels->FirstPictures());
 }
 
 void PopupTransition::AfterShown() {
