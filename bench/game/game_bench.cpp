@@ -60,6 +60,9 @@ public:
         options.width = kWidth;
         options.height = kHeight;
         options.decodeAhead = decodeAhead; // on, as in the game's own program
+        // One window for every case of the run: a case after a closed window would draw with what its draw sites
+        // made in the first one (its frames came out black boxes on the backdrop's colour, and three times faster).
+        options.keepDisplay = true;
         host = std::make_unique<playtest::GameHost>(options);
         if (host->Prepare()) host.reset();
     }
