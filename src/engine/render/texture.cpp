@@ -16,6 +16,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 #include <thread>
+#include <tuple>
 #include <unordered_set>
 #include <utility>
 
@@ -140,6 +141,7 @@ Texture::~Texture() {
 unsigned Texture::Id() const {
     if (waiting_) Decode();
     lastUse_ = lastDrawn_ = Clock::Main().FrameCount();
+    wanted_ = false;
     return id_;
 }
 
@@ -178,14 +180,16 @@ std::size_t Texture::FileBudget() { return Files().budget; }
 
 int Texture::TrimFilePictures() { return GiveBackDownTo(BudgetNow()); }
 
-int Texture::GiveBackDownTo(std::size_t bytes) {
+int Texture::GiveBackDownTo(std::size_t bytes, bool sparingWanted) {
     FileRegistry& files = Files();
     if (files.deviceBytes <= bytes) return 0;
     const std::int64_t spareBefore = Clock::Main().FrameCount() - kKeepFrames;
     std::vector<const Texture*> old;
     for (const Texture* t : files.pictures)
-        if (t->id_ && t->lastDrawn_ < spareBefore) old.push_back(t);
-    std::sort(old.begin(), old.end(), [](const Texture* a, const Texture* b) { return a->lastUse_ < b->lastUse_; });
+        if (t->id_ && t->lastDrawn_ < spareBefore && !(sparingWanted && t->wanted_)) old.push_back(t);
+    std::sort(old.begin(), old.end(), [](const Texture* a, const Texture* b) {
+        return std::tie(a->wanted_, a->lastUse_) < std::tie(b->wanted_, b->lastUse_);
+    });
     int given = 0;
     for (const Texture* t : old) {
         if (files.deviceBytes <= bytes) break;
@@ -704,21 +708,27 @@ void Texture::DecodeFirst(std::span<const std::shared_ptr<Texture>> textures) {
     auto& decoder = AheadDecoder::Get();
     if (!decoder.On()) return;
     // The last asked ends up first: ask in reverse so that they decode in the order given.
-    for (auto t = textures.rbegin(); t != textures.rend(); ++t)
-        if (*t && (*t)->waiting_ && !(*t)->file_.empty()) {
+    for (auto t = textures.rbegin(); t != textures.rend(); ++t) {
+        if (!*t || (*t)->file_.empty()) continue;
+        (*t)->wanted_ = true;
+        if ((*t)->waiting_) {
             (*t)->asked_ = true;
             decoder.RequestFirst(*t, (*t)->file_, (*t)->fileName_);
         }
+    }
 }
 
 void Texture::DecodeSoon(std::span<const std::shared_ptr<Texture>> textures) {
     auto& decoder = AheadDecoder::Get();
     if (!decoder.On()) return;
-    for (const std::shared_ptr<Texture>& t : textures)
-        if (t && t->waiting_ && !t->file_.empty()) {
+    for (const std::shared_ptr<Texture>& t : textures) {
+        if (!t || t->file_.empty()) continue;
+        t->wanted_ = true;
+        if (t->waiting_) {
             t->asked_ = true;
             decoder.RequestSoon(t, t->file_, t->fileName_);
         }
+    }
 }
 
 void Texture::DecodeWhenAsked(std::span<const std::shared_ptr<Texture>> textures) {
@@ -752,10 +762,11 @@ int Texture::UploadDecoded(double budgetMs) {
             }
             if (!job.error.empty()) Log::Error("{}", job.error);
             // Room is made by giving back what was drawn longest ago or sent ahead earliest and not drawn since (a
-            // screen read later is likely to show sooner); without it, the picture waits to be drawn to be decoded.
+            // screen read later is likely to show sooner), but what is asked for only for what is asked for too;
+            // without it, the picture waits to be drawn to be decoded.
             const std::size_t bytes = job.bytes, budget = BudgetNow();
             if (bytes > budget) continue;
-            GiveBackDownTo(budget - bytes);
+            GiveBackDownTo(budget - bytes, !texture->wanted_);
             if (Files().deviceBytes + bytes > budget) continue;
             sending.emplace(InFlight{texture, Strips(std::move(job.image)), job.levelsLeftOut});
         }

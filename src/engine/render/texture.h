@@ -70,7 +70,8 @@ public:
     /// there too, as soon as it is loaded, and the decoded ones are sent to the device within a small time budget
     /// a frame (at the end of each frame's late update), so that a screen's first frame finds its pictures ready
     /// instead of decoding them all at once. What is sent ahead shares the budget of pictures from files: to make room,
-    /// it displaces what was drawn longest ago or sent ahead earliest and not drawn since; without room it waits to be
+    /// it displaces what was drawn longest ago or sent ahead earliest and not drawn since, never a picture asked for
+    /// (DecodeFirst, DecodeSoon) and not drawn since unless it was asked for itself; without room it waits to be
     /// decoded when drawn. The decoders run no further ahead than 32 MB of decoded pixels and mipmaps, those being
     /// decoded included, but for pictures a screen asks for first. Off by default: a run that starts the game only to
     /// test it would otherwise decode every picture its templates name. Turning it off drops what waits, decoded or
@@ -86,10 +87,13 @@ public:
     [[nodiscard]] static std::size_t DecodeAheadWaiting();
     /// For a screen about to show: puts these pictures before any other in the decoders' queue, those of them from
     /// files whose pixels are not on the device and not already being decoded or waiting to be sent. They reach
-    /// the device through the same slice of each frame, within the same budget. Nothing while not decoding ahead.
+    /// the device through the same slice of each frame, within the same budget. Each of them, on the device or on
+    /// its way, then keeps its place there against pictures merely sent ahead until it is drawn. Nothing while not
+    /// decoding ahead.
     static void DecodeFirst(std::span<const std::shared_ptr<Texture>> textures);
     /// Asks the decoders for these pictures after those already asked for: wanted soon, but not before what a
-    /// screen about to show waits for. Nothing for those on the device, on their way or asked for already.
+    /// screen about to show waits for. Nothing for those on the device, on their way or asked for already, but
+    /// that they too keep their place there as DecodeFirst's do.
     static void DecodeSoon(std::span<const std::shared_ptr<Texture>> textures);
     /// For pictures of which one shows at a time (the levels' backdrops): drops their requests to be decoded
     /// ahead, and what was decoded of them and not yet sent, so that loading them does not send them all, each
@@ -188,11 +192,15 @@ private:
     /// Decoded ahead only once asked for (DecodeWhenAsked), and whether it has been since it was last sent.
     bool whenAsked_ = false;
     mutable bool asked_ = false;
+    /// Asked for by what is about to draw it (DecodeFirst, DecodeSoon) and not drawn since: a level waiting behind
+    /// home keeps its pictures while pictures merely sent ahead come and go.
+    mutable bool wanted_ = false;
     /// What of a picture from a file was opaque when last decoded; kept while its pixels are given back.
     mutable OpaqueCells opaque_;
-    /// Gives back pictures from files, drawn longest ago or sent ahead earliest first, sparing those drawn within
-    /// the last second, until they hold at most this many device bytes; the number given back.
-    static int GiveBackDownTo(std::size_t bytes);
+    /// Gives back pictures from files, drawn longest ago or sent ahead earliest first and those wanted last,
+    /// sparing those drawn within the last second (and, `sparingWanted`, those wanted), until they hold at most
+    /// this many device bytes; the number given back.
+    static int GiveBackDownTo(std::size_t bytes, bool sparingWanted = false);
     /// The frame at which it was last drawn or sent to the device ahead of its drawing, and last drawn.
     mutable std::int64_t lastUse_ = 0, lastDrawn_ = std::numeric_limits<std::int64_t>::min();
     int width_ = 0, height_ = 0;

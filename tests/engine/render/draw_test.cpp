@@ -718,6 +718,32 @@ TEST_F(SpriteAssets, APictureLeftToBeAskedForIsDecodedOnlyThen) {
     engine::Texture::SetDecodeAhead(false);
 }
 
+// A picture asked for by what will draw it (a level built behind home) keeps its place on the device: a picture
+// merely sent ahead finds no room and waits to be drawn, where it used to push off the one sent before it.
+TEST_F(SpriteAssets, APictureAskedForKeepsItsPlaceAgainstPicturesSentAhead) {
+    std::filesystem::path root = std::filesystem::path(OutputPath("wanted")) / "pictures";
+    std::filesystem::create_directories(root);
+    SaveSolid(root / "red.png", Color(1, 0, 0));
+    SaveSolid(root / "green.png", Color(0, 1, 0));
+    const std::size_t budget = engine::Texture::FileBudget();
+    // No room at all for a frame: what earlier tests left on the device goes.
+    engine::Texture::SetFileBudget(0);
+    engine::World::Main().Frame(1 / 60.f);
+    engine::Texture::SetFileBudget(budget);
+    engine::Texture::SetDecodeAhead(true);
+    auto red = LoadFrom<engine::Texture>(root.parent_path(), {"pictures/red.png"})[0];
+    SendWhile([&] { return !red->OnDevice(); });
+    ASSERT_TRUE(red->OnDevice());
+    engine::Texture::SetFileBudget(engine::Texture::FilePictures().deviceBytes << engine::Texture::LevelsLeftOut());
+    engine::Texture::DecodeSoon(std::span(&red, 1));
+    auto green = LoadFrom<engine::Texture>(root.parent_path(), {"pictures/green.png"})[0];
+    SendWhile([] { return engine::Texture::DecodeAheadWaiting() > 0; });
+    EXPECT_TRUE(red->OnDevice()) << "asked for, it stays";
+    EXPECT_FALSE(green->OnDevice()) << "sent ahead, it finds no room";
+    engine::Texture::SetDecodeAhead(false);
+    engine::Texture::SetFileBudget(budget);
+}
+
 } // namespace
 
 namespace {
