@@ -75,6 +75,9 @@ std::size_t BudgetNow() { return Files().budget >> LeftOut().load(); }
 /// Frames for which a drawn picture keeps its pixels whatever the budget: a second at 60 frames a second.
 constexpr std::int64_t kKeepFrames = 60;
 
+/// Frames for which a picture asked for keeps its place undrawn: a minute at 60 frames a second.
+constexpr std::int64_t kWantFrames = 3600;
+
 /// The end of every frame gives back what the budget has no room for.
 void HookTrim() {
     static const bool hooked = [] {
@@ -141,7 +144,7 @@ Texture::~Texture() {
 unsigned Texture::Id() const {
     if (waiting_) Decode();
     lastUse_ = lastDrawn_ = Clock::Main().FrameCount();
-    wanted_ = false;
+    wantedUntil_ = std::numeric_limits<std::int64_t>::min();
     return id_;
 }
 
@@ -153,6 +156,10 @@ std::size_t Texture::DeviceBytes() const {
 ivec2 Texture::DeviceSize() const {
     return {SideLeftOut(width_, levelsLeftOut_), SideLeftOut(height_, levelsLeftOut_)};
 }
+
+bool Texture::Wanted() const { return Clock::Main().FrameCount() < wantedUntil_; }
+
+void Texture::Want() const { wantedUntil_ = Clock::Main().FrameCount() + kWantFrames; }
 
 int Texture::LevelsLeftOutNow() const { return whole_ ? 0 : LevelsLeftOutOf(Size()); }
 
@@ -186,9 +193,10 @@ int Texture::GiveBackDownTo(std::size_t bytes, bool sparingWanted) {
     const std::int64_t spareBefore = Clock::Main().FrameCount() - kKeepFrames;
     std::vector<const Texture*> old;
     for (const Texture* t : files.pictures)
-        if (t->id_ && t->lastDrawn_ < spareBefore && !(sparingWanted && t->wanted_)) old.push_back(t);
+        if (t->id_ && t->lastDrawn_ < spareBefore && !(sparingWanted && t->Wanted())) old.push_back(t);
     std::sort(old.begin(), old.end(), [](const Texture* a, const Texture* b) {
-        return std::tie(a->wanted_, a->lastUse_) < std::tie(b->wanted_, b->lastUse_);
+        const bool aWanted = a->Wanted(), bWanted = b->Wanted();
+        return std::tie(aWanted, a->lastUse_) < std::tie(bWanted, b->lastUse_);
     });
     int given = 0;
     for (const Texture* t : old) {
@@ -710,7 +718,7 @@ void Texture::DecodeFirst(std::span<const std::shared_ptr<Texture>> textures) {
     // The last asked ends up first: ask in reverse so that they decode in the order given.
     for (auto t = textures.rbegin(); t != textures.rend(); ++t) {
         if (!*t || (*t)->file_.empty()) continue;
-        (*t)->wanted_ = true;
+        (*t)->Want();
         if ((*t)->waiting_) {
             (*t)->asked_ = true;
             decoder.RequestFirst(*t, (*t)->file_, (*t)->fileName_);
@@ -723,7 +731,7 @@ void Texture::DecodeSoon(std::span<const std::shared_ptr<Texture>> textures) {
     if (!decoder.On()) return;
     for (const std::shared_ptr<Texture>& t : textures) {
         if (!t || t->file_.empty()) continue;
-        t->wanted_ = true;
+        t->Want();
         if (t->waiting_) {
             t->asked_ = true;
             decoder.RequestSoon(t, t->file_, t->fileName_);
@@ -766,7 +774,7 @@ int Texture::UploadDecoded(double budgetMs) {
             // without it, the picture waits to be drawn to be decoded.
             const std::size_t bytes = job.bytes, budget = BudgetNow();
             if (bytes > budget) continue;
-            GiveBackDownTo(budget - bytes, !texture->wanted_);
+            GiveBackDownTo(budget - bytes, !texture->Wanted());
             if (Files().deviceBytes + bytes > budget) continue;
             sending.emplace(InFlight{texture, Strips(std::move(job.image)), job.levelsLeftOut});
         }

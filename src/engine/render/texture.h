@@ -71,11 +71,11 @@ public:
     /// a frame (at the end of each frame's late update), so that a screen's first frame finds its pictures ready
     /// instead of decoding them all at once. What is sent ahead shares the budget of pictures from files: to make room,
     /// it displaces what was drawn longest ago or sent ahead earliest and not drawn since, never a picture asked for
-    /// (DecodeFirst, DecodeSoon) and not drawn since unless it was asked for itself; without room it waits to be
-    /// decoded when drawn. The decoders run no further ahead than 32 MB of decoded pixels and mipmaps, those being
-    /// decoded included, but for pictures a screen asks for first. Off by default: a run that starts the game only to
-    /// test it would otherwise decode every picture its templates name. Turning it off drops what waits, decoded or
-    /// not.
+    /// (DecodeFirst, DecodeSoon) in the last minute and not drawn since unless it was asked for itself; without room
+    /// it waits to be decoded when drawn. The decoders run no further ahead than 32 MB of decoded pixels and mipmaps,
+    /// those being decoded included, but for pictures a screen asks for first. Off by default: a run that starts the
+    /// game only to test it would otherwise decode every picture its templates name. Turning it off drops what waits,
+    /// decoded or not.
     static void SetDecodeAhead(bool on);
     [[nodiscard]] static bool DecodingAhead();
     /// Sends decoded pictures to the device until budgetMs is spent, their rows and mipmaps a strip at a time (a
@@ -88,8 +88,8 @@ public:
     /// For a screen about to show: puts these pictures before any other in the decoders' queue, those of them from
     /// files whose pixels are not on the device and not already being decoded or waiting to be sent. They reach
     /// the device through the same slice of each frame, within the same budget. Each of them, on the device or on
-    /// its way, then keeps its place there against pictures merely sent ahead until it is drawn. Nothing while not
-    /// decoding ahead.
+    /// its way, then keeps its place there against pictures merely sent ahead until it is drawn, for a minute at
+    /// most. Nothing while not decoding ahead.
     static void DecodeFirst(std::span<const std::shared_ptr<Texture>> textures);
     /// Asks the decoders for these pictures after those already asked for: wanted soon, but not before what a
     /// screen about to show waits for. Nothing for those on the device, on their way or asked for already, but
@@ -192,9 +192,12 @@ private:
     /// Decoded ahead only once asked for (DecodeWhenAsked), and whether it has been since it was last sent.
     bool whenAsked_ = false;
     mutable bool asked_ = false;
-    /// Asked for by what is about to draw it (DecodeFirst, DecodeSoon) and not drawn since: a level waiting behind
-    /// home keeps its pictures while pictures merely sent ahead come and go.
-    mutable bool wanted_ = false;
+    /// Asked for by what is about to draw it (DecodeFirst, DecodeSoon) and not drawn since, for a minute at most
+    /// (what asked may never draw it, a sprite swapped in only in some state): the frame until which a level
+    /// waiting behind home keeps its pictures while pictures merely sent ahead come and go.
+    mutable std::int64_t wantedUntil_ = std::numeric_limits<std::int64_t>::min();
+    [[nodiscard]] bool Wanted() const;
+    void Want() const;
     /// What of a picture from a file was opaque when last decoded; kept while its pixels are given back.
     mutable OpaqueCells opaque_;
     /// Gives back pictures from files, drawn longest ago or sent ahead earliest first and those wanted last,

@@ -719,7 +719,8 @@ TEST_F(SpriteAssets, APictureLeftToBeAskedForIsDecodedOnlyThen) {
 }
 
 // A picture asked for by what will draw it (a level built behind home) keeps its place on the device: a picture
-// merely sent ahead finds no room and waits to be drawn, where it used to push off the one sent before it.
+// merely sent ahead finds no room and waits to be drawn, where it used to push off the one sent before it. For a
+// minute: past it, the picture asked for and never drawn makes room again.
 TEST_F(SpriteAssets, APictureAskedForKeepsItsPlaceAgainstPicturesSentAhead) {
     std::filesystem::path root = std::filesystem::path(OutputPath("wanted")) / "pictures";
     std::filesystem::create_directories(root);
@@ -740,6 +741,17 @@ TEST_F(SpriteAssets, APictureAskedForKeepsItsPlaceAgainstPicturesSentAhead) {
     SendWhile([] { return engine::Texture::DecodeAheadWaiting() > 0; });
     EXPECT_TRUE(red->OnDevice()) << "asked for, it stays";
     EXPECT_FALSE(green->OnDevice()) << "sent ahead, it finds no room";
+    // Still undrawn a minute later: what asked for it may never draw it, and it makes room like any other.
+    const bool drawing = engine::World::Main().Drawing();
+    engine::World::Main().SetDrawing(false);
+    for (int frame = 0; frame <= 60 * 60; ++frame)
+        engine::World::Main().Frame(1 / 60.f);
+    engine::World::Main().SetDrawing(drawing);
+    SaveSolid(root / "blue.png", Color(0, 0, 1));
+    auto blue = LoadFrom<engine::Texture>(root.parent_path(), {"pictures/blue.png"})[0];
+    SendWhile([&] { return !blue->OnDevice(); });
+    EXPECT_TRUE(blue->OnDevice());
+    EXPECT_FALSE(red->OnDevice());
     engine::Texture::SetDecodeAhead(false);
     engine::Texture::SetFileBudget(budget);
 }
