@@ -543,11 +543,17 @@ TEST_F(SpriteAssets, APictureDecodedAheadWithoutRoomOnTheDeviceWaitsToBeDrawn) {
     engine::Texture::SetFileBudget(budget);
 }
 
-TEST_F(SpriteAssets, PicturesPastTheBudgetGiveBackTheirPixelsAndDecodeAgainWhenDrawn) {
-    std::filesystem::path root = std::filesystem::path(OutputPath("budget")) / "pictures";
+/// A folder of content with pictures/red.png and pictures/green.png, each of one colour; its pictures folder.
+std::filesystem::path RedAndGreen(const std::string& folder) {
+    std::filesystem::path root = std::filesystem::path(folder) / "pictures";
     std::filesystem::create_directories(root);
     SaveSolid(root / "red.png", Color(1, 0, 0));
     SaveSolid(root / "green.png", Color(0, 1, 0));
+    return root;
+}
+
+TEST_F(SpriteAssets, PicturesPastTheBudgetGiveBackTheirPixelsAndDecodeAgainWhenDrawn) {
+    const std::filesystem::path root = RedAndGreen(OutputPath("budget"));
     auto pictures = LoadFrom<engine::Texture>(root.parent_path(), {"pictures/red.png", "pictures/green.png"});
     auto red = pictures[0];
     auto green = pictures[1];
@@ -722,10 +728,7 @@ TEST_F(SpriteAssets, APictureLeftToBeAskedForIsDecodedOnlyThen) {
 // merely sent ahead finds no room and waits to be drawn, where it used to push off the one sent before it. For a
 // minute: past it, the picture asked for and never drawn makes room again.
 TEST_F(SpriteAssets, APictureAskedForKeepsItsPlaceAgainstPicturesSentAhead) {
-    std::filesystem::path root = std::filesystem::path(OutputPath("wanted")) / "pictures";
-    std::filesystem::create_directories(root);
-    SaveSolid(root / "red.png", Color(1, 0, 0));
-    SaveSolid(root / "green.png", Color(0, 1, 0));
+    const std::filesystem::path root = RedAndGreen(OutputPath("wanted"));
     const std::size_t budget = engine::Texture::FileBudget();
     // No room at all for a frame: what earlier tests left on the device goes.
     engine::Texture::SetFileBudget(0);
