@@ -185,6 +185,17 @@ float FloatOr(const Material& m, const std::string& name, float otherwise) {
     return it != m.floats.end() ? it->second : otherwise;
 }
 
+/// Whether a model drawn with this matrix stands small enough through the camera for its light copies: fewer
+/// pixels than MeshRenderer::kLightBelow from its foot to a unit up.
+bool DrawnSmall(const RenderContext& context, const mat4& model) {
+    const vec4 foot = context.viewProjection * model[3];
+    const vec4 head = context.viewProjection * (model[3] + model[1]);
+    if (foot.w <= 1e-6f || head.w <= 1e-6f) return false;
+    const vec2 span =
+        (vec2(head) / head.w - vec2(foot) / foot.w) * 0.5f * vec2(context.pixelRect.width, context.pixelRect.height);
+    return glm::length(span) < MeshRenderer::kLightBelow;
+}
+
 } // namespace
 
 MeshRenderer::~MeshRenderer() {
@@ -370,6 +381,9 @@ void MeshRenderer::Render(RenderContext& context) {
     auto materialOf = [&](std::size_t i) { return i < materials_.size() ? materials_[i].get() : nullptr; };
     std::array<vec4, kMaxPartsADraw> colors{}, tilings{};
     std::array<vec3, kMaxPartsADraw> shades{}, looks{};
+    const bool light = DrawnSmall(context, model);
+    const auto firstOf = [&](std::size_t i) { return light ? m->parts[i].lightFirstIndex : m->parts[i].firstIndex; };
+    const auto countOf = [&](std::size_t i) { return light ? m->parts[i].lightIndexCount : m->parts[i].indexCount; };
     // Neighbouring parts painted alike go in one call, each with its own paint.
     auto drawRuns = [&](Pass pass) {
         const bool blended = pass == Pass::Blended;
@@ -400,7 +414,7 @@ void MeshRenderer::Render(RenderContext& context) {
                 shades[k] = glm::mix(vec3(1), mat->skin ? kSkinShade : kShade, context.shadowStrength);
                 looks[k] = vec3(overlay, green != mat->floats.end() ? glm::clamp(green->second, 0.f, 1.f) : 0.f,
                                 inked ? 1.f : 0.f);
-                if (pass != Pass::Ink || inked) triangles += m->parts[end].indexCount / 3;
+                if (pass != Pass::Ink || inked) triangles += countOf(end) / 3;
             }
             const std::size_t last = end - 1;
             const std::size_t from = first;
@@ -429,8 +443,8 @@ void MeshRenderer::Render(RenderContext& context) {
                 glBindTexture(GL_TEXTURE_2D, bound[unit]->Id());
             }
             DrawStates::Note(std::span(bound).first(units));
-            const int start = m->parts[from].firstIndex;
-            glDrawElements(GL_TRIANGLES, m->parts[last].firstIndex + m->parts[last].indexCount - start, GL_UNSIGNED_INT,
+            const int start = firstOf(from);
+            glDrawElements(GL_TRIANGLES, firstOf(last) + countOf(last) - start, GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(static_cast<std::uintptr_t>(start) * 4));
             RenderStats::CountDraw(triangles);
         }

@@ -43,6 +43,11 @@ public:
 
     [[nodiscard]] int Queue() const override;
     void Render(RenderContext& context) override;
+    /// Below this many pixels a metre of the model its parts' light copies are drawn (MeshPart::lightFirstIndex):
+    /// her and the cast in the levels (about 60 to 150), her at home in a small window. There their triangles, a
+    /// pixel or less each, cost the rasteriser most of her frame, and a copy departs from its part by half a pixel
+    /// at most.
+    static constexpr float kLightBelow = 250;
     bool AppendLook(const RenderContext& context, std::vector<std::byte>& look) const override;
     /// Its box, or for a skinned mesh its joints' boxes as they move, grown by how far its morphs and its ink
     /// reach.

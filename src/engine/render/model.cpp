@@ -19,6 +19,7 @@
 #include <future>
 #include <glm/gtc/type_ptr.hpp>
 #include <map>
+#include <meshoptimizer.h>
 #include <mutex>
 #include <tiny_gltf.h>
 
@@ -44,6 +45,32 @@ constexpr std::size_t kAttributeFloats = 11;
 // distance from them).
 constexpr float kWeightSlack = 1e-3f;
 constexpr float kFar = 1e30f;
+
+/// Her and the cast stand a few hundred pixels tall or less in the levels, where most of their triangles cover a
+/// pixel or less and the rasteriser's setup of each is what their drawing costs. Each part of theirs gets a copy
+/// with about half its triangles on the same vertices (weights, morphs and the seams of its pictures kept as they
+/// are), departing from the part by kLightError at most; a part too small to gain, or that cannot be thinned so
+/// far, is copied as it is.
+void AppendLightCopies(ModelMesh& mesh, std::vector<std::uint32_t>& tris) {
+    constexpr std::size_t kStride = 6 * sizeof(float); // position and normal
+    constexpr int kThinnedFrom = 400;                  // triangles
+    const float* positions = mesh.basePositions.data();
+    const std::size_t vertices = mesh.basePositions.size() / 6;
+    const float error = kLightError / meshopt_simplifyScale(positions, vertices, kStride);
+    std::vector<std::uint32_t> part, light;
+    for (MeshPart& p : mesh.parts) {
+        part.assign(tris.begin() + p.firstIndex, tris.begin() + p.firstIndex + p.indexCount);
+        light.resize(part.size());
+        std::size_t kept = 0;
+        if (p.indexCount >= kThinnedFrom * 3)
+            kept = meshopt_simplify(light.data(), part.data(), part.size(), positions, vertices, kStride,
+                                    part.size() / 2, error, meshopt_SimplifyLockBorder, nullptr);
+        if (kept == 0 || kept >= part.size()) light = part, kept = part.size();
+        p.lightFirstIndex = static_cast<int>(tris.size());
+        p.lightIndexCount = static_cast<int>(kept);
+        tris.insert(tris.end(), light.begin(), light.begin() + static_cast<std::ptrdiff_t>(kept));
+    }
+}
 
 /// Turns tinygltf's document into our model, checking what it reads.
 struct ModelReader {
@@ -258,6 +285,12 @@ struct ModelReader {
                     dst[10] = static_cast<float>(mesh.parts.size());
                 }
                 mesh.parts.push_back(part);
+            }
+            if (mesh.skinned) {
+                AppendLightCopies(mesh, tris);
+            } else {
+                for (MeshPart& part : mesh.parts)
+                    part.lightFirstIndex = part.firstIndex, part.lightIndexCount = part.indexCount;
             }
             glGenBuffers(1, &mesh.positions);
             glBindBuffer(GL_ARRAY_BUFFER, mesh.positions);

@@ -23,7 +23,15 @@ struct MeshPart {
     int firstIndex = 0; // into the mesh's triangle list
     int indexCount = 0;
     int material = 0;
+    /// Its light copy, drawn where the model stands small: the same vertices, fewer triangles (a skinned mesh's
+    /// parts; any other's is the part itself). The light copies follow one another too.
+    int lightFirstIndex = 0;
+    int lightIndexCount = 0;
 };
+
+/// How far a part's light copy departs from it at most, in the model's units (metres): half a pixel where a metre
+/// is MeshRenderer::kLightBelow pixels.
+inline constexpr float kLightError = 0.002f;
 
 /// A mesh's parts share one set of vertices and one triangle list on the device, the parts' triangles one after
 /// another, so that neighbouring parts painted alike draw in one call.

@@ -10,6 +10,8 @@
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -501,6 +503,49 @@ TEST_F(Models, HerPixelBoundsHoldAllSheDraws) {
     leg->SetLocalRotation(legRest);
 }
 
+// Drawn small, as in the levels, she is drawn from her parts' light copies: far fewer triangles, and the frame as
+// her whole parts draw it at twice the size, halved.
+TEST_F(Models, DrawnSmallSheDrawsHerLightCopiesAndLooksTheSame) {
+    if (!engine::Assets::Exists("models/woman.glb")) GTEST_SKIP() << "the woman is not in this content";
+    auto model = engine::Assets::Load<engine::Model>("models/woman.glb");
+    engine::Object& woman = model->Instantiate();
+    DressOneItemASlot(woman);
+    woman.transform().SetLocalEulerAngles({0, 180, 0});
+    auto& cam = FullLengthCamera();
+    cam.transform().SetPosition({0, 0.9f, -8}); // about 220 pixels a metre at 540x960, 440 at 1080x1920
+    engine::Display::SetSize(1080, 1920);
+    engine::World::Main().Frame(1 / 60.f);
+    const engine::PixelImage whole = engine::Display::CaptureFrame();
+    const std::int64_t wholeTriangles = engine::RenderStats::LastFrame().triangles;
+    engine::Display::SetSize(540, 960);
+    engine::World::Main().Frame(1 / 60.f);
+    const engine::PixelImage light = engine::Display::CaptureFrame();
+    const std::int64_t lightTriangles = engine::RenderStats::LastFrame().triangles;
+    light.SavePng(OutputPath("woman_small_light.png"));
+    EXPECT_LT(lightTriangles, wholeTriangles * 8 / 10);
+    EXPECT_GT(lightTriangles, wholeTriangles * 4 / 10);
+
+    const Color background = light.At(0, 0);
+    int hers = 0, apart = 0;
+    for (int y = 0; y < light.height; ++y)
+        for (int x = 0; x < light.width; ++x) {
+            const Color a = light.At(x, y);
+            Color b{0, 0, 0, 0};
+            for (int k = 0; k < 4; ++k) {
+                const Color c = whole.At(2 * x + k % 2, 2 * y + k / 2);
+                b = {b.r + c.r / 4, b.g + c.g / 4, b.b + c.b / 4, 1};
+            }
+            const auto far = [](Color p, Color q, float by) {
+                return std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > by;
+            };
+            if (!far(a, background, 0.02f) && !far(b, background, 0.02f)) continue;
+            ++hers;
+            apart += far(a, b, 0.25f);
+        }
+    ASSERT_GT(hers, 10000); // she stands about 400 pixels tall
+    EXPECT_LT(apart, hers / 80) << apart << " of her " << hers << " pixels differ";
+}
+
 // Her garments are parts of plain paint: a garment costs a call and its ink one more, whatever its parts, until a
 // part differs in picture or blending.
 TEST_F(Models, NeighbouringPartsPaintedAlikeDrawInOneCallAndTheirInkInOneMore) {
@@ -517,9 +562,7 @@ TEST_F(Models, NeighbouringPartsPaintedAlikeDrawInOneCallAndTheirInkInOneMore) {
     ASSERT_NE(top, nullptr);
     ASSERT_EQ(top->Mesh()->parts.size(), 3u);
     top->SetEnabled(true);
-    auto& cam = engine::World::Main().Create("Camera");
-    cam.transform().SetPosition({0, 0.9f, -4});
-    cam.AddComponent<engine::Camera>().projection = engine::Projection::Perspective;
+    FullLengthCamera(); // close enough for her whole parts, not their light copies
     std::int64_t triangles = 0;
     for (const engine::MeshPart& p : top->Mesh()->parts)
         triangles += p.indexCount / 3;
