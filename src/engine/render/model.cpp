@@ -65,7 +65,10 @@ void AppendLightCopies(ModelMesh& mesh, std::vector<std::uint32_t>& tris) {
         if (p.indexCount >= kThinnedFrom * 3)
             kept = meshopt_simplify(light.data(), part.data(), part.size(), positions, vertices, kStride,
                                     part.size() / 2, error, meshopt_SimplifyLockBorder, nullptr);
-        if (kept == 0 || kept >= part.size()) light = part, kept = part.size();
+        if (kept == 0 || kept >= part.size()) {
+            light = part;
+            kept = part.size();
+        }
         p.lightFirstIndex = static_cast<int>(tris.size());
         p.lightIndexCount = static_cast<int>(kept);
         tris.insert(tris.end(), light.begin(), light.begin() + static_cast<std::ptrdiff_t>(kept));
@@ -289,8 +292,10 @@ struct ModelReader {
             if (mesh.skinned) {
                 AppendLightCopies(mesh, tris);
             } else {
-                for (MeshPart& part : mesh.parts)
-                    part.lightFirstIndex = part.firstIndex, part.lightIndexCount = part.indexCount;
+                for (MeshPart& part : mesh.parts) {
+                    part.lightFirstIndex = part.firstIndex;
+                    part.lightIndexCount = part.indexCount;
+                }
             }
             glGenBuffers(1, &mesh.positions);
             glBindBuffer(GL_ARRAY_BUFFER, mesh.positions);
