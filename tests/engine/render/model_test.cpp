@@ -303,6 +303,14 @@ void DressOneItemASlot(engine::Object& woman) {
     }
 }
 
+/// Her model in the scene, one item a slot, facing the camera.
+engine::Object& DressedWoman(const std::shared_ptr<engine::Model>& model) {
+    engine::Object& woman = model->Instantiate();
+    DressOneItemASlot(woman);
+    woman.transform().SetLocalEulerAngles({0, 180, 0});
+    return woman;
+}
+
 /// A camera seeing her whole, from in front, over a pale background.
 engine::Camera& FullLengthCamera() {
     auto& camObject = engine::World::Main().Create("Camera");
@@ -319,9 +327,7 @@ TEST_F(Models, TheWomanDrawsWithToonShadeAndInk) {
     auto model = engine::Assets::Load<engine::Model>("models/woman.glb");
     EXPECT_FALSE(model->Clips().empty());
     EXPECT_GE(model->FindNode("hips"), 0);
-    engine::Object& woman = model->Instantiate();
-    DressOneItemASlot(woman);
-    woman.transform().SetLocalEulerAngles({0, 180, 0});
+    engine::Object& woman = DressedWoman(model);
     auto& cam = FullLengthCamera();
     auto& camObject = cam.object();
     struct Size {
@@ -430,10 +436,7 @@ TEST_F(Models, TheWomanDrawsWithToonShadeAndInk) {
 // moved by her bones, swollen past her shape morph, and with its ink.
 TEST_F(Models, HerPixelBoundsHoldAllSheDraws) {
     if (!engine::Assets::Exists("models/woman.glb")) GTEST_SKIP() << "the woman is not in this content";
-    auto model = engine::Assets::Load<engine::Model>("models/woman.glb");
-    engine::Object& woman = model->Instantiate();
-    DressOneItemASlot(woman);
-    woman.transform().SetLocalEulerAngles({0, 180, 0});
+    engine::Object& woman = DressedWoman(engine::Assets::Load<engine::Model>("models/woman.glb"));
     const auto& cam = FullLengthCamera();
     std::vector<engine::Transform*> all;
     woman.GetComponentsInChildren(all, true);
@@ -507,10 +510,7 @@ TEST_F(Models, HerPixelBoundsHoldAllSheDraws) {
 // her whole parts draw it at twice the size, halved.
 TEST_F(Models, DrawnSmallSheDrawsHerLightCopiesAndLooksTheSame) {
     if (!engine::Assets::Exists("models/woman.glb")) GTEST_SKIP() << "the woman is not in this content";
-    auto model = engine::Assets::Load<engine::Model>("models/woman.glb");
-    engine::Object& woman = model->Instantiate();
-    DressOneItemASlot(woman);
-    woman.transform().SetLocalEulerAngles({0, 180, 0});
+    DressedWoman(engine::Assets::Load<engine::Model>("models/woman.glb"));
     auto& cam = FullLengthCamera();
     cam.transform().SetPosition({0, 0.9f, -8}); // about 220 pixels a metre at 540x960, 440 at 1080x1920
     engine::Display::SetSize(1080, 1920);
